@@ -1,0 +1,94 @@
+#pragma once
+// The message-box service: library code never shows anything itself; the procedures that have a
+// message show it through MsgBox, which the running program's toolkit (or a test) answers.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// Buttons, icon, default button and modality, added together as in the classic MsgBox.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+    vbApplicationModal = 0, vbSystemModal = 4096,
+};
+// The button pressed.
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+struct MessageBoxRequest {
+    std::string prompt;
+    int style = vbOKOnly;
+    std::string title;   // already defaulted to the program's title when the caller gave none
+
+    int buttons() const { return style & 7; }
+    int icon() const { return style & 0x70; }
+    int defaultButton() const { return style & 0x300; }
+    bool systemModal() const { return (style & vbSystemModal) != 0; }
+};
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual MsgBoxResult Show(const MessageBoxRequest& request) = 0;
+};
+
+// Sets the service in use (not owned); nullptr restores the default, which answers every box with
+// its default button and writes it to standard error (for programs without a window system).
+void SetMessageBoxService(MessageBoxService* service);
+MessageBoxService& messageBoxService();
+
+// The title a box gets when the caller gives none (the program's title).
+void SetDefaultMsgBoxTitle(std::string title);
+const std::string& DefaultMsgBoxTitle();
+
+// Shows a message box and returns the button pressed.
+MsgBoxResult MsgBox(std::string_view prompt, int style = vbOKOnly, std::string_view title = {});
+
+// The button a box answers with when Enter is pressed: its default button.
+MsgBoxResult DefaultAnswer(int style);
+
+// Headless service for tests: answers from a queue of scripted answers and records every box.
+// A box that no queued answer was meant for is reported through onUnexpected (a test harness makes
+// it fail the test with the box's text) and then answered with its default button.
+class ScriptedMessageBoxes final : public MessageBoxService {
+public:
+    struct Answer {
+        std::string expected;   // the prompt must contain this text (empty: any prompt)
+        MsgBoxResult result;
+    };
+    ScriptedMessageBoxes();
+    ~ScriptedMessageBoxes() override;
+
+    // Queues the answer for the next box, which must contain `expected` in its prompt.
+    void answer(std::string_view expected, MsgBoxResult result);
+    MsgBoxResult Show(const MessageBoxRequest& request) override;
+
+    const std::vector<MessageBoxRequest>& shown() const { return shown_; }
+    std::size_t pending() const { return queue_.size(); }
+    // Reports every queued answer that no box took (through onUnexpected) and clears them.
+    void verify();
+
+    std::function<void(const std::string& what)> onUnexpected;
+
+private:
+    std::deque<Answer> queue_;
+    std::vector<MessageBoxRequest> shown_;
+};
+
+// Installs a service for the lifetime of the object and restores the previous one afterwards.
+class ScopedMessageBoxService {
+public:
+    explicit ScopedMessageBoxService(MessageBoxService& s);
+    ~ScopedMessageBoxService();
+    ScopedMessageBoxService(const ScopedMessageBoxService&) = delete;
+    ScopedMessageBoxService& operator=(const ScopedMessageBoxService&) = delete;
+private:
+    MessageBoxService* previous_;
+};
+
+}  // namespace core
