@@ -21,7 +21,7 @@ public:
 };
 
 // A clock for tests: stands still until moved; Advance moves both the date and the ticks.
-class FakeClock final : public Clock {
+class FakeClock : public Clock {
 public:
     explicit FakeClock(double now = 36526.0 + 9.0 / 24.0) : now_(now) {}
     double Now() const override { return now_; }

@@ -55,7 +55,7 @@ MsgBoxResult DefaultAnswer(int style);
 // Headless service for tests: answers from a queue of scripted answers and records every box.
 // A box that no queued answer was meant for is reported through onUnexpected (a test harness makes
 // it fail the test with the box's text) and then answered with its default button.
-class ScriptedMessageBoxes final : public MessageBoxService {
+class ScriptedMessageBoxes : public MessageBoxService {
 public:
     struct Answer {
         std::string expected;   // the prompt must contain this text (empty: any prompt)

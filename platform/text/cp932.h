@@ -8,7 +8,9 @@
 namespace text {
 
 // CP932 bytes -> UTF-8. Undecodable bytes (a lone lead byte, an unassigned pair, a truncated
-// pair at the end) decode to U+FFFD; no byte sequence can make it fail.
+// pair at the end) decode to U+FFFD; no byte sequence can make it fail. A lead byte followed by a
+// byte that cannot end a pair (below 0x40, 0x7F, above 0xFC) is one U+FFFD and the next byte is read
+// on its own; a lead and trail byte pair without a character is one U+FFFD.
 std::string Cp932Decode(std::string_view bytes);
 
 // UTF-8 -> CP932 bytes. A character CP932 cannot hold becomes '?' (one byte); so does invalid UTF-8.

@@ -15,7 +15,9 @@ struct OverflowError : std::range_error {
 
 // The leading number of a text: half-width blanks (also inside the number) are skipped, an optional
 // sign, digits, one decimal point and an exponent (E/e/D/d) are read, and reading stops at the first
-// other character; "&H1F" and "&O17" read hexadecimal and octal. No number at the start gives 0.
+// other character; "&H1F" and "&O17" read hexadecimal and octal, as the classic integer types
+// (a value that fits 16 bits is a 16-bit integer, "&HFFFF" = -1; one that fits 32 bits a 32-bit
+// integer, "&HFFFFFFFF" = -1). No number at the start gives 0.
 // Full-width digits are not digits here.
 double Val(std::string_view s);
 
@@ -42,7 +44,8 @@ double Int(double x);
 
 // Formats a number with a digit pattern of the kinds the programs use: "0", "00", "0000", "00000"
 // (zero-padded integer, rounded half to even), "#0.00", "0.0", "#,##0" (thousands separators),
-// "#" (no digits for zero). The sign goes first when negative.
+// "#" (no digits for zero); literal text around the digits is kept. The sign goes first when
+// negative, and only when the rounded value is not zero.
 std::string Format(double value, std::string_view pattern);
 
 // Str-like plain text of a number: integers without decimals, others with up to 15 significant
