@@ -1,0 +1,23 @@
+#pragma once
+// Default steps for settings records stored by older versions that only set fields and touch no
+// file. The administrator program runs them in its upgrade chain before it saves the record; the
+// board runs the same steps on its in-memory copy and writes nothing. Each step is named after the
+// stored version below which it applies; the caller picks the steps and runs them in ascending order.
+#include "shared/records/alldata.h"
+
+namespace records {
+
+// OptionFlag[17] = 0, OptionFlag[0] and [6] = -1.
+void AlldataUpgrade10005(AlldataRecord& r);
+// OptionFlag[4], [1], [2], [9], [0] and [6] = -1.
+void AlldataUpgrade10010(AlldataRecord& r);
+// ScheduleStart "08:15", ScheduleEnd "17:00".
+void AlldataUpgrade12070(AlldataRecord& r);
+// ServerTimeout = 10 seconds.
+void AlldataUpgrade12080(AlldataRecord& r);
+// Security-duty lists 4 to 6: titles blank, entry type and order 0, FeatureFlag[6..8] = 0 (off).
+void AlldataUpgrade12180(AlldataRecord& r);
+// IpmsgPort = 0.
+void AlldataUpgrade12200(AlldataRecord& r);
+
+}  // namespace records

@@ -1,0 +1,67 @@
+#pragma once
+// The shared record files by name, and typed access to them. A file is opened for one operation,
+// read or written whole record by record, and closed at once; there are no locks (last writer wins).
+// Errors are os::IoError with the number the messages show; nothing here shows anything.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/os/files.h"
+
+namespace records {
+
+// The record files of the server folder. The file layer matches names without regard to case, so
+// programs that spell them otherwise ("CALEN.TMP", "tuki.tmp") find the same files.
+inline constexpr std::string_view AlldataFile = "Alldata.tmp";
+inline constexpr std::string_view ZasekiFile = "Zaseki.tmp";
+inline constexpr std::string_view TukiFile = "Tuki.tmp";
+inline constexpr std::string_view TimkiFile = "Timki.tmp";
+inline constexpr std::string_view TimguFile = "Timgu.tmp";
+inline constexpr std::string_view NendataFile = "Nendata.tmp";
+inline constexpr std::string_view GrpkiFile = "Grpki.tmp";
+inline constexpr std::string_view GrpguFile = "Grpgu.tmp";
+inline constexpr std::string_view KinmuFile = "Kinmu.tmp";
+inline constexpr std::string_view KanriFile = "Kanri.tmp";
+inline constexpr std::string_view CalenFile = "Calen.tmp";
+// The six security-duty rota files, list 1 to 6 (index 0 to 5).
+inline constexpr std::string_view ToubanFiles[6] = {"Touban.tmp",  "Touban2.tmp", "Touban3.tmp",
+                                                    "Touban4.tmp", "Touban5.tmp", "Touban6.tmp"};
+
+// A file in a folder: the folder text followed by the name, with a backslash between them unless
+// the folder already ends with one (the clients' ServerFolder does; the administrator program's and
+// the data checker's own program folder does not).
+std::string FileIn(std::string_view folder, std::string_view name);
+
+// A record file open for one operation, reading and writing whole records of type R.
+// Opening for writing creates a missing file empty; a record beyond the end reads as NUL bytes;
+// writing record n extends the file as needed and never truncates it.
+template <class R>
+class RecordFileOf {
+public:
+    explicit RecordFileOf(std::string_view path, bool forWrite = true) : file_(path, R::Length, forWrite) {}
+
+    R read(std::int64_t recordNo) { return R::decode(file_.read(recordNo)); }
+    void write(std::int64_t recordNo, const R& record) {
+        record.encode(buffer_);
+        file_.write(recordNo, buffer_);
+    }
+    std::int64_t recordCount() const { return file_.recordCount(); }
+    const std::string& path() const { return file_.path(); }
+    void close() { file_.close(); }
+
+private:
+    os::RecordFile file_;
+    std::string buffer_ = std::string(R::Length, '\0');
+};
+
+// One-shot access: open, read or write one record, close.
+template <class R>
+R ReadRecordOf(std::string_view path, std::int64_t recordNo) {
+    return R::decode(os::ReadRecord(path, R::Length, recordNo));
+}
+template <class R>
+void WriteRecordOf(std::string_view path, std::int64_t recordNo, const R& record) {
+    os::WriteRecord(path, R::Length, recordNo, record.encode());
+}
+
+}  // namespace records

@@ -1,0 +1,363 @@
+#include "shared/records/store.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/core/msgbox.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/text/strings.h"
+#include "shared/records/create.h"
+#include "shared/records/defaults.h"
+#include "shared/records/recordfiles.h"
+#include "shared/records/roster.h"
+#include "shared/records/zaseki.h"
+
+namespace records {
+
+namespace {
+
+void ShowLoadFailure() { core::MsgBox("読み込みに失敗しました", core::vbOKOnly | core::vbCritical, "保存失敗"); }
+
+bool WriteStamped(AlldataStore& store) {
+    StampRunningVersion(store.record);
+    try {
+        RecordFileOf<AlldataRecord> file(FileIn(store.folder, AlldataFile));
+        file.write(1, store.record);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The folder above the program folder, with its backslash (the server root, where SETUP lies).
+std::string ServerRoot(std::string_view folder) {
+    std::size_t p = folder.rfind('\\');
+    return p == std::string_view::npos ? std::string() : std::string(folder.substr(0, p + 1));
+}
+
+// Writes a marker file anew, ignoring every error.
+void WriteMarkerQuietly(const std::string& path, const std::vector<std::string>& lines) {
+    try {
+        os::WriteTextLines(path, lines);
+    } catch (const std::exception&) {
+    }
+}
+
+// The items of comma-separated input: an item ends at a comma or at the end of a line; blanks before
+// an item and quotes around it are dropped.
+std::vector<std::string> InputItems(const std::vector<std::string>& lines, std::size_t wanted) {
+    std::vector<std::string> items;
+    for (const std::string& line : lines) {
+        std::size_t pos = 0;
+        do {
+            while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+            std::string item;
+            if (pos < line.size() && line[pos] == '"') {
+                std::size_t close = line.find('"', pos + 1);
+                if (close == std::string::npos) close = line.size();
+                item = line.substr(pos + 1, close - pos - 1);
+                pos = line.find(',', close);
+            } else {
+                std::size_t comma = line.find(',', pos);
+                item = text::RTrim(line.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos));
+                pos = comma;
+            }
+            items.push_back(std::move(item));
+            if (items.size() >= wanted) return items;
+            if (pos != std::string::npos) ++pos;   // past the comma
+        } while (pos != std::string::npos);
+    }
+    return items;
+}
+
+// Text clean-up of step 11030 on the bytes: cut at the first NUL (when asked), blanks trimmed at both
+// ends, padded with blanks to the field's width.
+template <std::size_t N>
+void CleanUpText(FixedText<N>& t, bool nulCut) {
+    std::array<char, N>& b = t.bytes();
+    std::size_t end = N;
+    if (nulCut)
+        for (std::size_t i = 0; i < N; ++i)
+            if (b[i] == '\0') {
+                end = i;
+                break;
+            }
+    std::size_t begin = 0;
+    while (begin < end && b[begin] == ' ') ++begin;
+    while (end > begin && b[end - 1] == ' ') --end;
+    std::string kept(b.data() + begin, end - begin);
+    t.setRaw(kept);
+}
+
+using Step = void (*)(AlldataStore&);
+struct Threshold {
+    std::int32_t below;
+    Step step;   // nullptr: the threshold only makes the record be saved
+};
+
+constexpr Threshold kChain[] = {
+    {10000, AlldataUpgrade10000},
+    {10001, AlldataUpgrade10001},
+    {10002, AlldataUpgrade10002},
+    {10003, AlldataUpgrade10003},
+    {10005, [](AlldataStore& s) { AlldataUpgrade10005(s.record); }},
+    {10010, [](AlldataStore& s) { AlldataUpgrade10010(s.record); }},
+    {10030, AlldataUpgrade10030},
+    {11030, AlldataUpgrade11030},
+    {12000, AlldataUpgrade12000},
+    {12013, AlldataUpgrade12013},
+    {12020, nullptr},
+    {12030, AlldataUpgrade12030},
+    {12062, AlldataUpgrade12062},
+    {12070, [](AlldataStore& s) { AlldataUpgrade12070(s.record); }},
+    {12080, [](AlldataStore& s) { AlldataUpgrade12080(s.record); }},
+    {12100, nullptr},
+    {12110, nullptr},
+    {12180, [](AlldataStore& s) { AlldataUpgrade12180(s.record); }},
+    {12200, [](AlldataStore& s) { AlldataUpgrade12200(s.record); }},
+};
+
+}  // namespace
+
+bool AlldataSave(AlldataStore& store) {
+    if (store.loadFailed) {
+        ShowLoadFailure();
+        return false;
+    }
+    if (WriteStamped(store)) return true;
+    core::MsgBox("保存に失敗しました", core::vbOKOnly | core::vbCritical, "保存失敗");
+    return false;
+}
+
+bool AlldataSaveSilently(AlldataStore& store) {
+    if (store.loadFailed) {
+        ShowLoadFailure();
+        return false;
+    }
+    return WriteStamped(store);
+}
+
+bool AlldataLoad(AlldataStore& store) {
+    std::string path = FileIn(store.folder, AlldataFile);
+    AlldataRecord read;   // a missing file reads as NUL bytes
+    try {
+        if (os::FileExists(path)) {
+            RecordFileOf<AlldataRecord> file(path, false);
+            read = file.read(1);   // a short file reads NUL bytes beyond its end
+        }
+    } catch (const std::exception&) {
+        store.loadFailed = true;
+        ShowLoadFailure();
+        return false;
+    }
+    store.record = read;
+    store.loadFailed = false;
+    return AlldataUpgrade(store) != UpgradeResult::Failed;
+}
+
+UpgradeResult AlldataUpgrade(AlldataStore& store) {
+    const std::int32_t stored = StoredVersion(store.record);
+    bool due = false;
+    try {
+        for (const Threshold& t : kChain) {
+            if (stored >= t.below) continue;
+            if (t.step) t.step(store);
+            due = true;
+        }
+    } catch (const std::exception&) {
+        store.loadFailed = true;
+        ShowLoadFailure();
+        return UpgradeResult::Failed;
+    }
+    if (!due) return UpgradeResult::Current;
+    return AlldataSave(store) ? UpgradeResult::Saved : UpgradeResult::SaveFailed;
+}
+
+void AlldataUpgrade10000(AlldataStore& store) {
+    AlldataRecord& r = store.record;
+    for (int i : {4, 1, 2, 9}) r.OptionFlag[i] = -1;
+    r.DutyTitle1.set("本日のWarvel");
+    r.DutyTitle2.clear();
+    r.DutyTitle3.clear();
+    r.DutyFreeInput1 = 0;
+    r.DutyFreeInput2 = 1;
+    r.DutyFreeInput3 = 0;
+    r.DutyOrderByEnd1 = r.DutyOrderByEnd2 = r.DutyOrderByEnd3 = 0;
+    r.OptionFlag[7] = 0;
+
+    r.StatusColour.fill(0);
+    constexpr std::int32_t colours[11] = {0x00FFFF, 0xC0C0C0, 0x0000FF, 0xFF00FF, 0x00FF00, 0xFFFF00,
+                                          0x808040, 0xFF8080, 0x408080, 0x0080FF, 0xFFFFFF};
+    for (int i = 0; i < 11; ++i) r.StatusColour[i] = colours[i];
+
+    for (auto& name : r.StatusName) name.clear();
+    r.StatusName[0].set("在席");
+    r.StatusName[1].set("帰宅");
+    r.StatusName[2].set("休暇");
+    r.StatusName[3].set("会議");
+    r.StatusName[4].set("工場");
+    r.StatusName[5].set("出張");
+    r.StatusName[9].set("その他");
+
+    // Older versions kept the daily-reset flags of the first statuses among the option flags.
+    r.StatusResetDaily.fill(0);
+    if (r.OptionFlag[10] == -1) {
+        r.StatusResetDaily[0] = 1;
+        r.StatusResetDaily[1] = 1;
+        r.StatusResetDaily[2] = 0;
+        r.StatusResetDaily[3] = 1;
+        r.StatusResetDaily[4] = 1;
+        r.StatusResetDaily[5] = 0;
+        r.StatusResetDaily[9] = 0;
+    } else {
+        for (int i = 0; i <= 5; ++i) r.StatusResetDaily[i] = r.OptionFlag[10 + i];
+        r.StatusResetDaily[9] = r.OptionFlag[16];
+    }
+    for (int i = 10; i <= 16; ++i) r.OptionFlag[i] = -1;
+
+    r.RosterStartDay = 0;
+    r.NoticeSide = 0;
+    r.NoticeHeight = 2235;
+    r.NoticeWidth = 2235;
+    for (auto& t : r.ServerName) t.clear();
+    for (auto& t : r.ServerPath) t.clear();
+
+    // Status names of an old-form Set1.ini in SETUP: its first seven items name the statuses 0 to 5
+    // and 9 from their fifth character on. A file of the current form starts with its header.
+    try {
+        std::string set1 = ServerRoot(store.folder) + "SETUP\\Set1.ini";
+        if (!os::FileExists(set1)) return;
+        std::vector<std::string> items = InputItems(os::ReadTextLines(set1), 7);
+        if (items.empty() || items[0] == "行き先内容設定の行き先ｎ詳細データ") return;
+        constexpr int index[7] = {0, 1, 2, 3, 4, 5, 9};
+        for (std::size_t k = 0; k < items.size(); ++k) r.StatusName[index[k]].set(text::Mid(items[k], 5));
+    } catch (const std::exception&) {
+    }
+}
+
+void AlldataUpgrade10001(AlldataStore& store) {
+    AlldataRecord& r = store.record;
+    r.StatusAskGoHome.fill(0);
+    r.StatusAskGoHome[0] = r.StatusAskGoHome[3] = r.StatusAskGoHome[4] = 1;
+}
+
+void AlldataUpgrade10002(AlldataStore& store) {
+    AlldataRecord& r = store.record;
+    r.StatusForceTime.fill(0);
+    if (r.OptionFlag[8] == 1)
+        for (int i : {2, 3, 4, 5, 9}) r.StatusForceTime[i] = 1;
+    r.OptionFlag[8] = -1;
+    try {
+        os::DeleteFile(FileIn(store.folder, "OPTION1.INI"));
+    } catch (const std::exception&) {
+    }
+}
+
+void AlldataUpgrade10003(AlldataStore& store) {
+    AlldataRecord& r = store.record;
+    r.RosterType.fill(1);
+    for (auto& t : r.RosterTypeName) t.clear();
+    // Duty patterns of roster type B: 21 and 22 take the keys of patterns 1 and 2.
+    try {
+        RecordFileOf<KinmuRecord> file(FileIn(store.folder, KinmuFile));
+        for (int n = 21; n <= 40; ++n) file.write(n, BlankKinmuRecord(n - 20));
+    } catch (const std::exception&) {
+    }
+}
+
+void AlldataUpgrade10030(AlldataStore& store) {
+    AlldataRecord& r = store.record;
+    r.OptionFlag[18] = 1;
+    r.StatusForcePeriod.fill(0);
+    r.StatusSetButton.fill(1);
+    r.StatusSetButton[0] = r.StatusSetButton[1] = 0;
+    // The display fields of fixed labels came with this version: every seat gets their defaults.
+    RecordFileOf<ZasekiRecord> file(FileIn(store.folder, ZasekiFile));
+    for (int n = 1; n <= 300; ++n) {
+        ZasekiRecord z = file.read(n);
+        z.DutyExcluded = 0;
+        z.FixedText = 0;
+        z.Italic = 0;
+        z.SizeStep = 0;
+        z.ForeColour = 0x404040;
+        z.BackColour = 0xFF8080;
+        file.write(n, z);
+    }
+}
+
+void AlldataUpgrade11030(AlldataStore& store) {
+    AlldataRecord& r = store.record;
+    r.LoanRegisterName.clear(Pad::WideBlank);
+    for (int i = 0; i <= 10; ++i) r.FeatureFlag[i] = -1;
+    r.FeatureFlag[0] = 0;
+    r.FeatureFlag[1] = 0;
+    r.FeatureFlag[2] = 1;
+    r.FeatureFlag[11] = 60;
+    if (r.OptionFlag[18] == -1) r.OptionFlag[18] = 1;
+
+    CleanUpText(r.AdminName, true);
+    CleanUpText(r.AdminMail, true);
+    for (auto& t : r.WorkItemName) CleanUpText(t, true);
+    for (auto& t : r.WorkItemCode) CleanUpText(t, true);
+    CleanUpText(r.TitleName[0], true);
+    CleanUpText(r.TitleName[1], true);
+    for (auto& t : r.WebLink) CleanUpText(t, true);
+    CleanUpText(r.NoticeAddress, true);
+    for (auto& t : r.GroupName) CleanUpText(t, false);
+
+    MakeFolderQuietly(FileIn(store.folder, "MEMO"));
+    WriteMarkerQuietly(FileIn(store.folder, "MEMO\\ReadMe.tmp"), {"メモ機能用のフォルダです。", "削除禁止です｡"});
+}
+
+void AlldataUpgrade12000(AlldataStore& store) {
+    store.record.FeatureFlag[3] = 1;
+    MakeFolderQuietly(FileIn(store.folder, "Schedule"));
+    WriteMarkerQuietly(FileIn(store.folder, "Schedule\\ReadMe.tmp"),
+                       {"スケジュール機能用のフォルダです。", "削除禁止です｡"});
+}
+
+void AlldataUpgrade12013(AlldataStore& store) {
+    AlldataRecord& r = store.record;
+    r.FeatureFlag[4] = -1;
+    r.StatusName[0].set("在席");
+    r.StatusName[1].set("帰宅");
+    r.AdminPassword.clear();
+}
+
+void AlldataUpgrade12030(AlldataStore& store) {
+    store.record.FeatureFlag[4] = 0;
+    store.record.FeatureFlag[5] = 0;
+    std::string path = FileIn(store.folder, "会議室名称.ini");
+    std::vector<std::string> lines{"サーバからスケジュール画面表示時にコピーしています。"};
+    for (int k = 1; k <= 7; ++k) lines.push_back((k < 10 ? "0" : "") + std::to_string(k) + "会議室");
+    try {
+        os::WriteTextLines(path, lines);
+    } catch (const std::exception&) {
+        core::MsgBox("ファイルの書き込みに失敗しました\r\n" + path, core::vbOKOnly | core::vbExclamation, "書き込みエラー");
+    }
+}
+
+void AlldataUpgrade12062(AlldataStore& store) {
+    AlldataRecord& r = store.record;
+    std::string program = ServerRoot(store.folder) + "SETUP\\勤務表.exe";
+    // The roster functions are on when the timesheet program is offered in SETUP (and when that
+    // cannot be told).
+    r.OptionFlag[0] = (os::FileExists(program) || !os::ResolveNative(program)) ? 1 : 0;
+    r.OptionFlag[19] = 0;
+    r.FeatureFlag[3] = 1;
+    MakeFolderQuietly(FileIn(store.folder, "Schedule\\ごみ箱"));
+    WriteMarkerQuietly(FileIn(store.folder, "Schedule\\ごみ箱\\ReadMe.tmp"),
+                       {"会議室スケジュール削除用のフォルダです。", "フォルダは削除しないで下さい｡",
+                        "ファイルは全て消してＯＫです。"});
+}
+
+void MakeFolderQuietly(std::string_view path) {
+    try {
+        os::MakeDir(path);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace records

@@ -1,0 +1,273 @@
+// Creating the data store: the initialise-all rebuild, the creators of single files, and how
+// failures are reported.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/os/files.h"
+#include "shared/records/create.h"
+#include "shared/records/messages.h"
+#include "store_fixture.h"
+
+using namespace records;
+using recordstest::StoreTest;
+
+namespace {
+
+constexpr double kNow = 45383.5;   // 2024-04-01 12:00
+
+}  // namespace
+
+class CreateStoreTest : public StoreTest {
+protected:
+    testsupport::TestClock clock{kNow};
+};
+
+TEST_F(CreateStoreTest, FreshStoreFromAnEmptyFolder) {
+    testsupport::ScriptedBoxes boxes;
+    boxes.answer("全てクリアしました", core::vbOK);
+    bool reloaded = false;
+    EXPECT_TRUE(InitialiseAllData(store, clock, [&] {
+        reloaded = true;
+        EXPECT_TRUE(boxes.shown().empty());   // the layout is reloaded before the message
+    }));
+    EXPECT_TRUE(reloaded);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "完了");
+    EXPECT_EQ(boxes.shown()[0].icon(), core::vbInformation);
+
+    struct Size {
+        const char* name;
+        std::uintmax_t bytes;
+    };
+    for (const Size& s : std::initializer_list<Size>{
+             {"Alldata.tmp", 11041},   {"Zaseki.tmp", 42000},   {"Tuki.tmp", 832500},   {"Nendata.tmp", 386400},
+             {"Timki.tmp", 1139352},   {"Timgu.tmp", 1139352},  {"Grpki.tmp", 27600},   {"Grpgu.tmp", 27600},
+             {"Kinmu.tmp", 25200},     {"Touban.tmp", 1152},    {"Touban2.tmp", 1152},  {"Touban3.tmp", 1152},
+             {"Touban4.tmp", 1152},    {"Touban5.tmp", 1152},   {"Touban6.tmp", 1152},  {"Kanri.tmp", 10200},
+             {"Calen.tmp", 3636},
+         })
+        EXPECT_EQ(size(s.name), s.bytes) << s.name;
+    for (const char* marker : {"MEMO/ReadMe.tmp", "Schedule/ReadMe.tmp", "Schedule/ごみ箱/ReadMe.tmp", "会議室名称.ini"})
+        EXPECT_TRUE(exists(marker)) << marker;
+
+    // The blank records as written.
+    for (int n : {1, 300}) EXPECT_EQ(ReadRecordOf<ZasekiRecord>(win("Zaseki.tmp"), n), BlankZasekiRecord(n));
+    ZasekiRecord z = ReadRecordOf<ZasekiRecord>(win("Zaseki.tmp"), 7);
+    EXPECT_EQ(z.SeatNo, 7);
+    EXPECT_EQ(z.Name.raw(), std::string(10, ' '));
+    EXPECT_EQ(z.ForeColour, 0);   // step 10030's colours are overwritten by the blank records
+    TukiRecord t = ReadRecordOf<TukiRecord>(win("Tuki.tmp"), 300);
+    EXPECT_EQ(t.BaseTime[1].raw(), "     ");
+    EXPECT_EQ(t.BaseTime[2].raw(), std::string(5, '\0'));
+    EXPECT_EQ(t.EvenArea.ActualText[31].raw(), std::string(15, ' '));
+    NendataRecord nd = ReadRecordOf<NendataRecord>(win("Nendata.tmp"), 300);
+    EXPECT_EQ(nd.MonthEntry[12].UpdateDate, kNow);
+    EXPECT_EQ(nd.MonthEntry[1].Name.raw(), std::string(10, ' '));
+    EXPECT_EQ(ReadRecordOf<GrpRecord>(win("Grpki.tmp"), 1).UpdateDate, kNow);
+    EXPECT_EQ(ReadRecordOf<TimRecord>(win("Timgu.tmp"), 348), BlankTimRecord());
+    for (int n = 1; n <= 40; ++n) {
+        KinmuRecord k = ReadRecordOf<KinmuRecord>(win("Kinmu.tmp"), n);
+        EXPECT_EQ(k.ReservedKey.raw(), "    ");
+        EXPECT_EQ(k.CalenKey.get(), n == 1 ? "平日" : n == 2 ? "休日" : "") << n;   // 21 and 22 carry no keys
+        EXPECT_EQ(k.MemoKey.get(), n == 1 ? "振出" : n == 2 ? "振休" : "") << n;
+        EXPECT_EQ(k.SegEnd[100], 0);
+    }
+    ToubanRecord tb = ReadRecordOf<ToubanRecord>(win("Touban6.tmp"), 2);
+    EXPECT_EQ(tb.DutySetDate[0], 36526.0);
+    EXPECT_EQ(tb.DutySetDate[31], 36526.0);
+    EXPECT_EQ(tb.DutyName[31].raw(), std::string(10, ' '));
+    KanriRecord kr = ReadRecordOf<KanriRecord>(win("Kanri.tmp"), 100);
+    EXPECT_EQ(kr.Borrower.raw(), "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40");
+    EXPECT_EQ(kr.Borrower.get(), "　　　　　");   // not empty to a reader that trims half-width blanks
+    EXPECT_EQ(kr.Reserved.raw(), std::string(20, ' '));
+    CalenRecord cr = ReadRecordOf<CalenRecord>(win("Calen.tmp"), 12);
+    EXPECT_EQ(cr.BaseTime[2].raw(), "     ");
+    EXPECT_EQ(cr.DayMark[31].raw(), "     ");
+}
+
+TEST_F(CreateStoreTest, FreshSettingsRecordHoldsTheInitialValues) {
+    std::filesystem::create_directory(root.nativePath("SETUP"));
+    testsupport::WriteNativeFile(root.nativePath("SETUP/勤務表.exe"), "x");
+    testsupport::ScriptedBoxes boxes;
+    boxes.answer("全てクリアしました", core::vbOK);
+    ASSERT_TRUE(InitialiseAllData(store, clock));
+    const AlldataRecord r = readAlldata();
+    EXPECT_EQ(r, store.record);
+
+    EXPECT_EQ(r.SeatCount, 100);
+    EXPECT_EQ(r.ChartHeight, 5000);
+    EXPECT_EQ(r.ChartWidth, 15000);
+    struct Seat {
+        int index, top, left;
+    };
+    for (const Seat& s : std::initializer_list<Seat>{
+             {0, 600, 3960}, {4, 3480, 3960}, {5, 600, 4320}, {10, 600, 4920}, {299, 3480, 32160}}) {
+        EXPECT_EQ(r.SeatTop[s.index], s.top) << s.index;
+        EXPECT_EQ(r.SeatLeft[s.index], s.left) << s.index;
+        EXPECT_EQ(r.SeatHeight[s.index], 735);
+        EXPECT_EQ(r.SeatWidth[s.index], 375);
+    }
+    EXPECT_EQ(r.SeatTop[300], 0);   // not touched
+    EXPECT_EQ(r.AdminName.raw(), std::string(15, ' '));
+    EXPECT_EQ(r.ShowVScroll, 1);
+    EXPECT_EQ(r.ShowHScroll, 1);
+    EXPECT_EQ(r.GroupName[47].get(), "HOKA");
+    EXPECT_EQ(r.GroupName[48].raw(), std::string(10, ' '));
+
+    const std::int16_t option[21] = {1, -1, -1, -1, -1, 1, -1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 0, -1};
+    for (int i = 0; i < 21; ++i) EXPECT_EQ(r.OptionFlag[i], option[i]) << "OptionFlag " << i;
+    const std::int16_t feature[12] = {0, 0, 1, 1, 0, 0, 0, 0, 0, -1, -1, 60};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(r.FeatureFlag[i], feature[i]) << "FeatureFlag " << i;
+
+    // The status table of a fresh store, by status index.
+    const char* names[11] = {"在席", "帰宅", "休暇", "会議", "工場", "出張", "", "", "", "その他", ""};
+    const std::int32_t colours[11] = {0x00FFFF, 0xC0C0C0, 0x0000FF, 0xFF00FF, 0x00FF00, 0xFFFF00,
+                                      0x808040, 0xFF8080, 0x408080, 0x0080FF, 0xFFFFFF};
+    const std::int16_t reset[11] = {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0};
+    const std::int16_t askHome[11] = {1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0};
+    const std::int16_t setButton[11] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (int i = 0; i < 21; ++i) {
+        EXPECT_EQ(r.StatusName[i].get(), i < 11 ? names[i] : "") << i;
+        EXPECT_EQ(r.StatusColour[i], i < 11 ? colours[i] : 0) << i;
+        EXPECT_EQ(r.StatusResetDaily[i], i < 11 ? reset[i] : 0) << i;
+        EXPECT_EQ(r.StatusAskGoHome[i], i < 11 ? askHome[i] : 0) << i;
+        EXPECT_EQ(r.StatusSetButton[i], i < 11 ? setButton[i] : 1) << i;
+        EXPECT_EQ(r.StatusForceTime[i], 0) << i;
+        EXPECT_EQ(r.StatusForcePeriod[i], 0) << i;
+    }
+    EXPECT_EQ(r.DutyTitle1.get(), "本日のWarvel");
+    EXPECT_EQ(r.DutyTitle1.raw(), text::Cp932Encode("本日のWarvel") + std::string(8, ' '));
+    EXPECT_EQ(r.DutyFreeInput1, 0);
+    EXPECT_EQ(r.DutyFreeInput2, 1);
+    EXPECT_EQ(r.DutyFreeInput3, 0);
+    EXPECT_EQ(StoredVersion(r), 12200);
+    EXPECT_EQ(r.VersionMajor, 12);
+    EXPECT_EQ(r.RosterStartDay, 0);
+    EXPECT_EQ(r.NoticeSide, 0);
+    EXPECT_EQ(r.NoticeHeight, 2235);
+    EXPECT_EQ(r.NoticeWidth, 2235);
+    for (int s = 0; s <= 300; ++s) EXPECT_EQ(r.RosterType[s], 1);
+    EXPECT_EQ(r.LoanRegisterName.get(), "　　　　　　　　　　");
+    EXPECT_EQ(r.AdminPassword.raw(), std::string(10, ' '));
+    EXPECT_EQ(r.ScheduleStart.get(), "08:15");
+    EXPECT_EQ(r.ScheduleEnd.get(), "17:00");
+    EXPECT_EQ(r.ServerTimeout, 10);
+    EXPECT_EQ(r.DutyTitle6.raw(), std::string(20, ' '));
+    EXPECT_EQ(r.IpmsgPort, 0);
+    EXPECT_EQ(r.ServerPath[10].raw(), std::string(100, ' '));
+}
+
+TEST_F(CreateStoreTest, LongerFilesKeepTheirExtraRecordsAndRotasAndPatternsAreMadeAfresh) {
+    // Group records of the yearly data, and loan and calendar records beyond the created ones.
+    auto extra = [](char c, std::size_t n) { return std::string(n, c); };
+    testsupport::WriteNativeFile(native("Nendata.tmp"), extra('\x11', 1288 * 300) + extra('G', 1288 * 5));
+    testsupport::WriteNativeFile(native("Kanri.tmp"), extra('k', 102 * 105));
+    testsupport::WriteNativeFile(native("Calen.tmp"), extra('c', 303 * 14));
+    testsupport::WriteNativeFile(native("Touban2.tmp"), extra('t', 576 * 3));
+    KinmuRecord old = BlankKinmuRecord(1);
+    std::string kinmu;
+    for (int n = 1; n <= 41; ++n) kinmu += old.encode();
+    testsupport::WriteNativeFile(native("Kinmu.tmp"), kinmu);
+
+    testsupport::ScriptedBoxes boxes;
+    boxes.answer("全てクリアしました", core::vbOK);
+    ASSERT_TRUE(InitialiseAllData(store, clock));
+
+    EXPECT_EQ(size("Nendata.tmp"), 1288u * 305);
+    EXPECT_EQ(bytes("Nendata.tmp").substr(1288 * 300), extra('G', 1288 * 5));
+    EXPECT_EQ(ReadRecordOf<NendataRecord>(win("Nendata.tmp"), 1), BlankNendataRecord(kNow));
+    EXPECT_EQ(size("Kanri.tmp"), 102u * 105);
+    EXPECT_EQ(bytes("Kanri.tmp").substr(102 * 100), extra('k', 102 * 5));
+    EXPECT_EQ(size("Calen.tmp"), 303u * 14);
+    EXPECT_EQ(bytes("Calen.tmp").substr(303 * 12), extra('c', 303 * 2));
+    EXPECT_EQ(bytes("Touban2.tmp"), BlankToubanRecord().encode() + BlankToubanRecord().encode());
+    EXPECT_EQ(size("Kinmu.tmp"), 25200u);
+    EXPECT_EQ(ReadRecordOf<KinmuRecord>(win("Kinmu.tmp"), 21), BlankKinmuRecord(21));
+    EXPECT_EQ(ReadRecordOf<KinmuRecord>(win("Kinmu.tmp"), 21).CalenKey.get(), "");
+}
+
+TEST_F(CreateStoreTest, ReadOnlyLoanFileIsReportedTheOthersAreMadeAndNoSuccessIsShown) {
+    testsupport::WriteNativeFile(native("Kanri.tmp"), "old");
+    os::SetReadOnly(win("Kanri.tmp"), true);
+    testsupport::ScriptedBoxes boxes;
+    boxes.answer("クリアに失敗しました\r\n\r\n" + win("Kanri.tmp"), core::vbOK);
+    EXPECT_FALSE(InitialiseAllData(store, clock));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "書き込みエラー");
+    EXPECT_EQ(boxes.shown()[0].icon(), core::vbCritical);
+    EXPECT_EQ(bytes("Kanri.tmp"), "old");
+    EXPECT_EQ(size("Calen.tmp"), 3636u);
+    EXPECT_EQ(size("Zaseki.tmp"), 42000u);
+}
+
+TEST_F(CreateStoreTest, EveryFailedFileIsReportedWithItsPath) {
+    // A rota file that cannot be deleted would keep its old content: it counts as failed.
+    testsupport::WriteNativeFile(native("Touban3.tmp"), "old");
+    os::SetReadOnly(win("Touban3.tmp"), true);
+    testsupport::WriteNativeFile(native("Timgu.tmp"), "old");
+    os::SetReadOnly(win("Timgu.tmp"), true);
+    testsupport::ScriptedBoxes boxes;
+    boxes.answer(win("Timgu.tmp"), core::vbOK);
+    boxes.answer(win("Touban3.tmp"), core::vbOK);
+    EXPECT_FALSE(InitialiseAllData(store, clock));
+    for (const auto& box : boxes.shown()) EXPECT_EQ(box.prompt.rfind("クリアに失敗しました\r\n\r\n", 0), 0u);
+    EXPECT_EQ(bytes("Touban3.tmp"), "old");
+    EXPECT_EQ(size("Touban4.tmp"), 1152u);
+    EXPECT_EQ(size("Timki.tmp"), 1139352u);
+    EXPECT_EQ(size("Kinmu.tmp"), 25200u);
+}
+
+TEST_F(CreateStoreTest, SucceedingInitialiseAllEndsTheRefusalOfAFailedLoad) {
+    store.loadFailed = true;
+    testsupport::ScriptedBoxes boxes;
+    boxes.answer("全てクリアしました", core::vbOK);
+    EXPECT_TRUE(InitialiseAllData(store, clock));
+    EXPECT_FALSE(store.loadFailed);
+    EXPECT_TRUE(AlldataSave(store));
+}
+
+TEST_F(CreateStoreTest, CreatorsLeaveExistingFilesAlone) {
+    testsupport::WriteNativeFile(native("Kinmu.tmp"), "mine");
+    testsupport::WriteNativeFile(native("Touban.tmp"), "rota");
+    EXPECT_TRUE(KinmuFileMake(store.folder));
+    EXPECT_TRUE(ToubanFileMake("  " + win("Touban.tmp") + " "));
+    EXPECT_EQ(bytes("Kinmu.tmp"), "mine");
+    EXPECT_EQ(bytes("Touban.tmp"), "rota");
+
+    EXPECT_TRUE(ToubanFileMake(" " + win("Touban5.tmp")));   // the path is trimmed
+    EXPECT_EQ(bytes("Touban5.tmp"), BlankToubanRecord().encode() + BlankToubanRecord().encode());
+}
+
+TEST_F(CreateStoreTest, CreatorFailuresAreReportedNotThrown) {
+    const std::string missing = store.folder + "\\missing";
+    testsupport::ScriptedBoxes boxes;
+    boxes.answer("クリアに失敗しました\r\n\r\n" + missing + "\\Kinmu.tmp", core::vbOK);
+    boxes.answer("クリアに失敗しました\r\n\r\n" + missing + "\\Touban.tmp", core::vbOK);
+    boxes.answer("クリアに失敗しました\r\n\r\n" + missing + "\\Calen.tmp", core::vbOK);
+    EXPECT_FALSE(KinmuFileMake(missing));
+    EXPECT_FALSE(ToubanFileMake(missing + "\\Touban.tmp"));
+    EXPECT_FALSE(CalenFileClear(missing));
+}
+
+TEST(SharedMessages, FailedWriteTitleByErrorNumber) {
+    struct Case {
+        int number;
+        std::string description, title;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {70, "書き込みできません。", "オープンエラー"},
+             {75, "パス名が無効です。", "書き込みロック中"},
+             {61, "ディスクの空き容量が不足しています。", "ディスクの空き容量が不足しています。"},
+         }) {
+        testsupport::ScriptedBoxes boxes;
+        boxes.answer("書き込み失敗しました", core::vbOK);
+        ShowWriteFailure(os::IoError(c.number, "Z:\\x\\Zaseki.tmp"));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].title, c.title);
+        EXPECT_EQ(boxes.shown()[0].prompt,
+                  "書き込み失敗しました。（" + std::to_string(c.number) + "）\r\nしばらくしてから再実行して下さい。");
+        EXPECT_EQ(boxes.shown()[0].icon(), core::vbCritical);
+        EXPECT_EQ(boxes.shown()[0].buttons(), core::vbOKOnly);
+    }
+}
