@@ -1,0 +1,140 @@
+#pragma once
+// CLARIFIED (no signature changed since this interface was first written):
+//   - destroyControl of a Timer must also stop it; destroyControl may be called from the
+//     control's destructor, when only the Object/Control part is still valid (use kind(), peer()).
+//   - Enter/Esc: call input::DefaultKey / input::CancelKey first; only when they return false does
+//     the key go to the focused control (input::KeyPress).
+//   - PictureBox children lie inside its 2-pixel border (see Geometry below).
+//
+// What a backend implements so that the forms of the runtime appear somewhere: the headless
+// backend of the tests (platform/ui/headless.h) and the real windows (platform/ui/wx).
+//
+// The model (ui::Form and the controls) holds every property; the backend keeps a native peer per
+// form and per windowed control and mirrors the model. The runtime calls:
+//   createForm / createControl    when a form loads (form first, then its controls, containers
+//                                 before their content, in creation order) and when a control is
+//                                 added to a loaded form; read every property from the object
+//   changed(object, Prop)         after each property change of a created object
+//   showForm / hideForm           a form becomes visible / hidden
+//   destroyControl / destroyForm  at unload (controls first) or when a control object dies
+// User input goes back through the functions of platform/ui/input.h (ui::input::Click,
+// MouseDown, ...), never by calling handlers directly: the runtime keeps the event order, modal
+// blocking, capture and focus bookkeeping in one place for every backend.
+//
+// Windowless controls (Label, Shape; later Line and Image) have no peer: the backend paints them
+// on their container's surface, in the order of container.children() (later ones on top), below
+// the windowed children, and repaints the container when changed() reports one of them. Hit
+// testing of windowless controls is the runtime's (pass the container to input::MouseDown...).
+//
+// Picture boxes: the runtime composes the image (PictureBox::image(), one pixel per 15 twips of
+// the inner area); the backend shows it and repaints on changed(pic, Prop::Image).
+//
+// Geometry: twips; pixels = twips / 15. Control rectangles are relative to the container's inner
+// area: a form's client area; a Frame's whole box (its caption and border are drawn inside it);
+// a PictureBox's box inside its border (2 pixels on each side when BorderStyle is 1).
+// Object::offsetInForm gives the inner top left of any object relative to its form's client area.
+// Colours may be system colours: use ui::ResolveColor.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/msgbox.h"
+#include "platform/ui/image.h"
+#include "platform/ui/services.h"
+#include "platform/ui/types.h"
+
+namespace ui {
+
+class Object;
+class Form;
+class Control;
+class Timer;
+
+// Screen metrics in pixels.
+struct ScreenInfo {
+    int width = 1024, height = 768;
+    int workLeft = 0, workTop = 0, workWidth = 1024, workHeight = 728;
+};
+
+// Text extent in twips.
+struct TextExtent {
+    double width = 0, height = 0;
+};
+
+// The client-area inset of a form's outer box (title bar, borders), in twips.
+struct FrameInsets {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // ---- native peers ----
+    virtual void createForm(Form& f) = 0;
+    virtual void destroyForm(Form& f) = 0;      // may come while runModal(f) is still on the stack
+                                                // (endModal(f) was called first)
+    virtual void createControl(Control& c) = 0; // every kind, windowless ones and timers included
+                                                // (a backend may keep no peer for them)
+    virtual void destroyControl(Control& c) = 0;   // a Timer: stop it as well. May come from the
+                                                   // control's destructor: use kind() and peer()
+    virtual void changed(Object& o, Prop p) = 0;
+
+    // ---- forms ----
+    // Makes the window visible (activating it when `activate`); the runtime fires the events.
+    virtual void showForm(Form& f, bool activate) = 0;
+    virtual void hideForm(Form& f) = 0;
+    // Brings a shown form to the front and gives it the keyboard.
+    virtual void activateForm(Form& f) = 0;
+    // Runs a nested event loop until endModal(f) is called. The runtime has disabled input to
+    // the other forms (input::CanInput); a real backend also disables their windows natively.
+    // Timers of every form keep running.
+    virtual void runModal(Form& f) = 0;
+    virtual void endModal(Form& f) = 0;
+    // The inset of the client area for the form's border style and caption.
+    virtual FrameInsets frameInsets(const Form& f) = 0;
+
+    // ---- focus and mouse ----
+    // Gives the native focus to a windowed control (the runtime already fired the events; report
+    // the resulting native focus event through input::GotFocus, which then does nothing).
+    virtual void setFocus(Control& c) = 0;
+    // Captures the pointer on a form or windowed control (nullptr: releases it).
+    virtual void setCapture(Object* target) = 0;
+
+    // ---- event loop ----
+    // Handles events until quit(); returns at once when quit() was already called.
+    virtual void run() = 0;
+    virtual void quit() = 0;
+    // Handles the pending events and returns.
+    virtual void doEvents() = 0;
+
+    // ---- timers ----
+    // The timer's state changed (Enabled, Interval, its form loaded or unloaded, or the timer
+    // destroyed): (re)start it with t.Interval() when t.running(), otherwise stop it. When it
+    // elapses, call input::TimerElapsed(t). A restart counts the interval from now.
+    virtual void timerChanged(Timer& t) = 0;
+
+    // ---- services ----
+    // A message box owned by `owner` (the active form; nullptr: none), modal for the program.
+    virtual core::MsgBoxResult messageBox(const core::MessageBoxRequest& request, Form* owner) = 0;
+    // The open-file dialog; initialFolder in the request and the result are NATIVE paths here
+    // (the runtime converts from and to Windows form).
+    virtual std::optional<std::string> openFileDialog(const OpenFileRequest& request) = 0;
+    virtual std::optional<Color> colorDialog(const ColorRequest& request) = 0;
+    virtual ScreenInfo screen() = 0;
+    // Size of a text in a font (one line per CR LF or LF), in twips.
+    virtual TextExtent measureText(const ui::Font& font, std::string_view text) = 0;
+    // Renders one line of text as a coverage mask (pixels), for picture boxes.
+    virtual TextMask renderText(const ui::Font& font, std::string_view text) = 0;
+    // The pointer over every window (Screen.MousePointer).
+    virtual void setGlobalPointer(int mousePointer) = 0;
+};
+
+// Installs the backend (not owned). Installing one also makes it answer core::MsgBox (the runtime
+// installs a core::MessageBoxService that calls Backend::messageBox); nullptr removes it and
+// restores the message-box service that was in place before. Only while no form is loaded.
+void SetBackend(Backend* b);
+// The backend in use; a headless one that shows nothing when none was set.
+Backend& backend();
+
+}  // namespace ui

@@ -1,0 +1,451 @@
+#include "platform/ui/controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/backend.h"
+#include "platform/ui/form.h"
+#include "platform/ui/runtime.h"
+
+namespace ui {
+
+namespace {
+template <class T>
+bool assign(T& field, const T& v) {
+    if (field == v) return false;
+    field = v;
+    return true;
+}
+bool assign(std::string& field, std::string_view v) {
+    if (field == v) return false;
+    field = std::string(v);
+    return true;
+}
+void fire(const Handler& h) {
+    if (h) h();
+}
+}  // namespace
+
+// ---- Label ----
+
+Label::Label(Object* container, std::string name) : Control(Kind::Label, container, std::move(name)) {
+    ForeColor(vbButtonText);
+}
+
+void Label::Caption(std::string_view v) {
+    if (!assign(caption_, v)) return;
+    changed(Prop::Caption);
+    fit();
+}
+void Label::Alignment(int v) { if (assign(alignment_, v)) changed(Prop::Style); }
+void Label::BackStyle(int v) { if (assign(backStyle_, v)) changed(Prop::Style); }
+void Label::BorderStyle(int v) { if (assign(borderStyle_, v)) { changed(Prop::Style); fit(); } }
+void Label::AutoSize(bool v) { if (assign(autoSize_, v)) { changed(Prop::Style); fit(); } }
+void Label::WordWrap(bool v) { if (assign(wordWrap_, v)) { changed(Prop::Style); fit(); } }
+
+void Label::fit() {
+    if (!autoSize_) return;
+    const double border = borderStyle_ ? 2 * TwipsPerPixel : 0;
+    if (!wordWrap_) {
+        TextExtent e = backend().measureText(Font(), caption_);
+        Width(e.width + border);
+        Height(e.height + border);
+        return;
+    }
+    // Word wrap: the width stays; each line of the caption takes as many rows as it needs.
+    const double avail = std::max(1.0, Width() - border);
+    double height = 0;
+    std::string_view rest = caption_;
+    while (true) {
+        std::size_t nl = rest.find('\n');
+        std::string_view line = rest.substr(0, nl);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        TextExtent e = backend().measureText(Font(), line.empty() ? std::string_view("X") : line);
+        height += e.height * std::max(1.0, std::ceil(e.width / avail));
+        if (nl == std::string_view::npos) break;
+        rest = rest.substr(nl + 1);
+    }
+    Height(height + border);
+}
+
+void Label::copyFrom(const Label& o) {
+    copyControl(o);
+    caption_ = o.caption_;
+    alignment_ = o.alignment_;
+    backStyle_ = o.backStyle_;
+    borderStyle_ = o.borderStyle_;
+    autoSize_ = o.autoSize_;
+    wordWrap_ = o.wordWrap_;
+    changed(Prop::Caption);
+    changed(Prop::Style);
+}
+
+// ---- Shape ----
+
+Shape::Shape(Object* container, std::string name) : Control(Kind::Shape, container, std::move(name)) {
+    BackColor(vbWhite);
+}
+void Shape::ShapeKind(int v) { if (assign(shape_, v)) changed(Prop::Style); }
+void Shape::FillStyle(int v) { if (assign(fillStyle_, v)) changed(Prop::BackColor); }
+void Shape::FillColor(Color c) { if (assign(fillColor_, c)) changed(Prop::BackColor); }
+void Shape::BackStyle(int v) { if (assign(backStyle_, v)) changed(Prop::BackColor); }
+void Shape::BorderColor(Color c) { if (assign(borderColor_, c)) changed(Prop::BackColor); }
+void Shape::BorderStyle(int v) { if (assign(borderStyle_, v)) changed(Prop::BackColor); }
+void Shape::BorderWidth(int v) { if (assign(borderWidth_, v)) changed(Prop::Style); }
+void Shape::copyFrom(const Shape& o) {
+    copyControl(o);
+    shape_ = o.shape_;
+    fillStyle_ = o.fillStyle_;
+    backStyle_ = o.backStyle_;
+    borderStyle_ = o.borderStyle_;
+    borderWidth_ = o.borderWidth_;
+    fillColor_ = o.fillColor_;
+    borderColor_ = o.borderColor_;
+    changed(Prop::BackColor);
+    changed(Prop::Style);
+}
+
+// ---- TextBox ----
+
+TextBox::TextBox(Object* container, std::string name) : Control(Kind::TextBox, container, std::move(name)) {
+    BackColor(vbWindowBackground);
+}
+
+void TextBox::Text(std::string_view v) {
+    if (text_ == v) return;
+    Runtime::setText(*this, std::string(v), 0, 0, true);
+    fire(Change);
+}
+void TextBox::MaxLength(int v) { if (assign(maxLength_, v)) changed(Prop::Style); }
+void TextBox::MultiLine(bool v) { if (assign(multiLine_, v)) changed(Prop::Style); }
+void TextBox::ScrollBars(int v) { if (assign(scrollBars_, v)) changed(Prop::Style); }
+void TextBox::Locked(bool v) { if (assign(locked_, v)) changed(Prop::Style); }
+void TextBox::PasswordChar(std::string_view v) { if (assign(passwordChar_, v)) changed(Prop::Style); }
+void TextBox::Alignment(int v) { if (assign(alignment_, v)) changed(Prop::Style); }
+void TextBox::BorderStyle(int v) { if (assign(borderStyle_, v)) changed(Prop::Style); }
+
+int TextBox::length() const { return utf8::length(text_); }
+
+void TextBox::SelStart(int v) {
+    v = std::clamp(v, 0, length());
+    selStart_ = v;
+    selLength_ = 0;
+    changed(Prop::Selection);
+}
+
+void TextBox::SelLength(int v) {
+    selLength_ = std::clamp(v, 0, length() - selStart_);
+    changed(Prop::Selection);
+}
+
+std::string TextBox::SelText() const {
+    std::size_t a = utf8::offset(text_, selStart_), b = utf8::offset(text_, selStart_ + selLength_);
+    return text_.substr(a, b - a);
+}
+
+void TextBox::SelText(std::string_view v) {
+    std::size_t a = utf8::offset(text_, selStart_), b = utf8::offset(text_, selStart_ + selLength_);
+    std::string t = text_.substr(0, a) + std::string(v) + text_.substr(b);
+    int caret = selStart_ + utf8::length(v);
+    bool differs = t != text_;
+    Runtime::setText(*this, std::move(t), caret, 0, true);
+    if (differs) fire(Change);
+}
+
+void TextBox::copyFrom(const TextBox& o) {
+    copyControl(o);
+    text_ = o.text_;
+    passwordChar_ = o.passwordChar_;
+    maxLength_ = o.maxLength_;
+    scrollBars_ = o.scrollBars_;
+    alignment_ = o.alignment_;
+    borderStyle_ = o.borderStyle_;
+    multiLine_ = o.multiLine_;
+    locked_ = o.locked_;
+    selStart_ = selLength_ = 0;
+    changed(Prop::Style);
+    changed(Prop::Text);
+}
+
+// ---- CommandButton ----
+
+CommandButton::CommandButton(Object* container, std::string name)
+    : Control(Kind::CommandButton, container, std::move(name)) {
+    ForeColor(vbButtonText);
+}
+void CommandButton::Caption(std::string_view v) { if (assign(caption_, v)) changed(Prop::Caption); }
+void CommandButton::Default(bool v) {
+    if (v)
+        for (Control* c : form().controls())
+            if (c != this && c->kind() == Kind::CommandButton) {
+                auto* b = static_cast<CommandButton*>(c);
+                if (b->default_) { b->default_ = false; b->changed(Prop::Style); }
+            }
+    if (assign(default_, v)) changed(Prop::Style);
+}
+void CommandButton::Cancel(bool v) {
+    if (v)
+        for (Control* c : form().controls())
+            if (c != this && c->kind() == Kind::CommandButton) {
+                auto* b = static_cast<CommandButton*>(c);
+                if (b->cancel_) { b->cancel_ = false; b->changed(Prop::Style); }
+            }
+    if (assign(cancel_, v)) changed(Prop::Style);
+}
+void CommandButton::Style(int v) { if (assign(style_, v)) changed(Prop::Style); }
+void CommandButton::copyFrom(const CommandButton& o) {
+    copyControl(o);
+    caption_ = o.caption_;
+    style_ = o.style_;
+    changed(Prop::Caption);
+    changed(Prop::Style);
+}
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(Object* container, std::string name) : Control(Kind::CheckBox, container, std::move(name)) {
+    ForeColor(vbButtonText);
+}
+void CheckBox::Caption(std::string_view v) { if (assign(caption_, v)) changed(Prop::Caption); }
+void CheckBox::Value(int v) {
+    if (v < vbUnchecked || v > vbGrayed) throw InvalidPropertyValue(Name() + ".Value = " + std::to_string(v));
+    if (!assign(value_, v)) return;
+    changed(Prop::Value);
+    fire(Click);
+}
+void CheckBox::Style(int v) { if (assign(style_, v)) changed(Prop::Style); }
+void CheckBox::Alignment(int v) { if (assign(alignment_, v)) changed(Prop::Style); }
+void CheckBox::copyFrom(const CheckBox& o) {
+    copyControl(o);
+    caption_ = o.caption_;
+    value_ = o.value_;
+    style_ = o.style_;
+    alignment_ = o.alignment_;
+    changed(Prop::Caption);
+    changed(Prop::Value);
+    changed(Prop::Style);
+}
+
+// ---- OptionButton ----
+
+OptionButton::OptionButton(Object* container, std::string name)
+    : Control(Kind::OptionButton, container, std::move(name)) {
+    ForeColor(vbButtonText);
+}
+void OptionButton::Caption(std::string_view v) { if (assign(caption_, v)) changed(Prop::Caption); }
+void OptionButton::Value(bool v) {
+    if (value_ == v) return;
+    if (v)
+        for (Control* c : container()->children())
+            if (c != this && c->kind() == Kind::OptionButton) {
+                auto* o = static_cast<OptionButton*>(c);
+                if (o->value_) { o->value_ = false; o->changed(Prop::Value); }
+            }
+    value_ = v;
+    changed(Prop::Value);
+    if (v) fire(Click);
+}
+void OptionButton::Style(int v) { if (assign(style_, v)) changed(Prop::Style); }
+void OptionButton::Alignment(int v) { if (assign(alignment_, v)) changed(Prop::Style); }
+void OptionButton::copyFrom(const OptionButton& o) {
+    copyControl(o);
+    caption_ = o.caption_;
+    style_ = o.style_;
+    alignment_ = o.alignment_;
+    changed(Prop::Caption);
+    changed(Prop::Style);
+}
+
+// ---- Frame ----
+
+Frame::Frame(Object* container, std::string name) : Control(Kind::Frame, container, std::move(name)) {
+    ForeColor(vbButtonText);
+}
+void Frame::Caption(std::string_view v) { if (assign(caption_, v)) changed(Prop::Caption); }
+void Frame::BorderStyle(int v) { if (assign(borderStyle_, v)) changed(Prop::Style); }
+void Frame::copyFrom(const Frame& o) {
+    copyControl(o);
+    caption_ = o.caption_;
+    borderStyle_ = o.borderStyle_;
+    changed(Prop::Caption);
+    changed(Prop::Style);
+}
+
+// ---- ScrollBar ----
+
+ScrollBar::ScrollBar(Kind kind, Object* container, std::string name) : Control(kind, container, std::move(name)) {}
+
+void ScrollBar::clampValue() {
+    int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    int v = std::clamp(value_, lo, hi);
+    if (v == value_) return;
+    value_ = v;
+    changed(Prop::Value);
+    fire(Change);
+}
+void ScrollBar::Min(int v) {
+    if (!assign(min_, v)) return;
+    changed(Prop::Range);
+    clampValue();
+}
+void ScrollBar::Max(int v) {
+    if (!assign(max_, v)) return;
+    changed(Prop::Range);
+    clampValue();
+}
+void ScrollBar::Value(int v) {
+    if (v < std::min(min_, max_) || v > std::max(min_, max_))
+        throw InvalidPropertyValue(Name() + ".Value = " + std::to_string(v));
+    if (!assign(value_, v)) return;
+    changed(Prop::Value);
+    fire(Change);
+}
+void ScrollBar::SmallChange(int v) { if (assign(smallChange_, v)) changed(Prop::Range); }
+void ScrollBar::LargeChange(int v) { if (assign(largeChange_, v)) changed(Prop::Range); }
+void ScrollBar::copyFrom(const ScrollBar& o) {
+    copyControl(o);
+    min_ = o.min_;
+    max_ = o.max_;
+    value_ = o.value_;
+    smallChange_ = o.smallChange_;
+    largeChange_ = o.largeChange_;
+    changed(Prop::Range);
+    changed(Prop::Value);
+}
+
+// ---- lists ----
+
+ListControl::ListControl(Kind kind, Object* container, std::string name) : Control(kind, container, std::move(name)) {
+    BackColor(vbWindowBackground);
+}
+
+void ListControl::AddItem(std::string_view item, int index) {
+    int n = ListCount();
+    if (index < -1 || index > n) throw InvalidPropertyValue(Name() + ".AddItem index " + std::to_string(index), 5);
+    if (index == -1) index = n;
+    items_.insert(items_.begin() + index, Item{std::string(item), 0});
+    newIndex_ = index;
+    if (listIndex_ >= index) ++listIndex_;
+    changed(Prop::List);
+    if (listIndex_ >= 0) changed(Prop::ListIndex);
+}
+
+void ListControl::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) throw InvalidPropertyValue(Name() + ".RemoveItem " + std::to_string(index), 5);
+    items_.erase(items_.begin() + index);
+    if (listIndex_ == index) listIndex_ = -1;
+    else if (listIndex_ > index) --listIndex_;
+    newIndex_ = -1;
+    changed(Prop::List);
+    changed(Prop::ListIndex);
+    selectionChanged();
+}
+
+void ListControl::Clear() {
+    items_.clear();
+    listIndex_ = -1;
+    newIndex_ = -1;
+    changed(Prop::List);
+    changed(Prop::ListIndex);
+    selectionChanged();
+}
+
+const std::string& ListControl::List(int index) const {
+    static const std::string empty;
+    if (index < 0 || index >= ListCount()) return empty;
+    return items_[index].text;
+}
+
+void ListControl::List(int index, std::string_view v) {
+    if (index < 0 || index >= ListCount()) throw InvalidPropertyValue(Name() + ".List(" + std::to_string(index) + ")");
+    items_[index].text = std::string(v);
+    changed(Prop::List);
+    if (index == listIndex_) selectionChanged();
+}
+
+std::int32_t ListControl::ItemData(int index) const {
+    if (index < 0 || index >= ListCount()) throw InvalidPropertyValue(Name() + ".ItemData(" + std::to_string(index) + ")");
+    return items_[index].data;
+}
+
+void ListControl::ItemData(int index, std::int32_t v) {
+    if (index < 0 || index >= ListCount()) throw InvalidPropertyValue(Name() + ".ItemData(" + std::to_string(index) + ")");
+    items_[index].data = v;
+}
+
+void ListControl::ListIndex(int v) {
+    if (v < -1 || v >= ListCount()) throw InvalidPropertyValue(Name() + ".ListIndex = " + std::to_string(v));
+    if (!assign(listIndex_, v)) return;
+    selectionChanged();
+    changed(Prop::ListIndex);
+    fire(Click);
+}
+
+void ListControl::copyList(const ListControl& o) {
+    copyControl(o);
+    items_ = o.items_;
+    listIndex_ = o.listIndex_;
+    newIndex_ = o.newIndex_;
+    changed(Prop::List);
+    changed(Prop::ListIndex);
+}
+
+ListBox::ListBox(Object* container, std::string name) : ListControl(Kind::ListBox, container, std::move(name)) {}
+const std::string& ListBox::Text() const { return List(listIndex_); }
+void ListBox::copyFrom(const ListBox& o) { copyList(o); }
+
+ComboBox::ComboBox(Object* container, std::string name) : ListControl(Kind::ComboBox, container, std::move(name)) {}
+
+void ComboBox::Style(int v) { if (assign(style_, v)) changed(Prop::Style); }
+
+void ComboBox::Text(std::string_view v) {
+    if (style_ == vbComboDropdownList) {
+        for (int i = 0; i < ListCount(); ++i)
+            if (items_[i].text == v) {
+                ListIndex(i);
+                return;
+            }
+        throw InvalidPropertyValue(Name() + ".Text is read-only", 383);
+    }
+    if (!assign(text_, v)) return;
+    changed(Prop::Text);
+    fire(Change);
+}
+
+void ComboBox::selectionChanged() {
+    if (listIndex_ >= 0) text_ = items_[listIndex_].text;
+    else if (style_ == vbComboDropdownList) text_.clear();
+}
+
+void ComboBox::copyFrom(const ComboBox& o) {
+    copyList(o);
+    style_ = o.style_;
+    text_ = o.text_;
+    changed(Prop::Style);
+    changed(Prop::Text);
+}
+
+// ---- Timer ----
+
+Timer::Timer(Object* container, std::string name) : Control(Kind::Timer, container, std::move(name)) {}
+
+void Timer::Interval(int ms) {
+    if (!assign(interval_, std::max(0, ms))) return;
+    if (created()) backend().timerChanged(*this);
+}
+
+void Timer::Enabled(bool v) {
+    if (Object::Enabled() == v) return;
+    setEnabledFlag(v);
+    if (created()) backend().timerChanged(*this);
+}
+
+bool Timer::running() const { return created() && Object::Enabled() && interval_ > 0 && form().loaded(); }
+
+void Timer::copyFrom(const Timer& o) {
+    copyControl(o);
+    interval_ = o.interval_;
+    if (created()) backend().timerChanged(*this);
+}
+
+}  // namespace ui

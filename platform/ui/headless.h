@@ -1,0 +1,83 @@
+#pragma once
+// The headless backend: forms live only as objects; timers run on the virtual clock (core's clock,
+// a FakeClock in tests), message boxes, modal forms and common dialogs are answered by hooks.
+// The test driver ui::test::Session (platform/ui/testing.h) sets it up; programs started without
+// a window system may use it as well.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <typeindex>
+
+#include "platform/ui/backend.h"
+
+namespace ui {
+
+class HeadlessBackend : public Backend {
+public:
+    HeadlessBackend();
+    ~HeadlessBackend() override;
+
+    // ---- hooks ----
+    // Runs a modal form: called with the form once it is shown; the form should be hidden or
+    // unloaded when it returns. Without a hook (or when the form is still shown afterwards),
+    // `onFailure` is told and the form is unloaded (vbFormCode).
+    std::function<void(Form&)> onModal;
+    std::function<core::MsgBoxResult(const core::MessageBoxRequest&)> onMessageBox;
+    std::function<std::optional<std::string>(const OpenFileRequest&)> onOpenFile;
+    std::function<std::optional<Color>(const ColorRequest&)> onColor;
+    std::function<void(const std::string&)> onFailure;
+    ScreenInfo screenInfo;
+
+    // ---- the virtual clock ----
+    // Moves core's clock forward by `ms` (it must be a core::FakeClock), firing every due timer in
+    // order of its due time (equal times: in the order they were started), each at its due time.
+    void advance(std::int64_t ms);
+    // Milliseconds until the next timer is due (-1: none runs).
+    std::int64_t nextTimerIn() const;
+
+    // ---- Backend ----
+    void createForm(Form& f) override;
+    void destroyForm(Form& f) override;
+    void createControl(Control& c) override;
+    void destroyControl(Control& c) override;
+    void changed(Object& o, Prop p) override;
+    void showForm(Form& f, bool activate) override;
+    void hideForm(Form& f) override;
+    void activateForm(Form& f) override;
+    void runModal(Form& f) override;
+    void endModal(Form& f) override;
+    FrameInsets frameInsets(const Form& f) override;
+    void setFocus(Control& c) override;
+    void setCapture(Object* target) override;
+    void run() override;
+    void quit() override;
+    void doEvents() override;
+    void timerChanged(Timer& t) override;
+    core::MsgBoxResult messageBox(const core::MessageBoxRequest& request, Form* owner) override;
+    std::optional<std::string> openFileDialog(const OpenFileRequest& request) override;
+    std::optional<Color> colorDialog(const ColorRequest& request) override;
+    ScreenInfo screen() override;
+    TextExtent measureText(const ui::Font& font, std::string_view text) override;
+    TextMask renderText(const ui::Font& font, std::string_view text) override;
+    void setGlobalPointer(int mousePointer) override;
+
+    // The object that has the pointer captured (nullptr: none).
+    Object* capture() const { return capture_; }
+
+    // Text metrics of the headless backend: a half-width character is Size*10 twips wide, a
+    // full-width one Size*20; a line is Size*20 + 60 twips high (rounded to whole pixels).
+    static TextExtent headlessExtent(const ui::Font& font, std::string_view text);
+
+private:
+    void fail(const std::string& what);
+    struct Scheduled { std::int64_t due; std::uint64_t seq; };
+    std::map<Timer*, Scheduled> timers_;
+    std::uint64_t seq_ = 0;
+    Object* capture_ = nullptr;
+    bool quit_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,334 @@
+#include "platform/ui/input.h"
+
+#include <algorithm>
+
+#include "platform/ui/backend.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/runtime.h"
+
+namespace ui::input {
+
+namespace {
+
+using St = Runtime::State;
+
+// Coordinates of a point given relative to `from` as coordinates relative to `to` (both of the
+// same form).
+void translate(const Object& from, const Object& to, double& x, double& y) {
+    double fx, fy, tx, ty;
+    from.offsetInForm(fx, fy);
+    to.offsetInForm(tx, ty);
+    x += fx - tx;
+    y += fy - ty;
+}
+
+bool takesMouseClick(const Object& o) {
+    return o.kind() == Kind::Label || o.kind() == Kind::Form || o.kind() == Kind::Frame ||
+           o.kind() == Kind::PictureBox;
+}
+
+void fireMouse(const MouseHandler& h, int button, int shift, double x, double y) {
+    if (h) h(button, shift, x, y);
+}
+
+// The object under the point of a press: a windowless Label of a container, or the target.
+Object& pressTarget(Object& target, double& x, double& y) {
+    if (!IsContainer(target.kind())) return target;
+    Object* hit = Runtime::hitTest(target, x, y);
+    if (hit != &target) {
+        x -= hit->Left();
+        y -= hit->Top();
+    }
+    return *hit;
+}
+
+}  // namespace
+
+bool CanInput(const Object& o) { return Runtime::canInput(o); }
+
+bool MouseDown(Object& target, int button, int shift, double x, double y) {
+    St& st = Runtime::s();
+    if (!st.captureObj && !CanInput(target)) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(target.form());
+        Object* obj;
+        if (st.captureObj) {
+            // Another button while one is held: the object that has the mouse gets it.
+            obj = st.captureObj;
+            translate(target, *obj, x, y);
+        } else {
+            obj = &pressTarget(target, x, y);
+            if (obj == &target && target.kind() != Kind::Form) {
+                auto& c = static_cast<Control&>(target);
+                if (c.canFocus()) c.SetFocus();
+            }
+            st.captureObj = obj;
+            st.captureWin = &target;
+            st.pressed = obj;
+            st.afterDblClick = false;
+            backend().setCapture(&target);
+        }
+        st.buttons |= button;
+        fireMouse(obj->MouseDown, button, shift, x, y);
+        return true;
+    });
+}
+
+bool MouseMove(Object& target, int button, int shift, double x, double y) {
+    St& st = Runtime::s();
+    if (!st.captureObj && !CanInput(target)) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(target.form());
+        Object* obj;
+        if (st.captureObj) {
+            obj = st.captureObj;
+            translate(target, *obj, x, y);
+        } else {
+            obj = &pressTarget(target, x, y);
+        }
+        fireMouse(obj->MouseMove, button, shift, x, y);
+        return true;
+    });
+}
+
+bool MouseUp(Object& target, int button, int shift, double x, double y) {
+    St& st = Runtime::s();
+    if (!st.captureObj && !CanInput(target)) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(target.form());
+        Object* obj;
+        if (st.captureObj) {
+            obj = st.captureObj;
+            translate(target, *obj, x, y);
+        } else {
+            obj = &pressTarget(target, x, y);
+        }
+        st.buttons &= ~button;
+        bool last = st.buttons == 0;
+        if (last) {
+            st.captureObj = st.captureWin = nullptr;
+            backend().setCapture(nullptr);
+        }
+        bool click = last && button == vbLeftButton && obj == st.pressed && !st.afterDblClick &&
+                     takesMouseClick(*obj) && x >= 0 && y >= 0 && x < obj->Width() && y < obj->Height();
+        if (last) {
+            st.pressed = nullptr;
+            st.afterDblClick = false;
+        }
+        fireMouse(obj->MouseUp, button, shift, x, y);
+        if (click && Runtime::s().endCalled == false) {
+            // The object may have gone with its form in the MouseUp handler.
+            if (obj->form().loaded()) {
+                if (obj->Click) obj->Click();
+            }
+        }
+        return true;
+    });
+}
+
+bool DblClick(Object& target, int button, int shift, double x, double y) {
+    if (button != vbLeftButton) return MouseDown(target, button, shift, x, y);
+    St& st = Runtime::s();
+    if (!st.captureObj && !CanInput(target)) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(target.form());
+        Object* obj;
+        if (st.captureObj) {
+            obj = st.captureObj;
+            translate(target, *obj, x, y);
+        } else {
+            obj = &pressTarget(target, x, y);
+            st.captureObj = obj;
+            st.captureWin = &target;
+            backend().setCapture(&target);
+        }
+        st.pressed = obj;
+        st.afterDblClick = true;
+        st.buttons |= button;
+        if (obj->DblClick) obj->DblClick();
+        return true;
+    });
+}
+
+bool GotFocus(Control& c) {
+    if (!CanInput(c) || !c.canFocus()) return false;
+    if (c.hasFocus() && Runtime::s().active == &c.form()) return true;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(c.form());
+        c.SetFocus();
+        return true;
+    });
+}
+
+bool Click(Control& c) {
+    if (!CanInput(c)) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(c.form());
+        if (c.canFocus()) c.SetFocus();
+        if (!c.form().loaded()) return true;
+        switch (c.kind()) {
+        case Kind::CheckBox: {
+            auto& k = static_cast<CheckBox&>(c);
+            k.Value(k.Value() == vbChecked ? vbUnchecked : vbChecked);
+            break;
+        }
+        case Kind::OptionButton: {
+            auto& o = static_cast<OptionButton&>(c);
+            if (o.Value()) {
+                if (o.Click) o.Click();
+            } else {
+                o.Value(true);
+            }
+            break;
+        }
+        default:
+            if (c.Click) c.Click();
+        }
+        return true;
+    });
+}
+
+bool Choose(ListControl& list, int index) {
+    if (!CanInput(list) || index < -1 || index >= list.ListCount()) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(list.form());
+        if (list.canFocus()) list.SetFocus();
+        if (list.form().loaded()) list.ListIndex(index);
+        return true;
+    });
+}
+
+bool ListDblClick(ListControl& list, int index) {
+    if (!Choose(list, index)) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(list.form());
+        if (list.form().loaded() && list.DblClick) list.DblClick();
+        return true;
+    });
+}
+
+bool Scroll(ScrollBar& bar, int value, bool tracking) {
+    if (!CanInput(bar)) return false;
+    value = std::clamp(value, std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max()));
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(bar.form());
+        if (bar.canFocus()) bar.SetFocus();
+        if (!bar.form().loaded()) return true;
+        St& st = Runtime::s();
+        if (tracking) {
+            // The thumb moves: the value follows with Scroll; Change comes with the release.
+            Runtime::setScrollValue(bar, value);
+            st.tracked = &bar;
+            if (bar.Scroll) bar.Scroll();
+        } else if (st.tracked == &bar && bar.Value() == value) {
+            st.tracked = nullptr;
+            if (bar.Change) bar.Change();
+        } else {
+            st.tracked = nullptr;
+            bar.Value(value);
+        }
+        return true;
+    });
+}
+
+namespace {
+bool pressButton(Form& f, bool isDefault) {
+    if (!CanInput(f)) return false;
+    for (Control* c : f.controls()) {
+        if (c->kind() != Kind::CommandButton) continue;
+        auto* b = static_cast<CommandButton*>(c);
+        if ((isDefault ? b->Default() : b->Cancel()) && CanInput(*b)) {
+            return Runtime::dispatch([&] {
+                Runtime::Pin pin(f);
+                if (b->Click) b->Click();
+                return true;
+            });
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool DefaultKey(Form& f) { return pressButton(f, true); }
+bool CancelKey(Form& f) { return pressButton(f, false); }
+
+int KeyPress(Control& c, int keyAscii) {
+    if (!CanInput(c)) return 0;
+    int key = keyAscii;
+    Runtime::dispatch([&] {
+        Runtime::Pin pin(c.form());
+        if (c.KeyPress) c.KeyPress(key);
+        return true;
+    });
+    if (Runtime::s().endCalled) return 0;
+    return key;
+}
+
+bool TextEdited(TextBox& t, std::string_view text, int selStart, int selLength) {
+    if (!t.form().loaded()) return false;
+    bool differs = t.Text() != text;
+    Runtime::setText(t, std::string(text), selStart, selLength, false);
+    if (!differs) return true;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(t.form());
+        if (t.Change) t.Change();
+        return true;
+    });
+}
+
+void SelectionMoved(TextBox& t, int selStart, int selLength) {
+    Runtime::setText(t, t.Text(), selStart, selLength, false);
+}
+
+bool Activated(Form& f) {
+    St& st = Runtime::s();
+    if (st.inService || !f.loaded() || !f.Visible()) return false;
+    if (st.active == &f) return true;
+    if (!CanInput(f)) return false;
+    return Runtime::dispatch([&] {
+        Runtime::activate(f);
+        return true;
+    });
+}
+
+bool CloseBox(Form& f) {
+    if (!CanInput(f) || !f.CloseBoxEnabled() || !f.ControlBox()) return false;
+    return Runtime::dispatch([&] {
+        Unload(f, vbFormControlMenu);
+        return true;
+    });
+}
+
+void WindowMoved(Form& f, double left, double top, double width, double height) {
+    bool resized = width != f.Width() || height != f.Height();
+    Runtime::setRectQuiet(f, Rect{left, top, width, height});
+    if (resized && f.loaded())
+        Runtime::dispatch([&] {
+            Runtime::Pin pin(f);
+            if (f.Resize) f.Resize();
+            return true;
+        });
+}
+
+void WindowStateChanged(Form& f, int windowState) {
+    if (f.WindowState() == windowState) return;
+    Runtime::setWindowState(f, windowState);
+    if (f.loaded())
+        Runtime::dispatch([&] {
+            Runtime::Pin pin(f);
+            if (f.Resize) f.Resize();
+            return true;
+        });
+}
+
+void TimerElapsed(Timer& t) {
+    if (!t.running() || Runtime::s().endCalled) return;
+    Runtime::dispatch([&] {
+        Runtime::Pin pin(t.form());
+        if (t.Tick) t.Tick();
+        return true;
+    });
+}
+
+}  // namespace ui::input

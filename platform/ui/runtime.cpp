@@ -1,0 +1,455 @@
+#include "platform/ui/runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/ui/headless.h"
+#include "platform/ui/services.h"
+
+namespace ui {
+
+namespace {
+
+void fire(const Handler& h) {
+    if (h) h();
+}
+
+template <class T>
+void erase(std::vector<T*>& v, const T* p) {
+    v.erase(std::remove(v.begin(), v.end(), p), v.end());
+}
+
+bool inForm(const Object* o, const Form& f) { return o && &o->form() == &f; }
+
+// Message boxes of the program go to the backend, owned by the active form; while one is open,
+// activation reports are not activation changes of the program.
+class BackendMessageBoxes final : public core::MessageBoxService {
+public:
+    core::MsgBoxResult Show(const core::MessageBoxRequest& request) override {
+        auto& st = Runtime::s();
+        ++st.inService;
+        struct Done { ~Done() { --Runtime::s().inService; } } done;
+        return backend().messageBox(request, st.active);
+    }
+};
+
+}  // namespace
+
+Runtime::State& Runtime::s() {
+    static State st;
+    return st;
+}
+
+// ---- backend ----
+
+void SetBackend(Backend* b) {
+    auto& st = Runtime::s();
+    if (b == st.backend) return;
+    if (st.backend && st.boxes) {
+        core::SetMessageBoxService(st.previousBoxes);
+        st.boxes.reset();
+    }
+    st.backend = b;
+    if (b) {
+        st.previousBoxes = &core::messageBoxService();
+        st.boxes = std::make_unique<BackendMessageBoxes>();
+        core::SetMessageBoxService(st.boxes.get());
+    }
+}
+
+Backend& backend() {
+    auto& st = Runtime::s();
+    if (st.backend) return *st.backend;
+    if (!st.fallback) st.fallback = std::make_unique<HeadlessBackend>();
+    return *st.fallback;
+}
+
+// ---- program code boundaries ----
+
+void Runtime::idle() {
+    State& st = s();
+    auto pictures = std::move(st.pendingPictures);
+    st.pendingPictures.clear();
+    for (PictureBox* p : pictures) p->Refresh();
+    st.retired.erase(std::remove_if(st.retired.begin(), st.retired.end(),
+                                    [](const std::unique_ptr<Form>& f) { return f->pins_ == 0; }),
+                     st.retired.end());
+    if (st.forms.empty() && (st.everLoaded || st.endCalled)) backend().quit();
+}
+
+bool Runtime::ended() {
+    State& st = s();
+    return st.endCalled || (st.everLoaded && st.forms.empty() && st.depth == 0);
+}
+
+void End() {
+    auto& st = Runtime::s();
+    st.endCalled = true;
+    auto forms = st.forms;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) Runtime::teardown(**it);
+    backend().quit();
+    throw EndProgram{};
+}
+
+// ---- forms ----
+
+void Runtime::load(Form& f) {
+    State& st = s();
+    if (f.loaded_ || st.endCalled) return;
+    st.everLoaded = true;
+    f.loaded_ = true;
+    f.unloading_ = false;
+    f.visible_ = false;
+    st.forms.push_back(&f);
+    Backend& b = backend();
+    b.createForm(f);
+    f.created_ = true;
+    for (Control* c : f.controls_) {
+        b.createControl(*c);
+        c->created_ = true;
+    }
+    for (Control* c : f.controls_)
+        if (c->kind() == Kind::Timer && static_cast<Timer*>(c)->running()) b.timerChanged(*static_cast<Timer*>(c));
+    Pin pin(f);
+    fire(f.Load);
+}
+
+void Runtime::create(Control& c) {
+    Form& f = c.form();
+    if (!f.loaded_ || c.created_) return;
+    backend().createControl(c);
+    c.created_ = true;
+    if (c.kind() == Kind::Timer && static_cast<Timer&>(c).running()) backend().timerChanged(static_cast<Timer&>(c));
+}
+
+void Control::attach() { Runtime::create(*this); }
+
+void Runtime::placeOnFirstShow(Form& f) {
+    double l = f.Left(), t = f.Top();
+    switch (f.startUpPosition_) {
+    case vbStartUpScreen:
+        l = (Screen::Width() - f.Width()) / 2;
+        t = (Screen::Height() - f.Height()) / 2;
+        break;
+    case vbStartUpOwner: {
+        Form* o = f.owner_ ? f.owner_ : s().active;
+        if (o && o != &f) {
+            l = o->Left() + (o->Width() - f.Width()) / 2;
+            t = o->Top() + (o->Height() - f.Height()) / 2;
+        } else {
+            l = (Screen::Width() - f.Width()) / 2;
+            t = (Screen::Height() - f.Height()) / 2;
+        }
+        break;
+    }
+    default:
+        return;   // manual, or where the window system puts it (the backend decides)
+    }
+    f.Move(std::max(0.0, l), std::max(0.0, t));
+}
+
+void Runtime::show(Form& f, int modal, Form* owner) {
+    State& st = s();
+    if (st.endCalled) return;
+    if (!f.loaded_) {
+        load(f);
+        if (!f.loaded_) return;
+    }
+    if (owner) f.Owner(owner);
+    if (modal && f.visible_) throw std::logic_error(f.Name() + ": form already displayed; can't show modally");
+    Pin pin(f);
+    if (modal) {
+        st.modalStack.push_back(&f);
+        f.modalDepth_ = static_cast<int>(st.modalStack.size());
+    }
+    struct ModalDone {
+        Form& f;
+        bool modal;
+        ~ModalDone() {
+            if (!modal) return;
+            erase(Runtime::s().modalStack, &f);
+            f.modalDepth_ = 0;
+        }
+    } done{f, modal != 0};
+    if (!f.visible_) {
+        bool first = !f.shownOnce_;
+        if (first) placeOnFirstShow(f);
+        f.visible_ = true;
+        f.shownAtDepth_ = static_cast<int>(st.modalStack.size());
+        backend().showForm(f, true);
+        if (first) {
+            f.shownOnce_ = true;
+            fire(f.Resize);
+        }
+    }
+    if (f.loaded_ && f.visible_) activate(f);
+    if (modal && f.loaded_ && f.visible_) backend().runModal(f);
+    if (modal && st.endCalled && st.depth > 0) throw EndProgram{};
+}
+
+void Runtime::hide(Form& f) {
+    State& st = s();
+    if (!f.visible_) return;
+    f.visible_ = false;
+    if (f.loaded_) backend().hideForm(f);
+    if (f.modalDepth_ > 0) backend().endModal(f);
+    if (st.active == &f) activateNext(&f);
+}
+
+bool Runtime::unload(Form& f, int mode) {
+    if (!f.loaded_) return true;
+    if (f.unloading_) return false;
+    Pin pin(f);
+    int cancel = 0;
+    if (f.QueryUnload) f.QueryUnload(cancel, mode);
+    if (cancel) return false;
+    if (!f.loaded_) return true;
+    cancel = 0;
+    if (f.Unload) f.Unload(cancel);
+    if (cancel) return false;
+    if (!f.loaded_) return true;
+    f.unloading_ = true;
+    // Windows owned by this one go with it.
+    for (Form* o : std::vector<Form*>(s().forms))
+        if (o->owner_ == &f && o->loaded_) {
+            unload(*o, vbFormOwner);
+            if (o->loaded_) o->Owner(nullptr);
+        }
+    teardown(f);
+    return true;
+}
+
+void Runtime::teardown(Form& f) {
+    State& st = s();
+    if (!f.loaded_) return;
+    f.unloading_ = true;
+    bool wasActive = st.active == &f;
+    if (wasActive) st.active = nullptr;
+    erase(st.history, &f);
+    Backend& b = backend();
+    if (f.visible_) {
+        f.visible_ = false;
+        b.hideForm(f);
+    }
+    if (f.modalDepth_ > 0) b.endModal(f);
+    if (inForm(st.captureObj, f) || inForm(st.captureWin, f)) {
+        st.captureObj = st.captureWin = nullptr;
+        st.buttons = 0;
+        b.setCapture(nullptr);
+    }
+    if (inForm(st.pressed, f)) st.pressed = nullptr;
+    if (inForm(st.focusPending, f)) st.focusPending = nullptr;
+    if (inForm(st.tracked, f)) st.tracked = nullptr;
+    st.pendingPictures.erase(std::remove_if(st.pendingPictures.begin(), st.pendingPictures.end(),
+                                            [&](PictureBox* p) { return &p->form() == &f; }),
+                             st.pendingPictures.end());
+    for (auto it = f.controls_.rbegin(); it != f.controls_.rend(); ++it) {
+        Control* c = *it;
+        c->created_ = false;   // a timer stops running before its peer goes
+        b.destroyControl(*c);
+        c->peer_ = nullptr;
+    }
+    b.destroyForm(f);
+    f.created_ = false;
+    f.peer_ = nullptr;
+    f.activeControl_ = nullptr;
+    f.loaded_ = false;
+    f.wasUnloaded_ = true;
+    f.shownOnce_ = false;
+    f.unloading_ = false;
+    erase(st.forms, &f);
+    for (Form* o : st.forms)
+        if (o->owner_ == &f) o->owner_ = nullptr;
+    if (wasActive && !st.endCalled) activateNext(&f);
+}
+
+void Runtime::forgetControl(Control& c) {
+    State& st = s();
+    if (c.created_) {
+        c.created_ = false;
+        backend().destroyControl(c);
+        c.peer_ = nullptr;
+    }
+    Form& f = c.form();
+    if (f.activeControl_ == &c) f.activeControl_ = nullptr;
+    if (st.focusPending == &c) st.focusPending = nullptr;
+    if (st.captureObj == &c || st.captureWin == &c) {
+        if (st.captureWin) backend().setCapture(nullptr);
+        st.captureObj = st.captureWin = nullptr;
+        st.buttons = 0;
+    }
+    if (st.pressed == &c) st.pressed = nullptr;
+    if (st.tracked == &c) st.tracked = nullptr;
+    erase(st.pendingPictures, static_cast<PictureBox*>(c.kind() == Kind::PictureBox ? &c : nullptr));
+}
+
+void Runtime::forgetForm(Form& f) {
+    State& st = s();
+    teardown(f);
+    erase(st.history, &f);
+    erase(st.modalStack, &f);
+    for (Form* o : st.forms)
+        if (o->owner_ == &f) o->owner_ = nullptr;
+}
+
+// ---- activation and focus ----
+
+namespace {
+void fireGotFocus(Control& c) {
+    backend().setFocus(c);
+    if (c.GotFocus) c.GotFocus();
+}
+
+Control* firstFocusable(Form& f) {
+    Control* best = nullptr;
+    for (Control* c : f.controls())
+        if (c->TabStop() && c->canFocus() && (!best || c->TabIndex() < best->TabIndex())) best = c;
+    return best;
+}
+}  // namespace
+
+void Runtime::activate(Form& f) {
+    State& st = s();
+    if (st.active == &f) return;
+    Form* prev = st.active;
+    st.active = &f;
+    erase(st.history, &f);
+    st.history.push_back(&f);
+    if (prev && prev->loaded_ && !prev->unloading_) {
+        Pin pin(*prev);
+        if (Control* c = prev->activeControl_) fire(c->LostFocus);
+        if (st.active != &f) return;
+        fire(prev->Deactivate);
+    }
+    if (st.active != &f || !f.loaded_) return;
+    Pin pin(f);
+    fire(f.Activate);
+    if (st.active != &f || !f.loaded_ || !f.visible_) return;
+    Control* c = f.activeControl_;
+    if (!c || !c->canFocus()) c = firstFocusable(f);
+    if (!c) return;
+    f.activeControl_ = c;
+    fireGotFocus(*c);
+}
+
+void Runtime::activateNext(Form* leaving) {
+    State& st = s();
+    int level = static_cast<int>(st.modalStack.size());
+    if (leaving && leaving->modalDepth_ > 0) --level;
+    for (auto it = st.history.rbegin(); it != st.history.rend(); ++it) {
+        Form* f = *it;
+        if (f == leaving || !f->loaded_ || !f->visible_ || f->unloading_) continue;
+        if (f->shownAtDepth_ < level) continue;
+        backend().activateForm(*f);
+        activate(*f);
+        return;
+    }
+    if (st.active == leaving) st.active = nullptr;
+}
+
+void Runtime::setFocus(Control& c) {
+    State& st = s();
+    if (!c.canFocus()) return;
+    Form& f = c.form();
+    if (st.active != &f) activate(f);
+    if (f.activeControl_ == &c || !c.canFocus()) return;
+    Control* prev = f.activeControl_;
+    bool prevPending = prev && prev == st.focusPending;
+    f.activeControl_ = &c;
+    st.focusPending = &c;
+    backend().setFocus(c);
+    Pin pin(f);
+    if (prev && !prevPending) fire(prev->LostFocus);
+    if (f.activeControl_ == &c && st.focusPending == &c) {
+        st.focusPending = nullptr;
+        fire(c.GotFocus);
+    }
+}
+
+// ---- model internals ----
+
+void Runtime::setText(TextBox& t, std::string text, int selStart, int selLength, bool notify) {
+    t.text_ = std::move(text);
+    int n = utf8::length(t.text_);
+    t.selStart_ = std::clamp(selStart, 0, n);
+    t.selLength_ = std::clamp(selLength, 0, n - t.selStart_);
+    if (notify) t.changed(Prop::Text);
+}
+
+bool Runtime::canInput(const Object& o) {
+    State& st = s();
+    if (st.endCalled || st.inService) return false;
+    const Form& f = o.form();
+    if (!f.loaded_ || !f.visible_ || !f.enabled_) return false;
+    if (f.shownAtDepth_ < static_cast<int>(st.modalStack.size())) return false;
+    return o.effectivelyVisible() && o.effectivelyEnabled();
+}
+
+Object* Runtime::hitTest(Object& container, double x, double y) {
+    const auto& ch = container.children_;
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
+        Control* c = *it;
+        if (c->kind() != Kind::Label || !c->visible_ || !c->enabled_) continue;
+        if (c->rect_.contains(x, y)) return c;
+    }
+    return &container;
+}
+
+void Runtime::pictureDrawn(PictureBox& p) { s().pendingPictures.push_back(&p); }
+
+// ---- UTF-8 ----
+
+namespace utf8 {
+int length(std::string_view s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::size_t offset(std::string_view s, int chars) {
+    if (chars <= 0) return 0;
+    int n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (n == chars) return i;
+            ++n;
+        }
+    return s.size();
+}
+
+std::string encode(int cp) {
+    std::string r;
+    auto c = static_cast<unsigned>(cp);
+    if (c < 0x80) r += static_cast<char>(c);
+    else if (c < 0x800) {
+        r += static_cast<char>(0xC0 | (c >> 6));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        r += static_cast<char>(0xE0 | (c >> 12));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        r += static_cast<char>(0xF0 | (c >> 18));
+        r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return r;
+}
+
+std::vector<int> decode(std::string_view s) {
+    std::vector<int> r;
+    for (std::size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        int cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        r.push_back(cp);
+        i += static_cast<std::size_t>(len);
+    }
+    return r;
+}
+}  // namespace utf8
+
+}  // namespace ui

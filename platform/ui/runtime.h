@@ -1,0 +1,110 @@
+#pragma once
+// Internal to the runtime: the program-wide state (loaded forms, activation, modal loops, mouse
+// capture) and the operations on the model's private parts. Not for programs or backends.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/msgbox.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace ui {
+
+class HeadlessBackend;
+
+struct Runtime {
+    struct State {
+        Backend* backend = nullptr;
+        std::unique_ptr<HeadlessBackend> fallback;
+        core::MessageBoxService* previousBoxes = nullptr;
+        std::unique_ptr<core::MessageBoxService> boxes;   // forwards core::MsgBox to the backend
+
+        std::vector<Form*> forms;          // loaded, in load order
+        std::vector<Form*> history;        // activation order, most recent last
+        Form* active = nullptr;
+        std::vector<Form*> modalStack;
+        int depth = 0;                     // program code running (dispatches, start procedure)
+        bool endCalled = false;
+        bool everLoaded = false;
+        int inService = 0;                 // a message box or common dialog is open
+
+        // mouse
+        Object* captureObj = nullptr;      // gets moves and the release
+        Object* captureWin = nullptr;      // the windowed object that has the native capture
+        int buttons = 0;
+        Object* pressed = nullptr;         // object of the last press (Click on release)
+        bool afterDblClick = false;
+
+        ScrollBar* tracked = nullptr;      // its thumb is being dragged
+        Control* focusPending = nullptr;   // GotFocus not yet fired for it
+        std::vector<PictureBox*> pendingPictures;
+        std::vector<std::unique_ptr<Form>> retired;
+    };
+    static State& s();
+
+    // Keeps a form object alive while its code runs (FormRef may retire it meanwhile).
+    struct Pin {
+        explicit Pin(Form& f) : f(f) { ++f.pins_; }
+        ~Pin() { --f.pins_; }
+        Pin(const Pin&) = delete;
+        Pin& operator=(const Pin&) = delete;
+        Form& f;
+    };
+
+    // ---- program code boundaries ----
+    // Runs program code for one input (or the start procedure): catches EndProgram, and when the
+    // outermost one ends, flushes pictures, deletes retired forms and ends the event loop when
+    // no form is loaded.
+    template <class F>
+    static bool dispatch(F&& f) {
+        State& st = s();
+        ++st.depth;
+        bool r = false;
+        try {
+            r = f();
+        } catch (const EndProgram&) {
+            r = true;
+        }
+        --st.depth;
+        if (st.depth == 0) idle();
+        return r;
+    }
+    static void idle();
+    static bool ended();
+
+    // ---- forms ----
+    static void load(Form& f);
+    static void show(Form& f, int modal, Form* owner);
+    static void hide(Form& f);
+    static bool unload(Form& f, int mode);
+    static void teardown(Form& f);           // destroys the window without events
+    static void activate(Form& f);
+    static void activateNext(Form* leaving);
+    static void create(Control& c);          // peer for a control of a loaded form
+    static void forgetControl(Control& c);   // a control object dies
+    static void forgetForm(Form& f);         // a form object dies
+    static void placeOnFirstShow(Form& f);
+    static void setFocus(Control& c);
+
+    // ---- model internals ----
+    static void setText(TextBox& t, std::string text, int selStart, int selLength, bool notify);
+    static void setRectQuiet(Object& o, const Rect& r) { o.rect_ = r; }
+    static void setScrollValue(ScrollBar& b, int v) { b.value_ = v; }
+    static void setWindowState(Form& f, int v) { f.windowState_ = v; }
+    static bool canInput(const Object& o);
+    static Object* hitTest(Object& container, double x, double y);
+    static void pictureDrawn(PictureBox& p);
+};
+
+// UTF-8 helpers (characters = code points).
+namespace utf8 {
+int length(std::string_view s);
+std::size_t offset(std::string_view s, int chars);   // byte offset of a character index (clamped)
+std::string encode(int codePoint);
+std::vector<int> decode(std::string_view s);
+}  // namespace utf8
+
+}  // namespace ui

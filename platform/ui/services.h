@@ -1,0 +1,80 @@
+#pragma once
+// Services of the runtime around the forms: the screen, the program (App), event handling in a
+// long procedure (DoEvents) and the common dialogs. Message boxes are core's service
+// (platform/core/msgbox.h, also reachable as ui::MsgBox); the runtime answers them through its
+// backend once one is set.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/types.h"
+
+namespace ui {
+
+class Form;
+
+// The screen, in twips (15 per pixel).
+struct Screen {
+    static int TwipsPerPixelX() { return TwipsPerPixel; }
+    static int TwipsPerPixelY() { return TwipsPerPixel; }
+    static double Width();
+    static double Height();
+    // The desktop area not covered by the task bar.
+    static Rect WorkArea();
+    static Form* ActiveForm();
+    // The pointer shown over every window of the program (vbDefault: each control's own).
+    static int MousePointer();
+    static void MousePointer(int v);
+};
+
+// The program.
+struct App {
+    static std::string Path();          // the program folder, Windows form, no trailing backslash
+    static std::string EXEName();       // the program file's name without ".exe"
+    static std::string Title();         // the program's title (default: EXEName)
+    static void Title(std::string_view v);
+    static bool PrevInstance();         // another copy of this program file is running
+    static void PrevInstance(bool v);   // set by the start code (or a test) when it knows better
+    static int Major();
+    static int Minor();
+    static int Revision();
+};
+
+// Lets the program handle pending window events (timers included) in the middle of a long
+// procedure. Returns the number of forms loaded.
+int DoEvents();
+
+// ---- common dialogs ----
+
+// The open-file dialog. Paths in Windows form.
+struct OpenFileRequest {
+    Form* owner = nullptr;
+    std::string title;
+    std::string initialFolder;
+    // (description, pattern) pairs, e.g. {"座席データ定義(Path*.ini)", "Path*.ini"}.
+    std::vector<std::pair<std::string, std::string>> filters;
+    int filterIndex = 1;          // 1-based
+    std::string fileName;         // initial text of the name field
+    int maxLength = 259;          // characters the chosen path may have
+    bool hideReadOnly = true;
+    std::string defaultExt;       // empty: none
+};
+// The chosen file's full path; nullopt when the user cancelled. The dialog may change the current
+// folder while the user browses (callers that rely on it restore it).
+std::optional<std::string> ShowOpenFileDialog(const OpenFileRequest& request);
+// Splits the classic filter text "desc\0pattern\0desc\0pattern\0" into pairs.
+std::vector<std::pair<std::string, std::string>> ParseFilter(std::string_view filter);
+
+// The colour dialog.
+struct ColorRequest {
+    Form* owner = nullptr;
+    Color initial = vbBlack;
+    std::array<Color, 16> custom{};   // the custom colours offered
+    bool fullOpen = false;
+};
+// The chosen colour; nullopt when the user cancelled.
+std::optional<Color> ShowColorDialog(const ColorRequest& request);
+
+}  // namespace ui

@@ -1,0 +1,146 @@
+#pragma once
+// The headless test driver. One Session per test:
+//
+//   ui::test::Session ui;                         // headless backend, virtual clock
+//   ui.answer("パスワードが違います", ui::vbOK);  // a box nobody scripted fails the test
+//   ui.onModal<frmVerUp>([&](frmVerUp& f) { ui.click(f.cmdEnd); });
+//   frmPassword dlg(admin);
+//   dlg.Show();
+//   ui.type(dlg.txtPassword, "xyz");
+//   ui.click(dlg.cmdOK);
+//   ui.advance(60000);                           // timers fire as the clock moves
+//
+// Simulated input goes through ui::input (the path of the real backend). Failures (an unexpected
+// message box, dialog or modal form, input to a control that cannot take it) are reported
+// through `onFailure`; by default the Session reports them the way the message-box service
+// installed when it was created reports an unexpected box (a test main that makes those fail the
+// test thus makes these fail it too), and throws std::logic_error when there is none.
+//
+// The Session installs its backend, its scripted message boxes and, unless core's clock already
+// is a core::FakeClock, a FakeClock of its own; it removes them and destroys every form still
+// loaded (without events) when it ends.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/msgbox.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/input.h"
+
+namespace ui::test {
+
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    std::function<void(const std::string&)> onFailure;
+
+    // ---- message boxes ----
+    // Queues the answer for the next box, whose prompt must contain `expected`.
+    void answer(std::string_view expected, core::MsgBoxResult result);
+    const std::vector<core::MessageBoxRequest>& boxes() const { return boxes_.shown(); }
+    std::size_t pendingAnswers() const { return boxes_.pending(); }
+
+    // ---- modal forms ----
+    // The handler that runs a modal form of class T each time one is shown (it replaces an
+    // earlier handler for T). It should close the form (a click on its OK button, Unload, Hide).
+    template <class T>
+    void onModal(std::function<void(T&)> handler) {
+        modal_[std::type_index(typeid(T))] = [h = std::move(handler)](Form& f) { h(static_cast<T&>(f)); };
+    }
+    // The modal forms shown so far, by class name of the form (Form::Name()).
+    const std::vector<std::string>& modalsShown() const { return modalsShown_; }
+
+    // ---- common dialogs ----
+    // Answers the next open-file dialog with a file (Windows form) or a cancel (nullopt).
+    // `browsedTo`, when given, is a folder (Windows form) the simulated user browsed to: it
+    // becomes the current folder while the dialog is open, as the system dialog does.
+    void answerOpenFile(std::optional<std::string> path, std::optional<std::string> browsedTo = {});
+    // Answers the next colour dialog with a colour or a cancel.
+    void answerColor(std::optional<Color> color);
+    const std::vector<OpenFileRequest>& openFileRequests() const { return openFileRequests_; }
+    const std::vector<ColorRequest>& colorRequests() const { return colorRequests_; }
+
+    // ---- program code ----
+    // Runs program code (a start procedure) as the program does: an End inside it stops it there
+    // and ends the program; the last form unloading inside it does not end the program yet.
+    void run(const std::function<void()>& program);
+
+    // ---- time ----
+    void advance(std::int64_t ms);
+    core::FakeClock& clock() { return *clock_; }
+
+    // ---- input (failures reported when the target cannot take input) ----
+    void click(Control& c);
+    // A click or a double click with the left button at the middle of a windowless or windowed
+    // control (labels and frames: MouseDown, MouseUp, Click; double: then DblClick, MouseUp).
+    void clickAt(Object& o, double x, double y, int button = vbLeftButton, int shift = 0);
+    void dblClick(Object& o);
+    void dblClickAt(Object& o, double x, double y, int button = vbLeftButton, int shift = 0);
+    // Mouse at a point of a form or container in its inner coordinates (twips): the deepest
+    // windowed control under the point gets it (frames clip their content), then the runtime's
+    // hit test of windowless controls. While the mouse is captured, moves and the release go to
+    // the captured window whatever the point.
+    void mouseDown(Object& o, double x, double y, int button = vbLeftButton, int shift = 0);
+    void mouseMove(Object& o, double x, double y, int button = vbLeftButton, int shift = 0);
+    void mouseUp(Object& o, double x, double y, int button = vbLeftButton, int shift = 0);
+    // Gives the focus to a control as a click or Tab would.
+    void focus(Control& c);
+    // Types text into a text box: focus, then per character KeyPress and, unless dropped, the
+    // insertion at the caret (replacing the selection; refused when Locked or at MaxLength) and
+    // Change. "\b" deletes the selection or the character before the caret. "\r" (Enter) clicks
+    // the form's Default button when it has one, without a KeyPress; otherwise it is a KeyPress
+    // and, in a multi-line box, inserts CR LF. "\x1b" (Esc) likewise with the Cancel button.
+    void type(TextBox& t, std::string_view text);
+    // Replaces the whole text of a text box as the user would (select all, type).
+    void setText(TextBox& t, std::string_view text);
+    // Chooses a list item by index or by its text.
+    void choose(ListControl& list, int index);
+    void choose(ListControl& list, std::string_view text);
+    void scroll(ScrollBar& bar, int value);
+    // Enter / Esc on the form: its Default / Cancel button, else a KeyPress of the focused control.
+    void pressEnter(Form& f);
+    void pressEsc(Form& f);
+    void closeBox(Form& f);
+    void activate(Form& f);
+
+    // ---- state ----
+    bool canInput(const Object& o) const;
+    Form* activeForm() const;
+    Control* focused() const;
+    bool ended() const;
+    HeadlessBackend& backend() { return backend_; }
+
+private:
+    void fail(const std::string& what);
+    bool check(bool ok, const Object& o, const char* action);
+    Object& windowedAt(Object& o, double& x, double& y);
+
+    HeadlessBackend backend_;
+    core::ScriptedMessageBoxes boxes_;
+    core::MessageBoxService* previousBoxes_ = nullptr;
+    std::unique_ptr<core::FakeClock> ownClock_;
+    core::FakeClock* clock_ = nullptr;
+    std::map<std::type_index, std::function<void(Form&)>> modal_;
+    std::vector<std::string> modalsShown_;
+    struct FileAnswer { std::optional<std::string> path, browsedTo; };
+    std::vector<FileAnswer> fileAnswers_;
+    std::vector<std::optional<Color>> colorAnswers_;
+    std::vector<OpenFileRequest> openFileRequests_;
+    std::vector<ColorRequest> colorRequests_;
+    Object* mouseTarget_ = nullptr;   // the windowed object that got the last press
+};
+
+}  // namespace ui::test
