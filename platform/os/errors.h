@@ -9,7 +9,9 @@ enum ErrorNumber : int {
     ErrBadFileName = 52,      // "ファイル名が不正です。"
     ErrFileNotFound = 53,     // "ファイルが見つかりません。"
     ErrDeviceIO = 57,         // "デバイス I/O エラーです。"
+    ErrFileAlreadyExists = 58,// "既に同名のファイルが存在します。" (renaming onto an existing name)
     ErrDiskFull = 61,         // "ディスクの空き容量が不足しています。"
+    ErrBadRecordNumber = 63,  // "レコード番号が不正です。" (a record number below 1)
     ErrPermissionDenied = 70, // "書き込みできません。"
     ErrPathFileAccess = 75,   // "パス名が無効です。"
     ErrPathNotFound = 76,     // "パスが見つかりません。"

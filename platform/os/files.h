@@ -1,9 +1,12 @@
 #pragma once
 // Files in Windows-form paths: record files, CP932 text files, listing and file operations.
 // Every function throws IoError with the message number on failure unless it says otherwise.
+// A path is Windows form; a relative one is taken from the current folder. Names holding
+// characters Windows refuses (< > " | ? * and control characters) are refused with 52.
 // Names resolve without regard to case when the exact spelling is missing. The read-only
 // attribute is honoured by this layer itself: a file without write permission refuses writes with
-// 70, even for root.
+// 70, even for root; likewise a folder without write permission refuses new, deleted and renamed
+// entries (and so the rewrite of a file in it, which goes through a new file).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,14 +28,34 @@ bool IsReadOnly(std::string_view path);                     // no write permissi
 void SetReadOnly(std::string_view path, bool readOnly);
 void CopyFile(std::string_view from, std::string_view to);  // overwrites; keeps the write time
 void DeleteFile(std::string_view path);
-void RenameFile(std::string_view from, std::string_view to);
+void RenameFile(std::string_view from, std::string_view to);  // 58 when `to` names another existing entry
 void MakeDir(std::string_view path);                        // one level; 75 when it exists
 void RemoveDir(std::string_view path);                      // empty folder
 
 // Names (not paths) of the entries of a folder matching a pattern with '*' and '?' (without regard
 // to case), in name order without regard to case. `folders` selects folders instead of files.
-// A missing folder gives an empty list.
+// Hidden entries (names beginning with ".", among them the layer's own temporary files) are left
+// out. A missing folder gives an empty list.
 std::vector<std::string> ListDir(std::string_view folder, std::string_view pattern = "*", bool folders = false);
+
+// Every entry of a folder but "." and ".." (hidden ones, whose names begin with ".", included), in
+// name order without regard to case. A missing folder gives an empty list; a folder that cannot be
+// read throws.
+struct DirEntry {
+    std::string name;
+    bool isFolder = false;   // a folder, or a symbolic link to one
+    bool isLink = false;     // a symbolic link (never followed by a search that descends)
+};
+std::vector<DirEntry> ReadDir(std::string_view folder);
+
+// Whether a name matches a pattern with '*' (any characters) and '?' (one character), without
+// regard to case; "*.*" matches every name.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+// Opens the file for writing without changing it and closes it again; a missing file is created
+// empty. Refuses with 70 a read-only file, a file in a folder that cannot be written and the image
+// of a running program.
+void TestOpenForWrite(std::string_view path);
 
 // ---- whole files ----
 std::string ReadAllBytes(std::string_view path);

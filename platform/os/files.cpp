@@ -1,0 +1,682 @@
+#include "platform/os/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <stdexcept>
+
+#include "platform/os/errors.h"
+#include "platform/os/internal.h"
+#include "platform/os/paths.h"
+#include "platform/text/cp932.h"
+#include "platform/text/dates.h"
+
+namespace os {
+
+namespace {
+
+[[noreturn]] void Fail(int number, std::string_view win) { throw IoError(number, std::string(win)); }
+
+std::string ParentNative(const std::string& native) {
+    std::size_t slash = native.rfind('/');
+    if (slash == std::string::npos || slash == 0) return "/";
+    return native.substr(0, slash);
+}
+
+bool FolderPresent(const std::string& nativeFolder) {
+    struct stat st;
+    return stat(nativeFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Fails with the number of an errno of an operation on `native`; ENOENT tells a missing file (53)
+// from a missing folder (76).
+[[noreturn]] void FailErrno(int err, std::string_view win, const std::string& native) {
+    bool folderMissing = err == ENOENT && !FolderPresent(ParentNative(native));
+    Fail(ErrorNumberFromErrno(err, folderMissing), win);
+}
+
+// Characters Windows refuses in a path; ':' only after a drive letter.
+bool ValidPathText(std::string_view p) {
+    if (p.empty()) return false;
+    bool native = p[0] == '/' && !(p.size() > 1 && p[1] == '/');
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(p[i]);
+        if (c < 0x20 || c == '<' || c == '>' || c == '"' || c == '|' || c == '?' || c == '*') return false;
+        if (c == ':' && !native && i != 1) return false;
+    }
+    return true;
+}
+
+// The native path of a Windows-form path, names resolved without regard to case.
+std::string Resolve(std::string_view win) {
+    if (!ValidPathText(win)) Fail(ErrBadFileName, win);
+    auto native = ResolveNative(win);
+    if (!native) Fail(ErrPathNotFound, win);   // a drive or share this PC has no folder for
+    return *native;
+}
+
+std::optional<std::string> ResolveQuiet(std::string_view win) {
+    if (!ValidPathText(win)) return std::nullopt;
+    return ResolveNative(win);
+}
+
+// The read-only attribute: no write permission for the owner. The layer checks it itself, so root
+// is refused too.
+bool ReadOnlyMode(mode_t mode) { return (mode & S_IWUSR) == 0; }
+
+// A file may be created, deleted or renamed only in a folder that is present and writable.
+void CheckFolderWritable(const std::string& nativeFolder, std::string_view win) {
+    struct stat st;
+    if (stat(nativeFolder.c_str(), &st) != 0) {
+        int err = errno;
+        Fail(err == ENOENT || err == ENOTDIR ? ErrPathNotFound : ErrorNumberFromErrno(err), win);
+    }
+    if (!S_ISDIR(st.st_mode)) Fail(ErrPathNotFound, win);
+    if (ReadOnlyMode(st.st_mode)) Fail(ErrPermissionDenied, win);
+}
+
+// True when the file is the image of a running process (some file systems do not report ETXTBSY).
+bool IsRunningImage(const struct stat& file) {
+    DIR* d = opendir("/proc");
+    if (!d) return false;
+    bool found = false;
+    while (dirent* e = readdir(d)) {
+        const char* n = e->d_name;
+        if (*n < '1' || *n > '9') continue;
+        std::string exe = std::string("/proc/") + n + "/exe";
+        struct stat st;
+        if (stat(exe.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino) {
+            found = true;
+            break;
+        }
+    }
+    closedir(d);
+    return found;
+}
+
+// ---- writing, with the failure injection of the tests ----
+
+std::atomic<std::int64_t> g_failAfter{-1};
+std::atomic<int> g_failErr{ENOSPC};
+
+// Writes all bytes at `offset` (or at the file position when offset < 0); 0 or an errno.
+int WriteBytes(int fd, const char* data, std::size_t n, off_t offset = -1) {
+    std::size_t allowed = n;
+    bool inject = false;
+    std::int64_t budget = g_failAfter.load();
+    if (budget >= 0) {
+        if (static_cast<std::int64_t>(n) > budget) {
+            allowed = static_cast<std::size_t>(budget);
+            inject = true;
+        }
+        g_failAfter.store(budget - static_cast<std::int64_t>(allowed));
+    }
+    std::size_t done = 0;
+    while (done < allowed) {
+        ssize_t w = offset < 0 ? ::write(fd, data + done, allowed - done)
+                               : ::pwrite(fd, data + done, allowed - done, offset + static_cast<off_t>(done));
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(w);
+    }
+    return inject ? g_failErr.load() : 0;
+}
+
+// Reads a whole open file; 0 or an errno.
+int ReadAllFd(int fd, std::string& out) {
+    char buf[65536];
+    for (;;) {
+        ssize_t r = ::read(fd, buf, sizeof buf);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (r == 0) return 0;
+        out.append(buf, static_cast<std::size_t>(r));
+    }
+}
+
+// A new temporary file beside the target, hidden (its name begins with "."), so that no listing
+// shows it and the final rename stays inside one folder.
+int CreateTempIn(const std::string& folder, mode_t mode, std::string& tempPath) {
+    static std::atomic<unsigned> counter{0};
+    static thread_local std::mt19937 rng{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[96];
+        std::snprintf(name, sizeof name, ".~ombrel-%ld-%u-%08x.tmp", static_cast<long>(getpid()),
+                      counter.fetch_add(1), static_cast<unsigned>(rng()));
+        tempPath = detail::JoinNative(folder, name);
+        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// What a rewrite or a copy replaces: the target's native path (a symbolic link's own target, so
+// the link stays) and its mode when it exists. Refuses a folder (75), a read-only file (70), a
+// missing folder (76) and a folder that cannot be written (70).
+struct ReplaceTarget {
+    std::string native;
+    bool exists = false;
+    mode_t mode = 0;
+};
+
+ReplaceTarget PrepareReplace(std::string_view win) {
+    ReplaceTarget t;
+    t.native = Resolve(win);
+    struct stat st;
+    if (stat(t.native.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) Fail(ErrPathFileAccess, win);
+        if (ReadOnlyMode(st.st_mode)) Fail(ErrPermissionDenied, win);
+        t.exists = true;
+        t.mode = st.st_mode & 07777;
+        struct stat lst;
+        if (lstat(t.native.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+            if (char* real = realpath(t.native.c_str(), nullptr)) {
+                t.native = real;
+                std::free(real);
+            }
+        }
+    } else if (errno != ENOENT) {
+        FailErrno(errno, win, t.native);
+    }
+    CheckFolderWritable(ParentNative(t.native), win);
+    return t;
+}
+
+// Writes a temporary file through `fill` and renames it over the target; on any failure the
+// temporary file is removed and the target is left as it was. `mode`: the permissions the new
+// file gets (none: the default ones).
+template <class Fill>
+void ReplaceThroughTemp(const std::string& targetNative, std::string_view win, std::optional<mode_t> mode, Fill fill) {
+    std::string temp;
+    int fd = CreateTempIn(ParentNative(targetNative), 0666, temp);
+    if (fd < 0) FailErrno(errno, win, targetNative);
+    int err = 0;
+    if (mode && fchmod(fd, *mode) != 0) err = errno;
+    if (!err) err = fill(fd);
+    if (!err && fsync(fd) != 0 && errno != EINVAL) err = errno;
+    if (::close(fd) != 0 && !err && errno != EINTR) err = errno;
+    if (!err && ::rename(temp.c_str(), targetNative.c_str()) != 0) err = errno;
+    if (err) {
+        ::unlink(temp.c_str());
+        Fail(ErrorNumberFromErrno(err), win);
+    }
+}
+
+struct timespec ToTimespec(std::chrono::system_clock::time_point tp) {
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(tp.time_since_epoch()).count();
+    struct timespec ts;
+    ts.tv_sec = static_cast<time_t>(ns / 1000000000);
+    ts.tv_nsec = static_cast<long>(ns % 1000000000);
+    if (ts.tv_nsec < 0) {
+        ts.tv_nsec += 1000000000;
+        ts.tv_sec -= 1;
+    }
+    return ts;
+}
+
+struct stat StatOrFail(std::string_view win, std::string& native) {
+    native = Resolve(win);
+    struct stat st;
+    if (stat(native.c_str(), &st) != 0) FailErrno(errno, win, native);
+    return st;
+}
+
+std::string LastComponent(std::string_view win) {
+    std::size_t cut = win.find_last_of("\\/");
+    return std::string(cut == std::string_view::npos ? win.substr(win.size() > 1 && win[1] == ':' ? 2 : 0)
+                                                     : win.substr(cut + 1));
+}
+
+bool MatchFrom(const std::u32string& n, std::size_t i, const std::u32string& p, std::size_t j) {
+    // Iterative wildcard match with one back-tracking point for the last '*'.
+    std::size_t star = std::u32string::npos, mark = 0;
+    while (i < n.size()) {
+        if (j < p.size() && (p[j] == U'?' || p[j] == n[i])) {
+            ++i;
+            ++j;
+        } else if (j < p.size() && p[j] == U'*') {
+            star = j++;
+            mark = i;
+        } else if (star != std::u32string::npos) {
+            j = star + 1;
+            i = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (j < p.size() && p[j] == U'*') ++j;
+    return j == p.size();
+}
+
+}  // namespace
+
+// ---- queries ----
+
+bool FileExists(std::string_view path) {
+    auto native = ResolveQuiet(path);
+    struct stat st;
+    return native && stat(native->c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirExists(std::string_view path) {
+    auto native = ResolveQuiet(path);
+    struct stat st;
+    return native && stat(native->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PathExists(std::string_view path) {
+    auto native = ResolveQuiet(path);
+    struct stat st;
+    return native && stat(native->c_str(), &st) == 0;
+}
+
+// ---- file operations ----
+
+std::int64_t FileLen(std::string_view path) {
+    std::string native;
+    struct stat st = StatOrFail(path, native);
+    return S_ISDIR(st.st_mode) ? 0 : static_cast<std::int64_t>(st.st_size);
+}
+
+double FileDateTime(std::string_view path) {
+    std::string native;
+    struct stat st = StatOrFail(path, native);
+    auto tp = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    return text::FromSystemTime(tp);
+}
+
+void SetFileDateTime(std::string_view path, double serial) {
+    std::string native;
+    StatOrFail(path, native);
+    struct timespec ts[2];
+    ts[0] = ts[1] = ToTimespec(text::ToSystemTime(serial));
+    if (utimensat(AT_FDCWD, native.c_str(), ts, 0) != 0) FailErrno(errno, path, native);
+}
+
+bool IsReadOnly(std::string_view path) {
+    std::string native;
+    return ReadOnlyMode(StatOrFail(path, native).st_mode);
+}
+
+void SetReadOnly(std::string_view path, bool readOnly) {
+    std::string native;
+    struct stat st = StatOrFail(path, native);
+    mode_t mode = st.st_mode & 07777;
+    if (readOnly) {
+        mode &= ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH);
+    } else {
+        // Writable again for the owner, and for those who may read it as far as the umask allows.
+        mode_t mask = umask(0);
+        umask(mask);
+        mode |= S_IWUSR | (((mode & (S_IRGRP | S_IROTH)) >> 1) & ~mask);
+    }
+    if (chmod(native.c_str(), mode) != 0) FailErrno(errno, path, native);
+}
+
+void CopyFile(std::string_view from, std::string_view to) {
+    std::string src;
+    struct stat st = StatOrFail(from, src);
+    if (S_ISDIR(st.st_mode)) Fail(ErrPathFileAccess, from);
+    int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) FailErrno(errno, from, src);
+    try {
+        ReplaceTarget t = PrepareReplace(to);
+        // The copy takes the source's permissions (a program image stays executable) and times.
+        ReplaceThroughTemp(t.native, to, st.st_mode & 0777, [&](int out) {
+            char buf[65536];
+            for (;;) {
+                ssize_t r = ::read(in, buf, sizeof buf);
+                if (r < 0) {
+                    if (errno == EINTR) continue;
+                    return errno;
+                }
+                if (r == 0) break;
+                if (int err = WriteBytes(out, buf, static_cast<std::size_t>(r))) return err;
+            }
+            struct timespec ts[2] = {st.st_atim, st.st_mtim};
+            return futimens(out, ts) == 0 ? 0 : errno;
+        });
+    } catch (...) {
+        ::close(in);
+        throw;
+    }
+    ::close(in);
+}
+
+void DeleteFile(std::string_view path) {
+    std::string native = Resolve(path);
+    struct stat lst;
+    if (lstat(native.c_str(), &lst) != 0) FailErrno(errno, path, native);
+    struct stat st;
+    bool target = stat(native.c_str(), &st) == 0;
+    if (target && S_ISDIR(st.st_mode)) Fail(ErrFileNotFound, path);   // not a file
+    if (target && ReadOnlyMode(st.st_mode)) Fail(ErrPermissionDenied, path);
+    CheckFolderWritable(ParentNative(native), path);
+    if (::unlink(native.c_str()) != 0) FailErrno(errno, path, native);
+}
+
+void RenameFile(std::string_view from, std::string_view to) {
+    std::string src = Resolve(from);
+    struct stat sst;
+    if (lstat(src.c_str(), &sst) != 0) FailErrno(errno, from, src);
+    std::string dst = Resolve(to);
+    struct stat dst_st;
+    if (lstat(dst.c_str(), &dst_st) == 0) {
+        if (dst_st.st_dev != sst.st_dev || dst_st.st_ino != sst.st_ino) Fail(ErrFileAlreadyExists, to);
+        // The same entry under another spelling: a change of case only.
+        dst = detail::JoinNative(ParentNative(dst), LastComponent(to));
+        if (dst == src) return;
+    } else if (errno != ENOENT) {
+        FailErrno(errno, to, dst);
+    }
+    CheckFolderWritable(ParentNative(src), from);
+    CheckFolderWritable(ParentNative(dst), to);
+    if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0) return;
+    int err = errno;
+    if (err == EEXIST) {
+        // Another entry took the name meanwhile, unless a file system without case sees the
+        // same file under its new spelling.
+        struct stat again;
+        if (lstat(dst.c_str(), &again) != 0 || again.st_dev != sst.st_dev || again.st_ino != sst.st_ino)
+            Fail(ErrFileAlreadyExists, to);
+    } else if (err != EINVAL && err != ENOSYS) {
+        FailErrno(err, to, dst);
+    }
+    // Some file systems (network shares) do not know the no-replace rename.
+    if (::rename(src.c_str(), dst.c_str()) != 0) FailErrno(errno, to, dst);
+}
+
+void MakeDir(std::string_view path) {
+    std::string native = Resolve(path);
+    struct stat st;
+    if (lstat(native.c_str(), &st) == 0) Fail(ErrPathFileAccess, path);
+    CheckFolderWritable(ParentNative(native), path);
+    if (::mkdir(native.c_str(), 0777) != 0) FailErrno(errno, path, native);
+}
+
+void RemoveDir(std::string_view path) {
+    std::string native = Resolve(path);
+    struct stat st;
+    if (stat(native.c_str(), &st) != 0) {
+        int err = errno;
+        Fail(err == ENOENT ? ErrPathNotFound : ErrorNumberFromErrno(err), path);
+    }
+    if (!S_ISDIR(st.st_mode)) Fail(ErrPathNotFound, path);
+    CheckFolderWritable(ParentNative(native), path);
+    if (::rmdir(native.c_str()) != 0) {
+        int err = errno;
+        Fail(err == ENOTEMPTY ? ErrPathFileAccess : ErrorNumberFromErrno(err), path);
+    }
+}
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+    if (pattern == "*" || pattern == "*.*") return true;
+    return MatchFrom(detail::FoldName(name), 0, detail::FoldName(pattern), 0);
+}
+
+std::vector<DirEntry> ReadDir(std::string_view folder) {
+    std::string native = Resolve(folder);
+    std::vector<DirEntry> entries;
+    int dfd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return entries;
+        FailErrno(errno, folder, native);
+    }
+    DIR* d = fdopendir(dfd);
+    if (!d) {
+        int err = errno;
+        ::close(dfd);
+        FailErrno(err, folder, native);
+    }
+    int err = 0;
+    for (;;) {
+        errno = 0;
+        dirent* e = readdir(d);
+        if (!e) {
+            err = errno;
+            break;
+        }
+        std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        DirEntry entry;
+        entry.name = std::string(name);
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat lst;
+            if (fstatat(dfd, e->d_name, &lst, AT_SYMLINK_NOFOLLOW) == 0)
+                type = S_ISLNK(lst.st_mode) ? DT_LNK : S_ISDIR(lst.st_mode) ? DT_DIR : DT_REG;
+        }
+        entry.isLink = type == DT_LNK;
+        if (type == DT_DIR) {
+            entry.isFolder = true;
+        } else if (type == DT_LNK) {
+            struct stat st;
+            entry.isFolder = fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
+        entries.push_back(std::move(entry));
+    }
+    closedir(d);
+    if (err) FailErrno(err, folder, native);
+    std::sort(entries.begin(), entries.end(),
+              [](const DirEntry& a, const DirEntry& b) { return detail::NameLess(a.name, b.name); });
+    return entries;
+}
+
+std::vector<std::string> ListDir(std::string_view folder, std::string_view pattern, bool folders) {
+    std::vector<std::string> names;
+    for (DirEntry& e : ReadDir(folder)) {
+        if (e.name[0] == '.' || e.isFolder != folders || !MatchesPattern(e.name, pattern)) continue;
+        names.push_back(std::move(e.name));
+    }
+    return names;
+}
+
+void TestOpenForWrite(std::string_view path) {
+    std::string native = Resolve(path);
+    struct stat st;
+    int fd;
+    if (stat(native.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) Fail(ErrPathFileAccess, path);
+        if (ReadOnlyMode(st.st_mode) || IsRunningImage(st)) Fail(ErrPermissionDenied, path);
+        fd = ::open(native.c_str(), O_WRONLY | O_CLOEXEC);
+    } else {
+        if (errno != ENOENT) FailErrno(errno, path, native);
+        CheckFolderWritable(ParentNative(native), path);
+        fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    }
+    if (fd < 0) FailErrno(errno, path, native);
+    ::close(fd);
+}
+
+// ---- whole files ----
+
+std::string ReadAllBytes(std::string_view path) {
+    std::string native = Resolve(path);
+    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) FailErrno(errno, path, native);
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        Fail(ErrPathFileAccess, path);
+    }
+    std::string out;
+    int err = ReadAllFd(fd, out);
+    ::close(fd);
+    if (err) Fail(ErrorNumberFromErrno(err), path);
+    return out;
+}
+
+void WriteAllBytesAtomic(std::string_view path, std::string_view bytes) {
+    ReplaceTarget t = PrepareReplace(path);
+    ReplaceThroughTemp(t.native, path, t.exists ? std::optional<mode_t>(t.mode) : std::nullopt, [&](int fd) { return WriteBytes(fd, bytes.data(), bytes.size()); });
+}
+
+// ---- CP932 text files ----
+
+std::vector<std::string> ReadTextLines(std::string_view path) {
+    std::string bytes = ReadAllBytes(path);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    // CR and LF never occur inside a CP932 double-byte character, so the bytes split safely.
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        lines.push_back(text::Cp932Decode(std::string_view(bytes).substr(start, i - start)));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) lines.push_back(text::Cp932Decode(std::string_view(bytes).substr(start)));
+    return lines;
+}
+
+namespace {
+std::string EncodeLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) {
+        out += text::Cp932Encode(l);
+        out += "\r\n";
+    }
+    return out;
+}
+}  // namespace
+
+void WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
+    WriteAllBytesAtomic(path, EncodeLines(lines));
+}
+
+void AppendTextLines(std::string_view path, const std::vector<std::string>& lines) {
+    std::string native = Resolve(path);
+    struct stat st;
+    if (stat(native.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) Fail(ErrPathFileAccess, path);
+        if (ReadOnlyMode(st.st_mode)) Fail(ErrPermissionDenied, path);
+    } else {
+        if (errno != ENOENT) FailErrno(errno, path, native);
+        CheckFolderWritable(ParentNative(native), path);
+    }
+    int fd = ::open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) FailErrno(errno, path, native);
+    std::string bytes = EncodeLines(lines);
+    int err = WriteBytes(fd, bytes.data(), bytes.size());
+    if (::close(fd) != 0 && !err && errno != EINTR) err = errno;
+    if (err) Fail(ErrorNumberFromErrno(err), path);
+}
+
+// ---- random-access record files ----
+
+RecordFile::RecordFile(std::string_view path, std::size_t recordLength, bool forWrite)
+    : recordLength_(recordLength), path_(path), writable_(forWrite) {
+    if (recordLength == 0) throw std::invalid_argument("record length 0");
+    std::string native = Resolve(path);
+    struct stat st;
+    if (stat(native.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) Fail(ErrPathFileAccess, path);
+        if (forWrite && ReadOnlyMode(st.st_mode)) Fail(ErrPermissionDenied, path);
+        fd_ = ::open(native.c_str(), (forWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    } else {
+        if (errno != ENOENT) FailErrno(errno, path, native);
+        CheckFolderWritable(ParentNative(native), path);
+        fd_ = ::open(native.c_str(), (forWrite ? O_RDWR : O_RDONLY) | O_CREAT | O_CLOEXEC, 0666);
+    }
+    if (fd_ < 0) FailErrno(errno, path, native);
+}
+
+RecordFile::~RecordFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(other.fd_), recordLength_(other.recordLength_), path_(std::move(other.path_)), writable_(other.writable_) {
+    other.fd_ = -1;
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        recordLength_ = other.recordLength_;
+        path_ = std::move(other.path_);
+        writable_ = other.writable_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+std::string RecordFile::read(std::int64_t recordNo) {
+    if (fd_ < 0) Fail(ErrPathFileAccess, path_);
+    if (recordNo < 1) Fail(ErrBadRecordNumber, path_);
+    std::string out(recordLength_, '\0');
+    off_t offset = static_cast<off_t>(recordNo - 1) * static_cast<off_t>(recordLength_);
+    std::size_t done = 0;
+    while (done < recordLength_) {
+        ssize_t r = ::pread(fd_, out.data() + done, recordLength_ - done, offset + static_cast<off_t>(done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            Fail(ErrorNumberFromErrno(errno), path_);
+        }
+        if (r == 0) break;   // beyond the end: the rest stays NUL
+        done += static_cast<std::size_t>(r);
+    }
+    return out;
+}
+
+void RecordFile::write(std::int64_t recordNo, std::string_view bytes) {
+    if (bytes.size() != recordLength_) throw std::invalid_argument("record of the wrong length");
+    if (fd_ < 0 || !writable_) Fail(ErrPathFileAccess, path_);
+    if (recordNo < 1) Fail(ErrBadRecordNumber, path_);
+    off_t offset = static_cast<off_t>(recordNo - 1) * static_cast<off_t>(recordLength_);
+    if (int err = WriteBytes(fd_, bytes.data(), bytes.size(), offset)) Fail(ErrorNumberFromErrno(err), path_);
+}
+
+std::int64_t RecordFile::byteLength() const {
+    struct stat st;
+    if (fd_ < 0 || fstat(fd_, &st) != 0) Fail(ErrPathFileAccess, path_);
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+std::int64_t RecordFile::recordCount() const {
+    return byteLength() / static_cast<std::int64_t>(recordLength_);
+}
+
+void RecordFile::close() {
+    if (fd_ < 0) return;
+    int r = ::close(fd_);
+    fd_ = -1;
+    // A network share may report a failed write only when the file is closed.
+    if (r != 0 && errno != EINTR) Fail(ErrorNumberFromErrno(errno), path_);
+}
+
+std::string ReadRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo) {
+    RecordFile f(path, recordLength, false);
+    std::string bytes = f.read(recordNo);
+    f.close();
+    return bytes;
+}
+
+void WriteRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo, std::string_view bytes) {
+    RecordFile f(path, recordLength, true);
+    f.write(recordNo, bytes);
+    f.close();
+}
+
+void InjectWriteFailureAfter(std::int64_t bytes, int err) {
+    g_failErr.store(err);
+    g_failAfter.store(bytes < 0 ? -1 : bytes);
+}
+
+}  // namespace os

@@ -1,0 +1,33 @@
+#pragma once
+// Shared inside the file layer only: name comparison without regard to case, and Windows-form
+// paths split into the native folder they start from and their components.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os::detail {
+
+// A name folded for comparison without regard to case: ASCII and full-width Latin letters are
+// lowered, everything else is kept (invalid UTF-8 becomes U+FFFD).
+std::u32string FoldName(std::string_view name);
+bool SameNameNoCase(std::string_view a, std::string_view b);
+// Name order without regard to case; names that differ only in case are ordered by their bytes.
+bool NameLess(std::string_view a, std::string_view b);
+
+// A path mapped to a native starting folder ("/" or a mapped folder) and the components below it
+// (".", ".." and empty components already folded away).
+struct NativeParts {
+    std::string root;
+    std::vector<std::string> components;
+    std::string joined() const;
+};
+// Maps a Windows-form path for the file layer: absolute paths as MapToNative; a relative path is
+// taken from the current folder and "\x" from the root of the current folder's drive, as Windows
+// does. nullopt when the drive or share has no mapping.
+std::optional<NativeParts> MapForFiles(std::string_view winPath);
+
+// Joins a folder and a name with one slash.
+std::string JoinNative(std::string_view folder, std::string_view name);
+
+}  // namespace os::detail

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+
+#include "platform/os/errors.h"
+#include "platform/os/files.h"
+#include "platform/os/shell.h"
+#include "platform/text/dates.h"
+#include "tests/os/fixture.h"
+
+namespace {
+
+using testsupport::ReadNativeFile;
+using testsupport::TempDir;
+using testsupport::WriteNativeFile;
+
+class Files : public ::testing::Test {
+protected:
+    void TearDown() override { os::InjectWriteFailureAfter(-1); }
+    TempDir tmp;
+    ostest::ScopedConfig config{tmp};
+};
+
+// The error number an operation fails with; 0 when it does not fail.
+int ErrorOf(const std::function<void()>& op) {
+    try {
+        op();
+    } catch (const os::IoError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// Every entry of a native folder, hidden ones included.
+std::vector<std::string> Entries(const std::string& native) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(native)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Errors, NumbersAndTexts) {
+    struct Case {
+        int err;
+        bool folderMissing;
+        int number;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {EACCES, false, 70}, {EPERM, false, 70}, {EROFS, false, 70}, {ETXTBSY, false, 70},
+             {EISDIR, false, 75}, {EBUSY, false, 75}, {ELOOP, false, 75}, {EHOSTDOWN, false, 75},
+             {ESTALE, false, 75}, {ENOENT, false, 53}, {ENOENT, true, 76}, {ENOTDIR, false, 76},
+             {ENAMETOOLONG, false, 52}, {EILSEQ, false, 52}, {ENOSPC, false, 61}, {EDQUOT, false, 61},
+             {EIO, false, 57},
+         })
+        EXPECT_EQ(os::ErrorNumberFromErrno(c.err, c.folderMissing), c.number) << c.err;
+
+    struct Text {
+        int number;
+        std::string_view description;
+    };
+    for (const Text& t : std::initializer_list<Text>{
+             {70, "書き込みできません。"},
+             {75, "パス名が無効です。"},
+             {53, "ファイルが見つかりません。"},
+             {76, "パスが見つかりません。"},
+             {52, "ファイル名が不正です。"},
+             {61, "ディスクの空き容量が不足しています。"},
+             {57, "デバイス I/O エラーです。"},
+         }) {
+        EXPECT_EQ(os::ErrorDescription(t.number), t.description);
+        os::IoError e(t.number, "Z:\\x");
+        EXPECT_EQ(e.description(), t.description);
+        EXPECT_EQ(e.path(), "Z:\\x");
+    }
+}
+
+TEST_F(Files, RecordFileCreatesReadsBeyondEndAndExtends) {
+    std::string path = tmp.win("Zaseki.tmp");
+    {
+        os::RecordFile f(path, 4, false);   // created empty when missing
+        EXPECT_EQ(f.recordCount(), 0);
+        EXPECT_EQ(f.read(7), std::string(4, '\0'));
+    }
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Zaseki.tmp")), "");
+
+    os::WriteRecord(path, 4, 3, "CCCC");
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Zaseki.tmp")), std::string(8, '\0') + "CCCC");
+    os::WriteRecord(path, 4, 1, "AAAA");
+    EXPECT_EQ(os::ReadRecord(path, 4, 1), "AAAA");
+    EXPECT_EQ(os::ReadRecord(path, 4, 2), std::string(4, '\0'));
+    EXPECT_EQ(os::ReadRecord(path, 4, 4), std::string(4, '\0'));
+
+    // A truncated last record reads with NUL bytes for the missing part.
+    WriteNativeFile(tmp.nativePath("Short.tmp"), "AAAABB");
+    os::RecordFile f(tmp.win("Short.tmp"), 4);
+    EXPECT_EQ(f.recordCount(), 1);
+    EXPECT_EQ(f.byteLength(), 6);
+    EXPECT_EQ(f.read(2), std::string("BB") + std::string(2, '\0'));
+    EXPECT_EQ(ErrorOf([&] { f.read(0); }), os::ErrBadRecordNumber);
+}
+
+// Tests run as root in CI: the layer must refuse a read-only file itself.
+TEST_F(Files, ReadOnlyFileRefusesWritesEvenForRoot) {
+    std::string path = tmp.win("Alldata.tmp");
+    os::WriteRecord(path, 4, 1, "AAAA");
+    WriteNativeFile(tmp.nativePath("other.txt"), "x");
+    os::SetReadOnly(path, true);
+    EXPECT_TRUE(os::IsReadOnly(path));
+
+    EXPECT_EQ(ErrorOf([&] { os::RecordFile f(path, 4); }), os::ErrPermissionDenied);
+    EXPECT_EQ(ErrorOf([&] { os::WriteRecord(path, 4, 1, "BBBB"); }), 70);
+    EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(path, "x"); }), 70);
+    EXPECT_EQ(ErrorOf([&] { os::AppendTextLines(path, {"x"}); }), 70);
+    EXPECT_EQ(ErrorOf([&] { os::CopyFile(tmp.win("other.txt"), path); }), 70);
+    EXPECT_EQ(ErrorOf([&] { os::DeleteFile(path); }), 70);
+    EXPECT_EQ(ErrorOf([&] { os::TestOpenForWrite(path); }), 70);
+    EXPECT_EQ(os::ReadRecord(path, 4, 1), "AAAA");   // reading still works
+
+    os::SetReadOnly(path, false);
+    EXPECT_FALSE(os::IsReadOnly(path));
+    os::WriteRecord(path, 4, 1, "BBBB");
+    EXPECT_EQ(os::ReadRecord(path, 4, 1), "BBBB");
+}
+
+TEST_F(Files, FolderWithoutWritePermissionRefusesNewEntries) {
+    std::filesystem::create_directories(tmp.nativePath("ro"));
+    WriteNativeFile(tmp.nativePath("ro/old.txt"), "old");
+    chmod(tmp.nativePath("ro").c_str(), 0555);
+    EXPECT_EQ(ErrorOf([&] { os::TestOpenForWrite(tmp.win("ro\\new.txt")); }), 70);
+    EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("ro\\old.txt"), {"new"}); }), 70);
+    EXPECT_EQ(ErrorOf([&] { os::DeleteFile(tmp.win("ro\\old.txt")); }), 70);
+    EXPECT_EQ(ErrorOf([&] { os::MakeDir(tmp.win("ro\\sub")); }), 70);
+    EXPECT_FALSE(os::PathExists(tmp.win("ro\\new.txt")));
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("ro/old.txt")), "old");
+}
+
+TEST_F(Files, ErrorNumbersOfOperations) {
+    std::filesystem::create_directories(tmp.nativePath("dir/full"));
+    WriteNativeFile(tmp.nativePath("dir/full/x.txt"), "x");
+    WriteNativeFile(tmp.nativePath("a.txt"), "a");
+    WriteNativeFile(tmp.nativePath("b.txt"), "b");
+    struct Case {
+        const char* what;
+        std::function<void()> op;
+        int number;
+    };
+    std::vector<Case> cases = {
+        {"missing file", [&] { os::ReadAllBytes(tmp.win("nothing.txt")); }, 53},
+        {"missing folder", [&] { os::ReadAllBytes(tmp.win("nofolder\\x.txt")); }, 76},
+        {"record file in missing folder", [&] { os::RecordFile f(tmp.win("nofolder\\x.tmp"), 4); }, 76},
+        {"folder as file", [&] { os::ReadAllBytes(tmp.win("dir")); }, 75},
+        {"record file on a folder", [&] { os::RecordFile f(tmp.win("dir"), 4); }, 75},
+        {"bad name", [&] { os::ReadAllBytes(tmp.win("a*b.txt")); }, 52},
+        {"empty path", [&] { os::FileLen(""); }, 52},
+        {"unmapped drive", [&] { os::ReadAllBytes("Q:\\x.txt"); }, 76},
+        {"too long a name", [&] { os::WriteAllBytesAtomic(tmp.win(std::string(300, 'n')), "x"); }, 52},
+        {"folder exists", [&] { os::MakeDir(tmp.win("dir")); }, 75},
+        {"folder not empty", [&] { os::RemoveDir(tmp.win("dir")); }, 75},
+        {"rename onto another file", [&] { os::RenameFile(tmp.win("a.txt"), tmp.win("B.TXT")); }, 58},
+        {"delete missing", [&] { os::DeleteFile(tmp.win("nothing.txt")); }, 53},
+        {"copy missing", [&] { os::CopyFile(tmp.win("nothing.txt"), tmp.win("c.txt")); }, 53},
+        {"copy into missing folder", [&] { os::CopyFile(tmp.win("a.txt"), tmp.win("nofolder\\c.txt")); }, 76},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.op), c.number) << c.what;
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("b.txt")), "b");
+}
+
+TEST_F(Files, TextLinesInCp932) {
+    // "行き先" in CP932, then lines ending in CR LF, LF and CR, and a last line without an ending.
+    WriteNativeFile(tmp.nativePath("t.ini"), "\x8d\x73\x82\xab\x90\xe6\r\nb\nc\rd\r\n\r\nlast");
+    EXPECT_EQ(os::ReadTextLines(tmp.win("t.ini")),
+              (std::vector<std::string>{"行き先", "b", "c", "d", "", "last"}));
+    WriteNativeFile(tmp.nativePath("e.ini"), "");
+    EXPECT_TRUE(os::ReadTextLines(tmp.win("e.ini")).empty());
+    WriteNativeFile(tmp.nativePath("n.ini"), "one\r\n");
+    EXPECT_EQ(os::ReadTextLines(tmp.win("n.ini")), std::vector<std::string>{"one"});
+
+    os::WriteTextLines(tmp.win("w.ini"), {"行き先", "", "x"});
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("w.ini")), "\x8d\x73\x82\xab\x90\xe6\r\n\r\nx\r\n");
+    os::AppendTextLines(tmp.win("w.ini"), {"y"});
+    os::AppendTextLines(tmp.win("new.ini"), {"z"});
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("w.ini")), "\x8d\x73\x82\xab\x90\xe6\r\n\r\nx\r\ny\r\n");
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("new.ini")), "z\r\n");
+}
+
+// A rewrite that fails on the way (the disk fills up) leaves the earlier file whole and no
+// temporary file behind.
+TEST_F(Files, FailedRewriteLeavesTheFileWhole) {
+    os::WriteTextLines(tmp.win("個人情報.ini"), {"[ID    ]12", "[NAME  ]山田"});
+    std::string before = ReadNativeFile(tmp.nativePath("個人情報.ini"));
+    std::vector<std::string> entries = Entries(tmp.native());
+
+    os::InjectWriteFailureAfter(5);
+    EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("個人情報.ini"), {"[ID    ]13", "[NAME  ]鈴木"}); }),
+              os::ErrDiskFull);
+    os::InjectWriteFailureAfter(0, EIO);
+    EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(tmp.win("個人情報.ini"), "x"); }), os::ErrDeviceIO);
+    os::InjectWriteFailureAfter(3);
+    EXPECT_EQ(ErrorOf([&] { os::CopyFile(tmp.win("個人情報.ini"), tmp.win("copy.ini")); }), 61);
+    os::InjectWriteFailureAfter(-1);
+
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("個人情報.ini")), before);
+    EXPECT_EQ(Entries(tmp.native()), entries);
+}
+
+TEST_F(Files, RewriteKeepsPermissionsAndLinks) {
+    WriteNativeFile(tmp.nativePath("real.ini"), "old");
+    chmod(tmp.nativePath("real.ini").c_str(), 0640);
+    std::filesystem::create_symlink("real.ini", tmp.nativePath("link.ini"));
+    os::WriteTextLines(tmp.win("link.ini"), {"new"});
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp.nativePath("link.ini")));
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("real.ini")), "new\r\n");
+    struct stat st;
+    stat(tmp.nativePath("real.ini").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(Files, ListingInNameOrderWithoutRegardToCase) {
+    for (const char* name : {"b.txt", "A.TXT", "c.ini", "a.txt.bak", ".hidden.txt", "Memo 1.txt"})
+        WriteNativeFile(tmp.nativePath(name), "");
+    std::filesystem::create_directories(tmp.nativePath("Sub"));
+    std::filesystem::create_directories(tmp.nativePath("dir.txt"));
+    std::filesystem::create_directories(tmp.nativePath(".svn"));
+
+    EXPECT_EQ(os::ListDir(tmp.win(), "*.TXT"), (std::vector<std::string>{"A.TXT", "b.txt", "Memo 1.txt"}));
+    EXPECT_EQ(os::ListDir(tmp.win(), "?.*"), (std::vector<std::string>{"A.TXT", "a.txt.bak", "b.txt", "c.ini"}));
+    EXPECT_EQ(os::ListDir(tmp.win(), "*.*", true), (std::vector<std::string>{"config", "dir.txt", "Sub"}));
+    EXPECT_EQ(os::ListDir(tmp.win("SUB")), std::vector<std::string>{});
+    EXPECT_EQ(os::ListDir(tmp.win("missing")), std::vector<std::string>{});
+
+    std::vector<std::string> all;
+    for (const os::DirEntry& e : os::ReadDir(tmp.win())) all.push_back(e.name);
+    EXPECT_EQ(all.front(), ".hidden.txt");
+    EXPECT_EQ(all.size(), 10u);
+}
+
+TEST_F(Files, PatternMatching) {
+    struct Case {
+        std::string_view name, pattern;
+        bool match;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"Group_営業.ini", "Group_*.ini", true},
+             {"group_x.INI", "Group_*.ini", true},
+             {"Group_.ini", "Group_*.ini", true},
+             {"Group_x.ini.bak", "Group_*.ini", false},
+             {"Path0001.ini", "Path*.ini", true},
+             {"Path.ini", "Path?.ini", false},
+             {"行き先.exe", "???.EXE", true},
+             {"noext", "*.*", true},
+             {"abc", "a*c*", true},
+             {"abc", "a*d", false},
+         })
+        EXPECT_EQ(os::MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+}
+
+TEST_F(Files, OperationsFindMixedCaseNames) {
+    std::filesystem::create_directories(tmp.nativePath("Data"));
+    WriteNativeFile(tmp.nativePath("Data/Kinmu.tmp"), "kinmu");
+    EXPECT_TRUE(os::FileExists(tmp.win("DATA\\KINMU.TMP")));
+    EXPECT_TRUE(os::DirExists(tmp.win("data")));
+    EXPECT_EQ(os::FileLen(tmp.win("data\\kinmu.tmp")), 5);
+    os::CopyFile(tmp.win("DATA\\kinmu.TMP"), tmp.win("data\\Copy.tmp"));
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Data/Copy.tmp")), "kinmu");
+    os::RenameFile(tmp.win("DATA\\COPY.TMP"), tmp.win("data\\Moved.tmp"));
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Data/Moved.tmp")), "kinmu");
+    os::DeleteFile(tmp.win("data\\MOVED.TMP"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.nativePath("Data/Moved.tmp")));
+    EXPECT_EQ(os::ListDir(tmp.win("DATA"), "kinmu.*"), std::vector<std::string>{"Kinmu.tmp"});
+    // A change of case only is a rename of the same file.
+    os::RenameFile(tmp.win("data\\kinmu.tmp"), tmp.win("Data\\KINMU.TMP"));
+    EXPECT_EQ(Entries(tmp.nativePath("Data")), std::vector<std::string>{"KINMU.TMP"});
+}
+
+TEST_F(Files, CopyKeepsWriteTimeAndPermissions) {
+    WriteNativeFile(tmp.nativePath("Velkor.exe"), "image");
+    chmod(tmp.nativePath("Velkor.exe").c_str(), 0755);
+    double stamp = text::DateSerial(2024, 3, 1) + text::TimeSerial(12, 34, 56);
+    os::SetFileDateTime(tmp.win("Velkor.exe"), stamp);
+    EXPECT_EQ(text::FormatDateTime(os::FileDateTime(tmp.win("Velkor.exe"))), "2024/03/01 12:34:56");
+
+    WriteNativeFile(tmp.nativePath("old.exe"), "an older and longer image");
+    os::CopyFile(tmp.win("Velkor.exe"), tmp.win("old.exe"));
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("old.exe")), "image");
+    EXPECT_EQ(text::FormatDateTime(os::FileDateTime(tmp.win("old.exe"))), "2024/03/01 12:34:56");
+    struct stat st;
+    stat(tmp.nativePath("old.exe").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+}
+
+TEST_F(Files, MakeAndRemoveFolders) {
+    os::MakeDir(tmp.win("Memo"));
+    EXPECT_TRUE(os::DirExists(tmp.win("MEMO")));
+    EXPECT_EQ(ErrorOf([&] { os::MakeDir(tmp.win("a\\b")); }), 76);
+    os::RemoveDir(tmp.win("memo"));
+    EXPECT_FALSE(os::PathExists(tmp.win("Memo")));
+    EXPECT_EQ(ErrorOf([&] { os::RemoveDir(tmp.win("Memo")); }), 76);
+}
+
+TEST_F(Files, OpenForWriteTest) {
+    WriteNativeFile(tmp.nativePath("Tirrow.exe"), "content");
+    os::TestOpenForWrite(tmp.win("TIRROW.EXE"));
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Tirrow.exe")), "content");
+    os::TestOpenForWrite(tmp.win("Memo.exe"));
+    EXPECT_TRUE(std::filesystem::exists(tmp.nativePath("Memo.exe")));
+    EXPECT_EQ(std::filesystem::file_size(tmp.nativePath("Memo.exe")), 0u);
+    EXPECT_EQ(ErrorOf([&] { os::TestOpenForWrite(tmp.win("nofolder\\x.exe")); }), 76);
+}
+
+// A program file that is running cannot be opened for writing, as on Windows.
+TEST_F(Files, RunningProgramImageRefused) {
+    std::filesystem::copy_file("/bin/sleep", tmp.nativePath("Velkor.exe"));
+    chmod(tmp.nativePath("Velkor.exe").c_str(), 0755);
+    int pid = os::StartProgram({tmp.nativePath("Velkor.exe"), "30"});
+    ASSERT_GT(pid, 0);
+    // Wait until the child runs the image (it may still be between fork and exec).
+    for (int i = 0; i < 200; ++i) {
+        std::error_code ec;
+        auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+        if (!ec && exe == tmp.nativePath("Velkor.exe")) break;
+        usleep(10000);
+    }
+    EXPECT_EQ(ErrorOf([&] { os::TestOpenForWrite(tmp.win("Velkor.exe")); }), 70);
+    kill(pid, SIGKILL);
+    EXPECT_TRUE(os::WaitProgramEnd(pid, 10000));
+    os::TestOpenForWrite(tmp.win("Velkor.exe"));
+}
+
+}  // namespace

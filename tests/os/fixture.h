@@ -1,0 +1,86 @@
+#pragma once
+// Test fixtures of the file layer: a temporary folder with a drives.ini of the test's own, and a
+// stand-in for outside programs that records its arguments.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/os/shell.h"
+#include "tests/support/support.h"
+
+namespace ostest {
+
+// Points $XDG_CONFIG_HOME at a folder inside `dir` for the lifetime of the object, so drives.ini
+// is the test's own; restores the previous setting afterwards.
+class ScopedConfig {
+public:
+    explicit ScopedConfig(const testsupport::TempDir& dir) : folder_(dir.nativePath("config")) {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) previous_ = old;
+        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+        mkdir(folder_.c_str(), 0777);
+        mkdir((folder_ + "/ombrel").c_str(), 0777);
+        os::ReloadDriveMappings();
+    }
+    ~ScopedConfig() {
+        if (previous_) setenv("XDG_CONFIG_HOME", previous_->c_str(), 1);
+        else unsetenv("XDG_CONFIG_HOME");
+        os::ReloadDriveMappings();
+    }
+    void writeDrives(const std::string& content) {
+        testsupport::WriteNativeFile(folder_ + "/ombrel/drives.ini", content);
+        os::ReloadDriveMappings();
+    }
+
+private:
+    std::string folder_;
+    std::optional<std::string> previous_;
+};
+
+// A stand-in program that writes its working folder and then its arguments, one a line, to the
+// file named by $OMBREL_TEST_RECORD.
+class ArgRecorder {
+public:
+    explicit ArgRecorder(const testsupport::TempDir& dir)
+        : script_(dir.nativePath("recorder.sh")), record_(dir.nativePath("record.txt")) {
+        testsupport::WriteNativeFile(script_,
+                                     "#!/bin/sh\n"
+                                     "{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$OMBREL_TEST_RECORD\"\n");
+        chmod(script_.c_str(), 0755);
+        setenv("OMBREL_TEST_RECORD", record_.c_str(), 1);
+    }
+    ~ArgRecorder() {
+        unsetenv("OMBREL_TEST_RECORD");
+        unsetenv("OMBREL_OPENER");
+    }
+    const std::string& script() const { return script_; }
+    // Makes the recorder the desktop's opener.
+    void useAsOpener() const { setenv("OMBREL_OPENER", script_.c_str(), 1); }
+
+    // Waits for the last started program to end; its working folder and arguments.
+    struct Run {
+        std::string folder;
+        std::vector<std::string> args;
+    };
+    std::optional<Run> lastRun() const {
+        if (!os::WaitProgramEnd(os::LastStartedProgram(), 10000)) return std::nullopt;
+        std::ifstream in(record_);
+        Run run;
+        if (!std::getline(in, run.folder)) return std::nullopt;
+        for (std::string line; std::getline(in, line);) run.args.push_back(line);
+        std::remove(record_.c_str());
+        return run;
+    }
+
+private:
+    std::string script_;
+    std::string record_;
+};
+
+}  // namespace ostest
