@@ -131,4 +131,21 @@ int OpenWithDesktop(std::string_view target) {
 void SetWebViewAvailable(bool available) { g_webView.store(available); }
 bool WebViewAvailable() { return g_webView.load(); }
 
+std::string ProgramCommandLine(int argc, char** argv) {
+    static const std::string text = [&] {
+        if (const char* exact = std::getenv("OMBREL_CMDLINE")) {
+            std::string t = exact;
+            unsetenv("OMBREL_CMDLINE");
+            return t;
+        }
+        std::string t;
+        for (int i = 1; i < argc; ++i) {
+            if (i > 1) t += ' ';
+            t += argv[i];
+        }
+        return t;
+    }();
+    return text;
+}
+
 }  // namespace os

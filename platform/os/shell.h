@@ -34,6 +34,12 @@ std::string DesktopOpener();
 // option (it begins with "-").
 int OpenWithDesktop(std::string_view target);
 
+// The argument text this program was started with, exactly as the parent sent it: our start layer
+// passes it in the environment variable OMBREL_CMDLINE, which is read and removed here (so the
+// programs this one starts do not inherit it); without it, the arguments joined with blanks.
+// Read once at start; later calls give the same text.
+std::string ProgramCommandLine(int argc, char** argv);
+
 // Whether this program can show an embedded web view (the window backend says so at start;
 // without one, no web view).
 void SetWebViewAvailable(bool available);

@@ -1,0 +1,34 @@
+#pragma once
+// Small procedures of the administrator program that the settings dialogs share: a progress bar
+// drawn in a picture box, keeping a window topmost, the colour chooser and cutting a text at a
+// delimiter.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/ui.h"
+
+namespace admin {
+
+// Draws the bar of `percent` per cent with the text "<percent>%": navy on white.
+void ShowPercent(ui::PictureBox& picture, std::int16_t percent);
+
+// Draws a progress bar of `fraction` (set to 1 in the caller's variable when it is above 1) with
+// `text` centred on it, in the picture's persistent image: the done part in `barColor` with the
+// text in the background colour over it, the rest in `backColor` with the text in `barColor`.
+void DrawProgressBar(ui::PictureBox& picture, float& fraction, std::string_view text, ui::Color backColor,
+                     ui::Color barColor);
+
+// flag 0: keeps the window above the windows of other programs; any other value: among the
+// normal windows again. Its position and size stay.
+void SetTopMost(ui::Form& window, std::int16_t flag);
+
+// The colour chooser, starting at `colour`, its custom colours all white: -1 when the user chose
+// a colour (`colour` then holds it), 0 when the user cancelled (`colour` unchanged).
+int DialogColor(ui::Form* owner, std::int32_t& colour);
+
+// The part of `text` before the first occurrence of `delimiter` (exact comparison, with case), or
+// the whole text when it holds none; also stored in `result`.
+std::string CharDelCut(std::string_view text, std::string_view delimiter, std::string& result);
+
+}  // namespace admin

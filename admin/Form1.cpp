@@ -1,0 +1,687 @@
+#include "admin/Form1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "admin/frm2.h"
+#include "admin/frmSekiHen.h"
+#include "admin/frmVerUp.h"
+#include "platform/core/clock.h"
+#include "platform/os/files.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+#include "shared/helpers/shellhelpers.h"
+#include "shared/records/create.h"
+#include "shared/records/recordfiles.h"
+#include "shared/records/store.h"
+#include "shared/records/zaseki.h"
+
+namespace admin {
+
+namespace {
+
+constexpr double BandTop = 2040;        // the canvas area begins below the band of buttons and fields
+constexpr double MarginLeft = 120;
+constexpr double MarginRight = 300;
+constexpr double MarginBottom = 300;
+constexpr double BarThickness = 255;
+constexpr double MaxCanvasSize = 35000;
+constexpr double SeatEdge = 255;        // the smallest part of a seat that must stay on the canvas
+constexpr int SeatTotal = 300;
+
+// Whole twips: the nearest whole number, a half to the even neighbour.
+std::int64_t Whole(double v) {
+    double r = text::RoundHalfEven(v);
+    if (!(r > -9.0e18 && r < 9.0e18)) return r > 0 ? std::numeric_limits<std::int64_t>::max() / 4
+                                                   : std::numeric_limits<std::int64_t>::min() / 4;
+    return static_cast<std::int64_t>(r);
+}
+
+// The value snapped down to the move unit, toward zero.
+std::int64_t Snap(double raw, std::int64_t unit) { return unit * (Whole(raw) / unit); }
+
+// The text padded with blanks or cut to `n` characters.
+std::string Column(std::string_view s, std::size_t n) {
+    std::string t = text::Left(s, n);
+    std::size_t len = text::Len(t);
+    return len < n ? t + text::Space(n - len) : t;
+}
+
+// A seat count typed into the 座席数 field: the whole text is a number that rounds to 1 to 300.
+std::optional<std::int32_t> SeatCountIn(std::string_view field) {
+    if (!text::IsNumeric(field)) return std::nullopt;
+    double v = text::RoundHalfEven(text::Val(text::Replace(field, ",", "")));
+    if (v < 1 || v > SeatTotal) return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
+
+int SeatLimit(std::int32_t seatCount) { return std::clamp<std::int32_t>(seatCount, 0, SeatTotal); }
+
+}  // namespace
+
+Form1::Form1(AdminSession& session) : ui::Form("Form1"), session_(session) {
+    Caption("Ombrel　Dunmere");
+    Move(0, 0, 15000, 10800);
+    StartUpPosition(ui::vbStartUpScreen);
+
+    // First row: the layout's own buttons and the windows of the seats.
+    struct Place { ui::CommandButton& b; const char* caption; double left, top, width; };
+    for (const Place& p : std::initializer_list<Place>{
+             {cmdSave, "保存", 120, 120, 1200},
+             {cmdCancel, "取消", 1380, 120, 1200},
+             {cmdEnd, "終了", 2640, 120, 1200},
+             {cmdHelp, "？", 3900, 120, 600},
+             {cmdName, "名前設定", 4800, 120, 1500},
+             {cmdSekiHen, "座席外観変更", 6360, 120, 1500},
+             {cmdUp, "強制ＵＰ", 7920, 120, 1500},
+             // Second row: the settings dialogs.
+             {cmdOption, "基本設定", 120, 660, 1380},
+             {cmdKinmu, "勤務表関連", 1560, 660, 1380},
+             {cmdKanri, "借用品管理", 3000, 660, 1380},
+             {cmdMemo, "メモ機能", 4440, 660, 1380},
+             {cmdSc, "ｽｹｼﾞｭｰﾙ機能", 5880, 660, 1380},
+             {cmdKaigi, "会議室機能", 7320, 660, 1380},
+             {cmdServer, "サーバ切替", 8760, 660, 1380},
+             {cmdColor, "座席色設定", 10200, 660, 1380},
+             {cmdHoan, "Warvel", 11640, 660, 1380},
+             {cmdRen, "連絡事項", 13080, 660, 1380},
+             {cmdAllClr, "全てのデータを初期値します", 8760, 1200, 3600},
+         }) {
+        p.b.Caption(p.caption);
+        p.b.Move(p.left, p.top, p.width, 450);
+    }
+    cmdAllClr.Visible(false);
+
+    // Third row: the fields, each named by its label.
+    const char* labels[4] = {"縦サイズ", "横サイズ", "移動単位", "座席数"};
+    ui::TextBox* fields[4] = {&cmdTate, &cmdYoko, &txtTani, &txtMax};
+    for (int i = 0; i < 4; ++i) {
+        ui::Label& l = KOTEI.Add(i);
+        l.Caption(labels[i]);
+        l.Alignment(ui::vbRightJustify);
+        l.Move(120 + 2040.0 * i, 1260, 900, 255);
+        fields[i]->Move(1080 + 2040.0 * i, 1200, 900, 330);
+        fields[i]->Alignment(ui::vbRightJustify);
+    }
+    txtTani.Text("120");
+    Label2.Caption("座席はドラッグして移動する。");
+    Label2.Move(120, 1680, 3900, 255);
+    Label3.Caption("ダブルクリックで座席向き変更");
+    Label3.Move(4200, 1680, 3900, 255);
+
+    // The viewport and the canvas; the seats: boxes first, captions over them, the band on top.
+    Frame1.BorderStyle(0);
+    Frame1.Move(MarginLeft, BandTop, 12000, 6000);
+    Frame3.BorderStyle(0);
+    Frame3.BackColor(0xC0C0C0);
+    Frame3.Move(0, 0, 15000, 5000);
+    for (int i = 0; i < SeatTotal; ++i) {
+        ui::Shape& s = Shape1.Add(i);
+        s.ShapeKind(ui::vbShapeRectangle);
+        s.FillStyle(ui::vbFSSolid);
+        s.FillColor(ui::vbWhite);
+        s.BorderColor(ui::vbBlack);
+        s.Move(0, 0, 375, 735);
+    }
+    for (int i = 0; i < SeatTotal; ++i) {
+        ui::Label& l = Label1.Add(i);
+        l.BackStyle(ui::vbTransparent);
+        l.FontSize(8);
+        l.Move(50, 0, 375, 735);
+    }
+    sha1.ShapeKind(ui::vbShapeRectangle);
+    sha1.FillStyle(ui::vbFSTransparent);
+    sha1.BorderColor(ui::vbBlue);
+    sha1.Visible(false);
+    sha1.ZOrder(ui::vbBringToFront);
+
+    Hscroll1.Min(0);
+    Hscroll1.Max(0);
+    Hscroll1.SmallChange(3650);
+    Hscroll1.LargeChange(3650);
+    VScroll1.Min(0);
+    VScroll1.Max(0);
+    VScroll1.SmallChange(3000);
+    VScroll1.LargeChange(3000);
+    cmdKaiten.Caption("");
+
+    // Events.
+    Load = [this] { Form_Load(); };
+    Resize = [this] { Form_Resize(); };
+    Activate = [this] { Form_Activate(); };
+    Unload = [this](int& cancel) { Form_Unload(cancel); };
+    Frame3.MouseDown = [this](int b, int s, double x, double y) { Frame3_MouseDown(b, s, x, y); };
+    Frame3.MouseMove = [this](int b, int s, double x, double y) { Frame3_MouseMove(b, s, x, y); };
+    Frame3.MouseUp = [this](int b, int s, double x, double y) { Frame3_MouseUp(b, s, x, y); };
+    Label1.MouseDown = [this](int i, int b, int s, double x, double y) { Label1_MouseDown(i, b, s, x, y); };
+    Label1.MouseMove = [this](int i, int b, int s, double x, double y) { Label1_MouseMove(i, b, s, x, y); };
+    Label1.MouseUp = [this](int i, int b, int s, double x, double y) { Label1_MouseUp(i, b, s, x, y); };
+    Label1.DblClick = [this](int i) { Label1_DblClick(i); };
+    Hscroll1.Change = [this] { Hscroll1_Change(); };
+    VScroll1.Change = [this] { VScroll1_Change(); };
+    cmdKaiten.Click = [this] { cmdKaiten_Click(); };
+    cmdTate.Change = [this] { cmdTate_Change(); };
+    cmdYoko.Change = [this] { cmdYoko_Change(); };
+    txtTani.Change = [this] { txtTani_Change(); };
+    txtMax.Change = [this] { txtMax_Change(); };
+    txtMax.LostFocus = [this] { txtMax_LostFocus(); };
+    cmdSave.Click = [this] { cmdSave_Click(); };
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+    cmdEnd.Click = [this] { cmdEnd_Click(); };
+    cmdHelp.Click = [this] { cmdHelp_Click(); };
+    cmdName.Click = [this] { cmdName_Click(); };
+    cmdSekiHen.Click = [this] { cmdSekiHen_Click(); };
+    cmdUp.Click = [this] { cmdUp_Click(); };
+    cmdOption.Click = [this] { cmdOption_Click(); };
+    cmdKinmu.Click = [this] { cmdKinmu_Click(); };
+    cmdKanri.Click = [this] { cmdKanri_Click(); };
+    cmdMemo.Click = [this] { cmdMemo_Click(); };
+    cmdSc.Click = [this] { cmdSc_Click(); };
+    cmdKaigi.Click = [this] { cmdKaigi_Click(); };
+    cmdServer.Click = [this] { cmdServer_Click(); };
+    cmdColor.Click = [this] { cmdColor_Click(); };
+    cmdHoan.Click = [this] { cmdHoan_Click(); };
+    cmdRen.Click = [this] { cmdRen_Click(); };
+    cmdAllClr.Click = [this] { cmdALLClr_Click(); };
+}
+
+Form1::~Form1() = default;
+
+frmSekiHen& Form1::SekiHen() {
+    if (!sekiHen_)
+        sekiHen_ = std::make_unique<ui::FormRef<frmSekiHen>>([this] { return std::make_unique<frmSekiHen>(*this); });
+    return sekiHen_->get();
+}
+
+bool Form1::SekiHenOpen() const { return sekiHen_ && sekiHen_->loaded(); }
+
+// ---- start ----
+
+void Form1::Form_Load() {
+    PresetHeight = PresetWidth = 0;
+    BandActive = false;
+    DragSeat = -1;
+
+    // The rota and duty-pattern files are made when one of them is missing.
+    const std::string& folder = session_.folder();
+    for (std::string_view name : records::ToubanFiles) records::ToubanFileMake(records::FileIn(folder, name));
+    records::KinmuFileMake(folder);
+
+    ApplyLayout();
+    LoadSeatCaptions();
+
+    // A settings dialog's button is usable only when the dialog is part of the program.
+    ui::CommandButton* hub[SettingsDialogCount] = {&cmdOption, &cmdKinmu, &cmdKanri, &cmdMemo, &cmdSc,
+                                                   &cmdKaigi,  &cmdServer, &cmdColor, &cmdHoan, &cmdRen};
+    for (int i = 0; i < SettingsDialogCount; ++i) hub[i]->Enabled(static_cast<bool>(SettingsDialogShow[i]));
+    EnableKinmuButton();
+
+    if (session_.InitialiseOffered) cmdAllClr.Visible(true);
+}
+
+void Form1::EnableKinmuButton() {
+    cmdKinmu.Enabled(static_cast<bool>(SettingsDialogShow[static_cast<int>(SettingsDialog::KinMain)]));
+}
+
+// ---- the layout and the record ----
+
+void Form1::ApplyLayout() {
+    records::AlldataStore& store = session_.store;
+    if (!records::AlldataLoad(store)) return;   // reported; the window keeps its state
+    records::AlldataRecord& r = store.record;
+    if (r.ChartHeight > MaxCanvasSize) {
+        r.ChartHeight = 5000;
+        records::AlldataSave(store);
+    }
+    if (r.ChartWidth > MaxCanvasSize) {
+        r.ChartWidth = 15000;
+        records::AlldataSave(store);
+    }
+
+    // Setting a field to another text runs its change rule, which lays the window out again.
+    Frame3.Height(std::max<double>(r.ChartHeight, 0));
+    cmdTate.Text(text::NumberText(r.ChartHeight));
+    Frame3.Width(std::max<double>(r.ChartWidth, 0));
+    cmdYoko.Text(text::NumberText(r.ChartWidth));
+    txtMax.Text(text::NumberText(r.SeatCount));
+
+    for (int i = 0; i < SeatTotal; ++i) {
+        double top = r.SeatTop[i], left = r.SeatLeft[i];
+        double height = std::max<double>(r.SeatHeight[i], 0), width = std::max<double>(r.SeatWidth[i], 0);
+        Label1[i].FontSize(8);
+        Label1[i].Move(left + 50, top, width, height);
+        Shape1[i].Move(left, top, width, height);
+    }
+}
+
+void Form1::LoadSeatCaptions() {
+    const std::string path = records::FileIn(session_.folder(), records::ZasekiFile);
+    const int shown = SeatLimit(session_.store.record.SeatCount);
+    try {
+        // A missing seat file reads as NUL records, as one just created would.
+        std::optional<records::RecordFileOf<records::ZasekiRecord>> file;
+        if (os::FileExists(path)) file.emplace(path, false);
+        for (int i = 0; i < SeatTotal; ++i) {
+            if (i >= shown) {
+                Shape1[i].Visible(false);
+                Label1[i].Visible(false);
+                continue;
+            }
+            Shape1[i].Visible(true);
+            Label1[i].Visible(true);
+            records::ZasekiRecord z = file ? file->read(i + 1) : records::ZasekiRecord{};
+            const std::string name = z.Name.get();
+            Label1[i].Caption(std::to_string(i + 1) + "\r\n" + text::Left(name, 5));
+            SeatSummary[i] = Column(name, 5) + text::Format(z.Extension, "00000") + Column(z.Group.get(), 4) +
+                             Column(z.PcName.get(), 16) + z.Remarks.get();
+        }
+    } catch (const std::exception&) {
+        ui::MsgBox("読み込みに失敗しました", ui::vbOKOnly | ui::vbCritical, "エラー");
+    }
+}
+
+void Form1::SaveLayout() {
+    records::AlldataStore& store = session_.store;
+    records::AlldataRecord& r = store.record;
+    // A field that does not hold a valid value keeps what is in use: the seat count of the record,
+    // the canvas's current size (the last accepted value of its field).
+    if (std::optional<std::int32_t> n = SeatCountIn(txtMax.Text())) r.SeatCount = *n;
+    r.ChartHeight = static_cast<std::int32_t>(Whole(Frame3.Height()));
+    r.ChartWidth = static_cast<std::int32_t>(Whole(Frame3.Width()));
+    for (int i = 0; i < SeatTotal; ++i) {
+        const ui::Shape& s = Shape1[i];
+        r.SeatTop[i] = static_cast<std::int32_t>(Whole(s.Top()));
+        r.SeatLeft[i] = static_cast<std::int32_t>(Whole(s.Left()));
+        r.SeatHeight[i] = static_cast<std::int32_t>(Whole(s.Height()));
+        r.SeatWidth[i] = static_cast<std::int32_t>(Whole(s.Width()));
+    }
+    records::AlldataSave(store);
+}
+
+void Form1::ClearLayoutSelection() {
+    const int shown = SeatLimit(session_.store.record.SeatCount);
+    for (int i = 0; i < shown; ++i) Shape1[i].FillColor(ui::vbWhite);
+    sha1.Visible(false);
+}
+
+bool Form1::IsSelected(int index) const { return Shape1[index].FillColor() == SelectedFill; }
+
+void Form1::PlaceSeat(int index, double top, double left) {
+    Shape1[index].Move(left, top);
+    Label1[index].Move(left + 50, top);
+}
+
+// ---- window layout and scrolling ----
+
+void Form1::Form_Resize() {
+    if (WindowState() == ui::vbMinimized) return;
+    const double viewHeight = std::max(0.0, ScaleHeight() - BandTop - MarginBottom);
+    const double viewWidth = std::max(0.0, ScaleWidth() - MarginLeft - MarginRight);
+    Frame1.Move(MarginLeft, BandTop, viewWidth, viewHeight);
+
+    Hscroll1.Move(MarginLeft, BandTop + viewHeight, viewWidth, BarThickness);
+    std::int64_t hmax = Whole(Frame3.Width() - viewWidth);
+    if (hmax < 0) {
+        Hscroll1.Visible(false);
+        Hscroll1.Max(0);
+    } else {
+        Hscroll1.Visible(true);
+        Hscroll1.Max(static_cast<int>(hmax));
+    }
+
+    VScroll1.Move(MarginLeft + viewWidth, BandTop, BarThickness, viewHeight);
+    std::int64_t vmax = Whole(Frame3.Height() - viewHeight);
+    if (vmax < 0) {
+        VScroll1.Visible(false);
+        VScroll1.Max(0);
+    } else {
+        VScroll1.Visible(true);
+        VScroll1.Max(static_cast<int>(vmax));
+    }
+
+    cmdKaiten.Move(MarginLeft + viewWidth, BandTop + viewHeight, BarThickness, BarThickness);
+}
+
+void Form1::Hscroll1_Change() { Frame3.Left(-Hscroll1.Value()); }
+
+void Form1::VScroll1_Change() { Frame3.Top(-VScroll1.Value()); }
+
+void Form1::cmdKaiten_Click() {
+    CornerStep = static_cast<std::int16_t>(CornerStep + 1);
+    if (CornerStep > 3) CornerStep = 0;
+    switch (CornerStep) {
+    case 1:   // bottom right
+        Hscroll1.Value(Hscroll1.Max());
+        VScroll1.Value(VScroll1.Max());
+        break;
+    case 2:   // bottom left
+        Hscroll1.Value(0);
+        VScroll1.Value(VScroll1.Max());
+        break;
+    case 3:   // top left
+        Hscroll1.Value(0);
+        VScroll1.Value(0);
+        break;
+    default:  // top right
+        Hscroll1.Value(Hscroll1.Max());
+        VScroll1.Value(0);
+        break;
+    }
+}
+
+// ---- dragging seats ----
+
+std::int32_t Form1::MoveUnit() const {
+    // A unit of 0, no number or one beyond 16 bits cannot serve as a grid: the seat then follows
+    // the pointer twip by twip.
+    double u = text::RoundHalfEven(text::Val(txtTani.Text()));
+    if (u == 0 || !(u >= -32768 && u <= 32767)) return 1;
+    return static_cast<std::int32_t>(u);
+}
+
+void Form1::Label1_MouseDown(int index, int, int, double, double) {
+    DragSeat = DragSeat < 0 ? static_cast<std::int16_t>(index) : std::int16_t{-1};
+    // Pressing a selected seat keeps the selection, which then moves as a group.
+    if (DragSeat == -1 || !IsSelected(DragSeat)) ClearLayoutSelection();
+}
+
+void Form1::Label1_MouseMove(int, int, int, double x, double y) {
+    if (DragSeat < 0) return;
+    const std::int64_t u = MoveUnit();
+    const double canvasWidth = Frame3.Width(), canvasHeight = Frame3.Height();
+
+    if (!IsSelected(DragSeat)) {
+        const ui::Label& caption = Label1[DragSeat];
+        const std::int64_t top = Snap(y + caption.Top() - 200, u);
+        const std::int64_t left = Snap(x + caption.Left() - 150, u);
+        if (left < 0 || top < 0 || left + SeatEdge > canvasWidth || top + SeatEdge > canvasHeight) return;
+        PlaceSeat(DragSeat, static_cast<double>(top), static_cast<double>(left));
+        return;
+    }
+
+    if (TopmostSelected < 0 || LeftmostSelected < 0) return;
+    const double rawTop = y + Label1[TopmostSelected].Top() - 200;
+    const double rawLeft = x + Label1[LeftmostSelected].Left() - 150;
+    if (rawTop < 0 || Snap(rawTop, u) < 0 || rawLeft < 0 || Snap(rawLeft, u) < 0) return;
+
+    // Every selected seat moves by the same pointer offset, each snapped on its own; the move is
+    // refused as a whole when one of them would leave the canvas on the right or at the bottom.
+    const int shown = SeatLimit(session_.store.record.SeatCount);
+    struct SeatMove { int index; std::int64_t top, left; };
+    std::vector<SeatMove> moves;
+    for (int i = 0; i < shown; ++i) {
+        if (!IsSelected(i)) continue;
+        const std::int64_t top = Snap(y + Label1[i].Top() - 200, u);
+        const std::int64_t left = Snap(x + Label1[i].Left() - 150, u);
+        if (left + SeatEdge > canvasWidth || top + SeatEdge > canvasHeight) return;
+        moves.push_back({i, top, left});
+    }
+    for (const SeatMove& m : moves) PlaceSeat(m.index, static_cast<double>(m.top), static_cast<double>(m.left));
+}
+
+void Form1::Label1_MouseUp(int index, int button, int, double, double) {
+    // While the size presets are open, the right button gives the seat the chosen size.
+    if (button == ui::vbRightButton && PresetHeight != 0) {
+        Label1[index].Move(Label1[index].Left(), Label1[index].Top(), PresetWidth, PresetHeight);
+        Shape1[index].Move(Shape1[index].Left(), Shape1[index].Top(), PresetWidth, PresetHeight);
+    }
+    DragSeat = -1;
+}
+
+void Form1::Label1_DblClick(int index) {
+    // Turning a seat: height and width change places, the corner stays.
+    const double height = static_cast<double>(Whole(Shape1[index].Height()));
+    const double width = static_cast<double>(Whole(Shape1[index].Width()));
+    Label1[index].Move(Label1[index].Left(), Label1[index].Top(), height, width);
+    Shape1[index].Move(Shape1[index].Left(), Shape1[index].Top(), height, width);
+}
+
+// ---- the rubber band ----
+
+void Form1::Frame3_MouseDown(int, int, double x, double y) {
+    ClearLayoutSelection();
+    BandActive = true;
+    sha1.Move(x, y, 0, 0);
+    BandAnchorY = static_cast<std::int32_t>(Whole(y));
+    BandAnchorX = static_cast<std::int32_t>(Whole(x));
+}
+
+void Form1::Frame3_MouseMove(int, int, double x, double y) {
+    if (!BandActive) return;
+    double top, height, left, width;
+    if (y >= BandAnchorY) {
+        top = BandAnchorY;
+        height = y - BandAnchorY;
+    } else {
+        top = y;
+        height = BandAnchorY - y;
+    }
+    if (x >= BandAnchorX) {
+        left = BandAnchorX;
+        width = x - BandAnchorX;
+    } else {
+        left = x;
+        width = BandAnchorX - x;
+    }
+    sha1.Move(left, top, width, height);
+    sha1.Visible(true);
+}
+
+void Form1::Frame3_MouseUp(int, int, double, double) {
+    BandActive = false;
+    TopmostSelected = LeftmostSelected = -1;
+    double minTop = 100000, minLeft = 100000;
+    const ui::Rect band = sha1.rect();
+    const int shown = SeatLimit(session_.store.record.SeatCount);
+    for (int i = 0; i < shown; ++i) {
+        ui::Shape& box = Shape1[i];
+        if (box.Left() < band.Left || box.Left() > band.Left + band.Width || box.Top() < band.Top ||
+            box.Top() > band.Top + band.Height)
+            continue;
+        box.FillColor(SelectedFill);
+        if (box.Top() < minTop) {
+            minTop = box.Top();
+            TopmostSelected = i;
+        }
+        if (box.Left() < minLeft) {
+            minLeft = box.Left();
+            LeftmostSelected = i;
+        }
+    }
+    sha1.Visible(false);
+}
+
+// ---- fields ----
+
+void Form1::CanvasSizeChanged(ui::TextBox& field, bool height) {
+    const double n = text::Val(field.Text());
+    if (!(n > 0)) return;
+    if (n > MaxCanvasSize) {
+        ui::MsgBox("サイズが大きすぎます\r\n１～３５０００までにして下さい", ui::vbOKOnly | ui::vbExclamation, "指定エラー");
+        field.Text(text::NumberText(height ? Frame3.Height() : Frame3.Width()));
+        return;
+    }
+    if (height)
+        Frame3.Height(n);
+    else
+        Frame3.Width(n);
+    Form_Resize();
+}
+
+void Form1::cmdTate_Change() { CanvasSizeChanged(cmdTate, true); }
+
+void Form1::cmdYoko_Change() { CanvasSizeChanged(cmdYoko, false); }
+
+void Form1::txtTani_Change() {
+    if (text::Val(txtTani.Text()) > 0) Form_Resize();
+}
+
+void Form1::txtMax_Change() {
+    ClearLayoutSelection();
+    if (std::optional<std::int32_t> n = SeatCountIn(txtMax.Text())) {
+        session_.store.record.SeatCount = *n;
+        LoadSeatCaptions();
+    }
+}
+
+void Form1::txtMax_LostFocus() {
+    if (SeatCountIn(txtMax.Text())) return;
+    ui::MsgBox("座席数は１～３００席に設定して下さい\r\n仮に３００席に設定します", ui::vbOKOnly | ui::vbExclamation,
+               "設定エラー");
+    txtMax.Text("300");
+}
+
+// ---- buttons ----
+
+void Form1::cmdSave_Click() {
+    ClearLayoutSelection();
+    SaveLayout();
+    Form_Resize();
+}
+
+void Form1::cmdCancel_Click() {
+    ClearLayoutSelection();
+    DragSeat = -1;
+    ApplyLayout();
+    ClearLayoutSelection();
+}
+
+void Form1::cmdEnd_Click() {
+    ClearLayoutSelection();
+    ui::Unload(*this);
+}
+
+void Form1::cmdHelp_Click() {
+    ClearLayoutSelection();
+    helpers::HelpPage(reinterpret_cast<std::intptr_t>(this), session_.folder() + "\\行き先ヘルプ.HLP",
+                      "共通サーバ設定　座席座標設定");
+}
+
+void Form1::cmdName_Click() {
+    ClearLayoutSelection();
+    {
+        frm2 dialog(session_, *this);
+        dialog.Show(ui::vbModal, this);
+    }
+    LoadSeatCaptions();
+}
+
+void Form1::cmdSekiHen_Click() {
+    ClearLayoutSelection();
+    // Open already: only brought forward, keeping its choice.
+    SekiHen().Show(ui::vbModeless, this);
+}
+
+void Form1::cmdUp_Click() {
+    ClearLayoutSelection();
+    frmVerUp dialog(session_);
+    dialog.Show(ui::vbModal, this);
+}
+
+void Form1::OpenSettingsDialog(SettingsDialog which) {
+    const int i = static_cast<int>(which);
+    const std::function<void()>& show = SettingsDialogShow[i];
+    if (!show) return;
+    switch (which) {
+    case SettingsDialog::Kihon:
+        // The general settings are written whenever the dialog closes.
+        show();
+        records::AlldataSave(session_.store);
+        EnableKinmuButton();
+        break;
+    case SettingsDialog::KinMain:
+        show();
+        records::AlldataSave(session_.store);
+        break;
+    case SettingsDialog::WebMain:
+        // Modeless: its 保存 sets NoticeChanged, and the next activation of this window writes.
+        NoticeChanged = false;
+        show();
+        break;
+    default:
+        // Written only when the dialog's 保存 changed the record. The loan register's dialog is
+        // given Kanri.tmp of the program folder by its show procedure.
+        DialogChanged[i] = false;
+        show();
+        if (DialogChanged[i]) records::AlldataSave(session_.store);
+        break;
+    }
+}
+
+void Form1::cmdOption_Click() {
+    ClearLayoutSelection();
+    OpenSettingsDialog(SettingsDialog::Kihon);
+}
+void Form1::cmdKinmu_Click() {
+    ClearLayoutSelection();
+    OpenSettingsDialog(SettingsDialog::KinMain);
+}
+void Form1::cmdKanri_Click() {
+    ClearLayoutSelection();
+    OpenSettingsDialog(SettingsDialog::Kanri);
+}
+void Form1::cmdMemo_Click() {
+    ClearLayoutSelection();
+    OpenSettingsDialog(SettingsDialog::MemoChg);
+}
+void Form1::cmdSc_Click() {
+    ClearLayoutSelection();
+    OpenSettingsDialog(SettingsDialog::ScChg);
+}
+void Form1::cmdKaigi_Click() {
+    ClearLayoutSelection();
+    OpenSettingsDialog(SettingsDialog::Kaigi);
+}
+void Form1::cmdServer_Click() {
+    ClearLayoutSelection();
+    OpenSettingsDialog(SettingsDialog::Server);
+}
+void Form1::cmdColor_Click() {
+    ClearLayoutSelection();
+    OpenSettingsDialog(SettingsDialog::Color);
+}
+void Form1::cmdHoan_Click() {
+    ClearLayoutSelection();
+    OpenSettingsDialog(SettingsDialog::Hoan);
+}
+void Form1::cmdRen_Click() {
+    ClearLayoutSelection();
+    OpenSettingsDialog(SettingsDialog::WebMain);
+}
+
+void Form1::Form_Activate() {
+    if (!NoticeChanged) return;
+    NoticeChanged = false;
+    records::AlldataSave(session_.store);
+}
+
+void Form1::cmdALLClr_Click() {
+    ClearLayoutSelection();
+    const int style = ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion;
+    if (ui::MsgBox("全てのデータをクリアしますか？\r\n\r\nバックアップは取りましたね？", style, "確認") != ui::vbYes) return;
+    if (ui::MsgBox("ほんとに良いですか？", style, "確認") != ui::vbYes) return;
+    records::InitialiseAllData(session_.store, core::clock(), [this] {
+        // The layout of the new record, as 取消 shows it, with the captions of the new seat file.
+        DragSeat = -1;
+        ApplyLayout();
+        ClearLayoutSelection();
+        LoadSeatCaptions();
+    });
+}
+
+// ---- the end ----
+
+void Form1::Form_Unload(int& cancel) {
+    // Nothing is saved here: the question reminds the administrator of 保存.
+    if (ui::MsgBox("保存しましたか？", ui::vbYesNo | ui::vbQuestion, "終了確認") == ui::vbNo) {
+        cancel = 1;
+        return;
+    }
+    ui::End();
+}
+
+}  // namespace admin

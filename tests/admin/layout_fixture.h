@@ -1,0 +1,74 @@
+#pragma once
+// A server folder made by the test, the administrator's session on it and the headless runtime.
+// The settings record is written stamped with the running version, so loading it runs no upgrade
+// step and writes nothing; its seats lie as a fresh store lays them out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "admin/AdminSession.h"
+#include "admin/Form1.h"
+#include "platform/ui/testing.h"
+#include "shared/records/alldata.h"
+#include "shared/records/recordfiles.h"
+#include "shared/records/zaseki.h"
+#include "tests/support/support.h"
+
+namespace admintest {
+
+class AdminTest : public ::testing::Test {
+protected:
+    AdminTest() { session.store.folder = dir.win(); }
+
+    // A settings record as the running version stores it: 100 seats, canvas 5000 x 15000, seat i
+    // at top 600 + 720 * (i mod 5), left 960 * (4 + i div 10) + 120 or + 480, 735 x 375.
+    static records::AlldataRecord LayoutRecord() {
+        records::AlldataRecord r;
+        r.SeatCount = 100;
+        r.ChartHeight = 5000;
+        r.ChartWidth = 15000;
+        for (int i = 0; i < 300; ++i) {
+            r.SeatTop[i] = 600 + 720 * (i % 5);
+            r.SeatLeft[i] = 960 * (4 + i / 10) + (i % 10 < 5 ? 120 : 480);
+            r.SeatHeight[i] = 735;
+            r.SeatWidth[i] = 375;
+        }
+        records::StampRunningVersion(r);
+        return r;
+    }
+
+    void writeAlldata(const records::AlldataRecord& r) {
+        testsupport::WriteNativeFile(dir.nativePath("Alldata.tmp"), r.encode());
+    }
+    records::AlldataRecord readAlldata() const {
+        return records::AlldataRecord::decode(testsupport::ReadNativeFile(dir.nativePath("Alldata.tmp")));
+    }
+    void writeSeat(int seatNo, const records::ZasekiRecord& z) {
+        records::WriteRecordOf(dir.win("Zaseki.tmp"), seatNo, z);
+    }
+
+    // The main window on a record written first, shown.
+    std::unique_ptr<admin::Form1> openMain(const records::AlldataRecord& r = LayoutRecord()) {
+        writeAlldata(r);
+        auto f = std::make_unique<admin::Form1>(session);
+        f->Show();
+        return f;
+    }
+
+    // Every file of the folder (recursively) with its bytes.
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir.native()))
+            files[e.path().string()] = e.is_regular_file() ? testsupport::ReadNativeFile(e.path().string()) : "<dir>";
+        return files;
+    }
+
+    testsupport::TempDir dir;
+    ui::test::Session ui;
+    admin::AdminSession session;
+};
+
+}  // namespace admintest
