@@ -41,6 +41,11 @@ void DrawProgressBar(ui::PictureBox& picture, float& fraction, std::string_view 
     picture.AutoRedraw(false);
 }
 
+void PlaceOverMain(ui::Form& window, const ui::Form& main) {
+    window.Icon(main.Icon());
+    window.Move(main.Left(), main.Top());
+}
+
 void SetTopMost(ui::Form& window, std::int16_t flag) { window.TopMost(flag == 0); }
 
 int DialogColor(ui::Form* owner, std::int32_t& colour) {

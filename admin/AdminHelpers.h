@@ -1,7 +1,7 @@
 #pragma once
 // Small procedures of the administrator program that the settings dialogs share: a progress bar
-// drawn in a picture box, keeping a window topmost, the colour chooser and cutting a text at a
-// delimiter.
+// drawn in a picture box, placing a window over the main window, keeping a window topmost, the
+// colour chooser and cutting a text at a delimiter.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +18,9 @@ void ShowPercent(ui::PictureBox& picture, std::int16_t percent);
 // text in the background colour over it, the rest in `backColor` with the text in `barColor`.
 void DrawProgressBar(ui::PictureBox& picture, float& fraction, std::string_view text, ui::Color backColor,
                      ui::Color barColor);
+
+// A settings window opens over the main window: it takes the main window's icon and top left corner.
+void PlaceOverMain(ui::Form& window, const ui::Form& main);
 
 // flag 0: keeps the window above the windows of other programs; any other value: among the
 // normal windows again. Its position and size stay.

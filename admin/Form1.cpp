@@ -63,6 +63,15 @@ int SeatLimit(std::int32_t seatCount) { return std::clamp<std::int32_t>(seatCoun
 
 }  // namespace
 
+std::string SeatCaptionOf(int seatNo, const records::ZasekiRecord& z) {
+    return std::to_string(seatNo) + "\r\n" + text::Left(z.Name.get(), 5);
+}
+
+std::string SeatSummaryOf(const records::ZasekiRecord& z) {
+    return Column(z.Name.get(), 5) + text::Format(z.Extension, "00000") + Column(z.Group.get(), 4) +
+           Column(z.PcName.get(), 16) + z.Remarks.get();
+}
+
 Form1::Form1(AdminSession& session) : ui::Form("Form1"), session_(session) {
     Caption("Ombrel　Dunmere");
     Move(0, 0, 15000, 10800);
@@ -274,10 +283,8 @@ void Form1::LoadSeatCaptions() {
             Shape1[i].Visible(true);
             Label1[i].Visible(true);
             records::ZasekiRecord z = file ? file->read(i + 1) : records::ZasekiRecord{};
-            const std::string name = z.Name.get();
-            Label1[i].Caption(std::to_string(i + 1) + "\r\n" + text::Left(name, 5));
-            SeatSummary[i] = Column(name, 5) + text::Format(z.Extension, "00000") + Column(z.Group.get(), 4) +
-                             Column(z.PcName.get(), 16) + z.Remarks.get();
+            Label1[i].Caption(SeatCaptionOf(i + 1, z));
+            SeatSummary[i] = SeatSummaryOf(z);
         }
     } catch (const std::exception&) {
         ui::MsgBox("読み込みに失敗しました", ui::vbOKOnly | ui::vbCritical, "エラー");

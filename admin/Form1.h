@@ -9,10 +9,18 @@
 
 #include "admin/AdminSession.h"
 #include "platform/ui/ui.h"
+#include "shared/records/zaseki.h"
 
 namespace admin {
 
 class frmSekiHen;
+
+// The caption of seat `seatNo` on the layout: its number, a line break, the first five characters
+// of the name.
+std::string SeatCaptionOf(int seatNo, const records::ZasekiRecord& z);
+// The main window's summary of a seat (Form1::SeatSummary): name (5), extension "00000", group (4),
+// PC name (16), remarks; the fixed-width columns padded with blanks or cut.
+std::string SeatSummaryOf(const records::ZasekiRecord& z);
 
 // The settings dialogs the hub opens, each behind its own button.
 enum class SettingsDialog : int {

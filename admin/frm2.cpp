@@ -27,19 +27,6 @@ void PlaceLabel(ui::Label& l, std::string_view caption, double left, double top,
     l.Move(left, top, width, height);
 }
 
-// The text padded with blanks or cut to `n` characters.
-std::string Column(std::string_view s, std::size_t n) {
-    std::string t = text::Left(s, n);
-    std::size_t len = text::Len(t);
-    return len < n ? t + text::Space(n - len) : t;
-}
-
-// The main window's summary of a seat: name (5), extension "00000", group (4), PC name (16), remarks.
-std::string SeatSummaryText(const records::ZasekiRecord& z) {
-    return Column(z.Name.get(), 5) + text::Format(z.Extension, "00000") + Column(z.Group.get(), 4) +
-           Column(z.PcName.get(), 16) + z.Remarks.get();
-}
-
 }  // namespace
 
 frm2::frm2(AdminSession& session, Form1& main) : ui::Form("frm2"), session_(session), main_(main) {
@@ -172,8 +159,7 @@ int SeatCountOf(const AdminSession& s) {
 }  // namespace
 
 void frm2::Form_Load() {
-    Icon(main_.Icon());
-    Move(main_.Left(), main_.Top());
+    PlaceOverMain(*this, main_);
     lblHint1.Caption("座席空席　：名前欄をブランクとする。");
     lblHint2.Caption("座席非表示：名前欄に[999]と入力する。");
     lblCsv1.Caption("データをCSVファイルに変換出来ます。");
@@ -372,8 +358,8 @@ void frm2::cmdOK_Click() {
 
 void frm2::RefreshSeatCaption(int n, const records::ZasekiRecord& r) {
     std::size_t i = static_cast<std::size_t>(n - 1);
-    if (main_.Label1.exists(n - 1)) main_.Label1[n - 1].Caption(std::to_string(n) + "\r\n" + text::Left(r.Name.get(), 5));
-    main_.SeatSummary[i] = SeatSummaryText(r);
+    if (main_.Label1.exists(n - 1)) main_.Label1[n - 1].Caption(SeatCaptionOf(n, r));
+    main_.SeatSummary[i] = SeatSummaryOf(r);
 }
 
 void frm2::cmdClr_Click() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "admin/AdminHelpers.h"
 #include "admin/Form1.h"
 #include "platform/core/clock.h"
 #include "platform/os/errors.h"
@@ -57,10 +58,7 @@ void frmVerUp::Form_Load() {
         for (ui::Form* f : ui::Forms())
             if (dynamic_cast<Form1*>(f)) main = f;
     }
-    if (main) {
-        Icon(main->Icon());
-        Move(main->Left(), main->Top());
-    }
+    if (main) PlaceOverMain(*this, *main);
     lblTitle.Caption(
         "強制的にクライアントがバージョンアップするように設定します\r\n"
         "クライアントでバージョンアップが失敗した場合に実行します\r\n"

@@ -134,8 +134,10 @@ int WriteBytes(int fd, const char* data, std::size_t n, off_t offset = -1) {
     return inject ? g_failErr.load() : 0;
 }
 
-// Reads a whole open file; 0 or an errno.
-int ReadAllFd(int fd, std::string& out) {
+// Reads an open file to its end, giving each chunk to `take(data, size)`, which returns 0 or an
+// errno that stops the reading; 0 or an errno.
+template <class Take>
+int ReadChunks(int fd, Take take) {
     char buf[65536];
     for (;;) {
         ssize_t r = ::read(fd, buf, sizeof buf);
@@ -144,8 +146,16 @@ int ReadAllFd(int fd, std::string& out) {
             return errno;
         }
         if (r == 0) return 0;
-        out.append(buf, static_cast<std::size_t>(r));
+        if (int err = take(buf, static_cast<std::size_t>(r))) return err;
     }
+}
+
+// Reads a whole open file; 0 or an errno.
+int ReadAllFd(int fd, std::string& out) {
+    return ReadChunks(fd, [&](const char* data, std::size_t n) {
+        out.append(data, n);
+        return 0;
+    });
 }
 
 // A new temporary file beside the target, hidden (its name begins with "."), so that no listing
@@ -339,16 +349,8 @@ void CopyFile(std::string_view from, std::string_view to) {
         ReplaceTarget t = PrepareReplace(to);
         // The copy takes the source's permissions (a program image stays executable) and times.
         ReplaceThroughTemp(t.native, to, st.st_mode & 0777, [&](int out) {
-            char buf[65536];
-            for (;;) {
-                ssize_t r = ::read(in, buf, sizeof buf);
-                if (r < 0) {
-                    if (errno == EINTR) continue;
-                    return errno;
-                }
-                if (r == 0) break;
-                if (int err = WriteBytes(out, buf, static_cast<std::size_t>(r))) return err;
-            }
+            if (int err = ReadChunks(in, [&](const char* data, std::size_t n) { return WriteBytes(out, data, n); }))
+                return err;
             struct timespec ts[2] = {st.st_atim, st.st_mtim};
             return futimens(out, ts) == 0 ? 0 : errno;
         });

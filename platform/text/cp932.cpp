@@ -76,11 +76,19 @@ std::string Converted(std::size_t maxBytes, Convert&& convert) {
     return out;
 }
 
-// True when the 8 bytes at p are all ASCII (then they convert to themselves either way).
-inline bool AsciiWord(const unsigned char* p) {
+// True when 8 bytes remain at p and all are ASCII (they convert to themselves either way).
+inline bool AsciiWordAt(const unsigned char* p, const unsigned char* end) {
+    if (end - p < 8) return false;
     std::uint64_t w;
     std::memcpy(&w, p, 8);
     return (w & 0x8080808080808080ull) == 0;
+}
+
+// Copies those 8 bytes as they are and moves both pointers past them.
+inline void CopyWord(const unsigned char*& p, char*& o) {
+    std::memcpy(o, p, 8);
+    p += 8;
+    o += 8;
 }
 
 // UTF-8 of every single byte (index 0-255) and byte pair (256 + row * 189 + trail - 0x40), packed
@@ -115,10 +123,8 @@ inline char* PutPacked(char* o, std::uint32_t w) {
 char* DecodeInto(const unsigned char* p, const unsigned char* end, char* o) {
     const std::uint32_t* utf8Of = DecodeUtf8Table();
     while (p < end) {
-        if (end - p >= 8 && AsciiWord(p)) {
-            std::memcpy(o, p, 8);
-            p += 8;
-            o += 8;
+        if (AsciiWordAt(p, end)) {
+            CopyWord(p, o);
             continue;
         }
         unsigned char b = *p;
@@ -138,10 +144,8 @@ char* DecodeInto(const unsigned char* p, const unsigned char* end, char* o) {
 
 char* EncodeInto(const unsigned char* p, const unsigned char* end, char* o, const std::array<std::uint16_t, 0x10000>& table) {
     while (p < end) {
-        if (end - p >= 8 && AsciiWord(p)) {
-            std::memcpy(o, p, 8);
-            p += 8;
-            o += 8;
+        if (AsciiWordAt(p, end)) {
+            CopyWord(p, o);
             continue;
         }
         std::uint16_t code;

@@ -174,24 +174,17 @@ CommandButton::CommandButton(Object* container, std::string name)
     ForeColor(vbButtonText);
 }
 void CommandButton::Caption(std::string_view v) { if (assign(caption_, v)) changed(Prop::Caption); }
-void CommandButton::Default(bool v) {
+void CommandButton::setOnePerForm(bool CommandButton::*flag, bool v) {
     if (v)
         for (Control* c : form().controls())
             if (c != this && c->kind() == Kind::CommandButton) {
                 auto* b = static_cast<CommandButton*>(c);
-                if (b->default_) { b->default_ = false; b->changed(Prop::Style); }
+                if (b->*flag) { b->*flag = false; b->changed(Prop::Style); }
             }
-    if (assign(default_, v)) changed(Prop::Style);
+    if (assign(this->*flag, v)) changed(Prop::Style);
 }
-void CommandButton::Cancel(bool v) {
-    if (v)
-        for (Control* c : form().controls())
-            if (c != this && c->kind() == Kind::CommandButton) {
-                auto* b = static_cast<CommandButton*>(c);
-                if (b->cancel_) { b->cancel_ = false; b->changed(Prop::Style); }
-            }
-    if (assign(cancel_, v)) changed(Prop::Style);
-}
+void CommandButton::Default(bool v) { setOnePerForm(&CommandButton::default_, v); }
+void CommandButton::Cancel(bool v) { setOnePerForm(&CommandButton::cancel_, v); }
 void CommandButton::Style(int v) { if (assign(style_, v)) changed(Prop::Style); }
 void CommandButton::copyFrom(const CommandButton& o) {
     copyControl(o);

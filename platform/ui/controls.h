@@ -118,6 +118,8 @@ public:
     void Style(int v);                         // vbButtonGraphical shows BackColor
     void copyFrom(const CommandButton& o);
 private:
+    // Sets the Default or Cancel flag; set, it is taken from the form's other buttons.
+    void setOnePerForm(bool CommandButton::*flag, bool v);
     std::string caption_;
     bool default_ = false, cancel_ = false;
     int style_ = vbButtonStandard;

@@ -9,19 +9,11 @@
 
 namespace ui::input {
 
+bool CanInput(const Object& o) { return Runtime::canInput(o); }
+
 namespace {
 
 using St = Runtime::State;
-
-// Coordinates of a point given relative to `from` as coordinates relative to `to` (both of the
-// same form).
-void translate(const Object& from, const Object& to, double& x, double& y) {
-    double fx, fy, tx, ty;
-    from.offsetInForm(fx, fy);
-    to.offsetInForm(tx, ty);
-    x += fx - tx;
-    y += fy - ty;
-}
 
 bool takesMouseClick(const Object& o) {
     return o.kind() == Kind::Label || o.kind() == Kind::Form || o.kind() == Kind::Frame ||
@@ -43,111 +35,90 @@ Object& pressTarget(Object& target, double& x, double& y) {
     return *hit;
 }
 
-}  // namespace
-
-bool CanInput(const Object& o) { return Runtime::canInput(o); }
-
-bool MouseDown(Object& target, int button, int shift, double x, double y) {
+// Runs `handle(obj, fresh)` for a mouse event on the window `target` at (x, y): obj is the object
+// that has the mouse, the point moved into its coordinates, or else (fresh) the object under the
+// point. Refused when nothing has the mouse and the target takes no input now.
+template <class Handle>
+bool mouseEvent(Object& target, double& x, double& y, Handle handle) {
     St& st = Runtime::s();
     if (!st.captureObj && !CanInput(target)) return false;
     return Runtime::dispatch([&] {
         Runtime::Pin pin(target.form());
-        Object* obj;
-        if (st.captureObj) {
-            // Another button while one is held: the object that has the mouse gets it.
-            obj = st.captureObj;
-            translate(target, *obj, x, y);
+        if (Object* held = st.captureObj) {
+            Runtime::translate(target, *held, x, y);
+            handle(*held, false);
         } else {
-            obj = &pressTarget(target, x, y);
-            if (obj == &target && target.kind() != Kind::Form) {
+            handle(pressTarget(target, x, y), true);
+        }
+        return true;
+    });
+}
+
+}  // namespace
+
+bool MouseDown(Object& target, int button, int shift, double x, double y) {
+    return mouseEvent(target, x, y, [&](Object& obj, bool fresh) {
+        St& st = Runtime::s();
+        // A first button takes the mouse for the object under it (another button while one is
+        // held goes to the object that has it).
+        if (fresh) {
+            if (&obj == &target && target.kind() != Kind::Form) {
                 auto& c = static_cast<Control&>(target);
                 if (c.canFocus()) c.SetFocus();
             }
-            st.captureObj = obj;
+            st.captureObj = &obj;
             st.captureWin = &target;
-            st.pressed = obj;
+            st.pressed = &obj;
             st.afterDblClick = false;
             backend().setCapture(&target);
         }
         st.buttons |= button;
-        fireMouse(obj->MouseDown, button, shift, x, y);
-        return true;
+        fireMouse(obj.MouseDown, button, shift, x, y);
     });
 }
 
 bool MouseMove(Object& target, int button, int shift, double x, double y) {
-    St& st = Runtime::s();
-    if (!st.captureObj && !CanInput(target)) return false;
-    return Runtime::dispatch([&] {
-        Runtime::Pin pin(target.form());
-        Object* obj;
-        if (st.captureObj) {
-            obj = st.captureObj;
-            translate(target, *obj, x, y);
-        } else {
-            obj = &pressTarget(target, x, y);
-        }
-        fireMouse(obj->MouseMove, button, shift, x, y);
-        return true;
-    });
+    return mouseEvent(target, x, y, [&](Object& obj, bool) { fireMouse(obj.MouseMove, button, shift, x, y); });
 }
 
 bool MouseUp(Object& target, int button, int shift, double x, double y) {
-    St& st = Runtime::s();
-    if (!st.captureObj && !CanInput(target)) return false;
-    return Runtime::dispatch([&] {
-        Runtime::Pin pin(target.form());
-        Object* obj;
-        if (st.captureObj) {
-            obj = st.captureObj;
-            translate(target, *obj, x, y);
-        } else {
-            obj = &pressTarget(target, x, y);
-        }
+    return mouseEvent(target, x, y, [&](Object& obj, bool) {
+        St& st = Runtime::s();
         st.buttons &= ~button;
         bool last = st.buttons == 0;
         if (last) {
             st.captureObj = st.captureWin = nullptr;
             backend().setCapture(nullptr);
         }
-        bool click = last && button == vbLeftButton && obj == st.pressed && !st.afterDblClick &&
-                     takesMouseClick(*obj) && x >= 0 && y >= 0 && x < obj->Width() && y < obj->Height();
+        bool click = last && button == vbLeftButton && &obj == st.pressed && !st.afterDblClick &&
+                     takesMouseClick(obj) && x >= 0 && y >= 0 && x < obj.Width() && y < obj.Height();
         if (last) {
             st.pressed = nullptr;
             st.afterDblClick = false;
         }
-        fireMouse(obj->MouseUp, button, shift, x, y);
+        fireMouse(obj.MouseUp, button, shift, x, y);
         if (click && Runtime::s().endCalled == false) {
             // The object may have gone with its form in the MouseUp handler.
-            if (obj->form().loaded()) {
-                if (obj->Click) obj->Click();
+            if (obj.form().loaded()) {
+                if (obj.Click) obj.Click();
             }
         }
-        return true;
     });
 }
 
 bool DblClick(Object& target, int button, int shift, double x, double y) {
     if (button != vbLeftButton) return MouseDown(target, button, shift, x, y);
-    St& st = Runtime::s();
-    if (!st.captureObj && !CanInput(target)) return false;
-    return Runtime::dispatch([&] {
-        Runtime::Pin pin(target.form());
-        Object* obj;
-        if (st.captureObj) {
-            obj = st.captureObj;
-            translate(target, *obj, x, y);
-        } else {
-            obj = &pressTarget(target, x, y);
-            st.captureObj = obj;
+    return mouseEvent(target, x, y, [&](Object& obj, bool fresh) {
+        St& st = Runtime::s();
+        if (fresh) {
+            st.captureObj = &obj;
             st.captureWin = &target;
             backend().setCapture(&target);
         }
-        st.pressed = obj;
+        st.pressed = &obj;
         st.afterDblClick = true;
         st.buttons |= button;
-        if (obj->DblClick) obj->DblClick();
-        return true;
+        if (obj.DblClick) obj.DblClick();
     });
 }
 

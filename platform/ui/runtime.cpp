@@ -263,6 +263,28 @@ void Runtime::teardown(Form& f) {
     if (wasActive && !st.endCalled) activateNext(&f);
 }
 
+void Runtime::reset() {
+    State& st = s();
+    st.endCalled = true;   // no activation while the forms go
+    auto forms = st.forms;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) teardown(**it);
+    st.retired.clear();
+    st.forms.clear();
+    st.history.clear();
+    st.active = nullptr;
+    st.modalStack.clear();
+    st.depth = 0;
+    st.inService = 0;
+    st.captureObj = st.captureWin = st.pressed = nullptr;
+    st.buttons = 0;
+    st.afterDblClick = false;
+    st.tracked = nullptr;
+    st.focusPending = nullptr;
+    st.pendingPictures.clear();
+    st.everLoaded = false;
+    st.endCalled = false;
+}
+
 void Runtime::forgetControl(Control& c) {
     State& st = s();
     if (c.created_) {
@@ -393,6 +415,14 @@ Object* Runtime::hitTest(Object& container, double x, double y) {
         if (c->rect_.contains(x, y)) return c;
     }
     return &container;
+}
+
+void Runtime::translate(const Object& from, const Object& to, double& x, double& y) {
+    double fx, fy, tx, ty;
+    from.offsetInForm(fx, fy);
+    to.offsetInForm(tx, ty);
+    x += fx - tx;
+    y += fy - ty;
 }
 
 void Runtime::pictureDrawn(PictureBox& p) { s().pendingPictures.push_back(&p); }

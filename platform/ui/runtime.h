@@ -81,6 +81,9 @@ struct Runtime {
     static void hide(Form& f);
     static bool unload(Form& f, int mode);
     static void teardown(Form& f);           // destroys the window without events
+    // Destroys every form without events and clears the program-wide state, so that one test's
+    // forms, modal loops or End do not reach the next (test drivers).
+    static void reset();
     static void activate(Form& f);
     static void activateNext(Form* leaving);
     static void create(Control& c);          // peer for a control of a loaded form
@@ -96,6 +99,9 @@ struct Runtime {
     static void setWindowState(Form& f, int v) { f.windowState_ = v; }
     static bool canInput(const Object& o);
     static Object* hitTest(Object& container, double x, double y);
+    // A point given relative to `from`'s inner top left as a point relative to `to`'s (both of
+    // the same form).
+    static void translate(const Object& from, const Object& to, double& x, double& y);
     static void pictureDrawn(PictureBox& p);
 };
 

@@ -19,29 +19,6 @@ std::string describe(const Object& o) {
     }
     return n;
 }
-
-// Destroys every form without events and clears the program-wide state.
-void resetRuntime() {
-    auto& st = Runtime::s();
-    st.endCalled = true;   // no activation while forms go
-    auto forms = st.forms;
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) Runtime::teardown(**it);
-    st.retired.clear();
-    st.forms.clear();
-    st.history.clear();
-    st.active = nullptr;
-    st.modalStack.clear();
-    st.depth = 0;
-    st.inService = 0;
-    st.captureObj = st.captureWin = st.pressed = nullptr;
-    st.buttons = 0;
-    st.afterDblClick = false;
-    st.tracked = nullptr;
-    st.focusPending = nullptr;
-    st.pendingPictures.clear();
-    st.everLoaded = false;
-    st.endCalled = false;
-}
 }  // namespace
 
 Session::Session() {
@@ -61,7 +38,7 @@ Session::Session() {
         core::SetClock(clock_);
     }
 
-    resetRuntime();
+    Runtime::reset();
     backend_.onFailure = [this](const std::string& what) { fail(what); };
     backend_.onMessageBox = [this](const core::MessageBoxRequest& r) { return boxes_.Show(r); };
     backend_.onModal = [this](Form& f) {
@@ -108,7 +85,7 @@ Session::~Session() {
     boxes_.verify();
     if (!fileAnswers_.empty()) fail("a scripted open-file answer was never used");
     if (!colorAnswers_.empty()) fail("a scripted colour answer was never used");
-    resetRuntime();
+    Runtime::reset();
     SetBackend(nullptr);
     if (ownClock_) core::SetClock(nullptr);
 }
@@ -162,12 +139,7 @@ Object& Session::windowedAt(Object& o, double& x, double& y) {
             break;
         }
         if (!next) return *cur;
-        // Into the child's inner coordinates.
-        double ox, oy, cx, cy;
-        cur->offsetInForm(ox, oy);
-        next->offsetInForm(cx, cy);
-        x -= cx - ox;
-        y -= cy - oy;
+        Runtime::translate(*cur, *next, x, y);   // into the child's inner coordinates
         cur = next;
     }
 }
@@ -180,55 +152,33 @@ Object& containerPoint(Object& o, double& x, double& y) {
     y += o.Top();
     return *o.container();
 }
-
-// The same point relative to another object of the form.
-void translate(const Object& from, const Object& to, double& x, double& y) {
-    double fx, fy, tx, ty;
-    from.offsetInForm(fx, fy);
-    to.offsetInForm(tx, ty);
-    x += fx - tx;
-    y += fy - ty;
-}
 }  // namespace
 
-void Session::mouseDown(Object& o, double x, double y, int button, int shift) {
-    Object* target;
-    if (backend_.capture()) {
-        target = backend_.capture();
-        translate(o, *target, x, y);
-    } else {
-        Object& w = containerPoint(o, x, y);
-        target = &windowedAt(w, x, y);
-        if (!check(canInput(*target), *target, "mouseDown")) return;
+Object* Session::mouseReceiver(Object& o, double& x, double& y, const char* action) {
+    if (Object* held = backend_.capture()) {
+        Runtime::translate(o, *held, x, y);
+        return held;
     }
+    Object& w = containerPoint(o, x, y);
+    Object& target = windowedAt(w, x, y);
+    bool ok = action ? check(canInput(target), target, action) : canInput(target);
+    return ok ? &target : nullptr;
+}
+
+void Session::mouseDown(Object& o, double x, double y, int button, int shift) {
+    Object* target = mouseReceiver(o, x, y, "mouseDown");
+    if (!target) return;
     mouseTarget_ = target;
     input::MouseDown(*target, button, shift, x, y);
 }
 
 void Session::mouseMove(Object& o, double x, double y, int button, int shift) {
-    Object* target;
-    if (backend_.capture()) {
-        target = backend_.capture();
-        translate(o, *target, x, y);
-    } else {
-        Object& w = containerPoint(o, x, y);
-        target = &windowedAt(w, x, y);
-        if (!canInput(*target)) return;   // the pointer passes over a window that takes no input
-    }
-    input::MouseMove(*target, button, shift, x, y);
+    // The pointer passes over a window that takes no input without a failure.
+    if (Object* target = mouseReceiver(o, x, y, nullptr)) input::MouseMove(*target, button, shift, x, y);
 }
 
 void Session::mouseUp(Object& o, double x, double y, int button, int shift) {
-    Object* target;
-    if (backend_.capture()) {
-        target = backend_.capture();
-        translate(o, *target, x, y);
-    } else {
-        Object& w = containerPoint(o, x, y);
-        target = &windowedAt(w, x, y);
-        if (!check(canInput(*target), *target, "mouseUp")) return;
-    }
-    input::MouseUp(*target, button, shift, x, y);
+    if (Object* target = mouseReceiver(o, x, y, "mouseUp")) input::MouseUp(*target, button, shift, x, y);
 }
 
 void Session::clickAt(Object& o, double x, double y, int button, int shift) {

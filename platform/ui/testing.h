@@ -127,6 +127,10 @@ private:
     void fail(const std::string& what);
     bool check(bool ok, const Object& o, const char* action);
     Object& windowedAt(Object& o, double& x, double& y);
+    // The windowed object a mouse event at (x, y) on `o` goes to, the point moved into its
+    // coordinates: the one that has the mouse, else the one under the point. Null when the latter
+    // takes no input now; that is a failure of `action` unless `action` is null.
+    Object* mouseReceiver(Object& o, double& x, double& y, const char* action);
 
     HeadlessBackend backend_;
     core::ScriptedMessageBoxes boxes_;

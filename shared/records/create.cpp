@@ -6,6 +6,7 @@
 #include "platform/core/msgbox.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
+#include "shared/records/defaults.h"
 #include "shared/records/recordfiles.h"
 
 namespace records {
@@ -37,16 +38,7 @@ bool WriteRecords(const std::string& path, int count, const R& record) {
 
 // The settings record as the initialise-all command sets it before running the upgrade chain.
 void SetInitialSettings(AlldataRecord& r) {
-    r.SeatCount = 100;
-    r.ChartHeight = 5000;
-    r.ChartWidth = 15000;
-    // Thirty pairs of columns of five seats each.
-    for (int i = 0; i < 300; ++i) {
-        r.SeatTop[i] = 600 + 720 * (i % 5);
-        r.SeatLeft[i] = 960 * (4 + i / 10) + (i % 10 < 5 ? 120 : 480);
-        r.SeatHeight[i] = 735;
-        r.SeatWidth[i] = 375;
-    }
+    SetInitialSeatLayout(r);
     r.AdminName.clear();
     r.AdminMail.clear();
     r.ShowVScroll = 1;
@@ -68,25 +60,8 @@ void SetInitialSettings(AlldataRecord& r) {
     for (auto& t : r.WebLink) t.clear();
     r.AdminPassword.clear();
     r.NoticeAddress.clear();
-    r.DutyTitle1.set("本日のWarvel");
-    r.DutyTitle2.clear();
-    r.DutyTitle3.clear();
-    r.DutyFreeInput1 = 0;
-    r.DutyFreeInput2 = 1;
-    r.DutyFreeInput3 = 0;
-    r.DutyOrderByEnd1 = r.DutyOrderByEnd2 = r.DutyOrderByEnd3 = 0;
-    r.StatusColour.fill(0);
-    constexpr std::int32_t colours[11] = {0x00FFFF, 0xC0C0C0, 0x0000FF, 0xFF00FF, 0x00FF00, 0xFFFF00,
-                                          0x808040, 0xFF8080, 0x408080, 0x0080FF, 0xFFFFFF};
-    for (int i = 0; i < 11; ++i) r.StatusColour[i] = colours[i];
-    for (auto& t : r.StatusName) t.clear();
-    r.StatusName[0].set("在席");
-    r.StatusName[1].set("帰宅");
-    r.StatusName[2].set("休暇");
-    r.StatusName[3].set("会議");
-    r.StatusName[4].set("工場");
-    r.StatusName[5].set("出張");
-    r.StatusName[9].set("その他");
+    SetDutyListDefaults(r);
+    SetStatusDefaults(r);
     r.StatusResetDaily.fill(0);
     for (int i : {0, 1, 3, 4}) r.StatusResetDaily[i] = 1;
     r.StatusAskGoHome.fill(0);
@@ -101,15 +76,23 @@ void SetInitialSettings(AlldataRecord& r) {
     r.NoticeWidth = 3855;
     for (auto& t : r.ServerName) t.clear();
     for (auto& t : r.ServerPath) t.clear();
-    r.LoanRegisterName.clear(Pad::WideBlank);
-    for (int i = 0; i <= 10; ++i) r.FeatureFlag[i] = -1;
-    r.FeatureFlag[2] = 1;
-    r.FeatureFlag[0] = 0;
-    r.FeatureFlag[1] = 0;
-    r.FeatureFlag[11] = 60;
+    SetLoanAndFeatureDefaults(r);
 }
 
 }  // namespace
+
+void SetInitialSeatLayout(AlldataRecord& r) {
+    r.SeatCount = 100;
+    r.ChartHeight = 5000;
+    r.ChartWidth = 15000;
+    // Thirty pairs of columns of five seats each.
+    for (int i = 0; i < 300; ++i) {
+        r.SeatTop[i] = 600 + 720 * (i % 5);
+        r.SeatLeft[i] = 960 * (4 + i / 10) + (i % 10 < 5 ? 120 : 480);
+        r.SeatHeight[i] = 735;
+        r.SeatWidth[i] = 375;
+    }
+}
 
 ZasekiRecord BlankZasekiRecord(int seatNo) {
     ZasekiRecord z;

@@ -13,6 +13,11 @@
 
 namespace records {
 
+// The seat layout of a fresh store: 100 seats, canvas 5000 high and 15000 wide; seat i (0 to 299) at
+// top 600 + 720 * (i mod 5), left 960 * (4 + i div 10) + 120 (i mod 10 below 5) or + 480, 735 high
+// and 375 wide. Only these fields change.
+void SetInitialSeatLayout(AlldataRecord& r);
+
 // ---- blank records as a fresh store holds them ----
 ZasekiRecord BlankZasekiRecord(int seatNo);   // SeatNo = seatNo, texts blank, numbers 0
 TukiRecord BlankTukiRecord();                 // texts blank but BaseTime[2] (NUL bytes), numbers 0

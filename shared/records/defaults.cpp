@@ -30,4 +30,38 @@ void AlldataUpgrade12180(AlldataRecord& r) {
 
 void AlldataUpgrade12200(AlldataRecord& r) { r.IpmsgPort = 0; }
 
+void SetDutyListDefaults(AlldataRecord& r) {
+    r.DutyTitle1.set("本日のWarvel");
+    r.DutyTitle2.clear();
+    r.DutyTitle3.clear();
+    r.DutyFreeInput1 = 0;
+    r.DutyFreeInput2 = 1;
+    r.DutyFreeInput3 = 0;
+    r.DutyOrderByEnd1 = r.DutyOrderByEnd2 = r.DutyOrderByEnd3 = 0;
+}
+
+void SetStatusDefaults(AlldataRecord& r) {
+    r.StatusColour.fill(0);
+    constexpr std::int32_t colours[11] = {0x00FFFF, 0xC0C0C0, 0x0000FF, 0xFF00FF, 0x00FF00, 0xFFFF00,
+                                          0x808040, 0xFF8080, 0x408080, 0x0080FF, 0xFFFFFF};
+    for (int i = 0; i < 11; ++i) r.StatusColour[i] = colours[i];
+    for (auto& name : r.StatusName) name.clear();
+    r.StatusName[0].set("在席");
+    r.StatusName[1].set("帰宅");
+    r.StatusName[2].set("休暇");
+    r.StatusName[3].set("会議");
+    r.StatusName[4].set("工場");
+    r.StatusName[5].set("出張");
+    r.StatusName[9].set("その他");
+}
+
+void SetLoanAndFeatureDefaults(AlldataRecord& r) {
+    r.LoanRegisterName.clear(Pad::WideBlank);
+    for (int i = 0; i <= 10; ++i) r.FeatureFlag[i] = -1;
+    r.FeatureFlag[0] = 0;
+    r.FeatureFlag[1] = 0;
+    r.FeatureFlag[2] = 1;
+    r.FeatureFlag[11] = 60;
+}
+
 }  // namespace records

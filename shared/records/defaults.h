@@ -20,4 +20,13 @@ void AlldataUpgrade12180(AlldataRecord& r);
 // IpmsgPort = 0.
 void AlldataUpgrade12200(AlldataRecord& r);
 
+// ---- groups of defaults that steps of the chain share with the initial settings of a new store ----
+// Security-duty lists 1 to 3: titles "本日のWarvel", blank, blank; entry types 0, 1, 0; order 0.
+void SetDutyListDefaults(AlldataRecord& r);
+// The eleven status colours (the rest 0) and the names of statuses 0 to 5 and 9: 在席, 帰宅, 休暇, 会議,
+// 工場, 出張, その他 (the rest blank).
+void SetStatusDefaults(AlldataRecord& r);
+// LoanRegisterName full-width blanks; FeatureFlag[0] and [1] 0, [2] 1, [3] to [10] -1, [11] 60.
+void SetLoanAndFeatureDefaults(AlldataRecord& r);
+
 }  // namespace records

@@ -13,6 +13,7 @@
 #include "admin/Form1.h"
 #include "platform/ui/testing.h"
 #include "shared/records/alldata.h"
+#include "shared/records/create.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
 #include "tests/support/support.h"
@@ -27,15 +28,7 @@ protected:
     // at top 600 + 720 * (i mod 5), left 960 * (4 + i div 10) + 120 or + 480, 735 x 375.
     static records::AlldataRecord LayoutRecord() {
         records::AlldataRecord r;
-        r.SeatCount = 100;
-        r.ChartHeight = 5000;
-        r.ChartWidth = 15000;
-        for (int i = 0; i < 300; ++i) {
-            r.SeatTop[i] = 600 + 720 * (i % 5);
-            r.SeatLeft[i] = 960 * (4 + i / 10) + (i % 10 < 5 ? 120 : 480);
-            r.SeatHeight[i] = 735;
-            r.SeatWidth[i] = 375;
-        }
+        records::SetInitialSeatLayout(r);
         records::StampRunningVersion(r);
         return r;
     }

@@ -66,16 +66,8 @@ TEST_F(FileHelpers, FilWriChkFailsEveryAttempt) {
 }
 
 TEST_F(FileHelpers, FilWriChkOnARunningProgram) {
-    std::filesystem::copy_file("/bin/sleep", tmp.nativePath("Velkor.exe"));
-    chmod(tmp.nativePath("Velkor.exe").c_str(), 0755);
-    int pid = os::StartProgram({tmp.nativePath("Velkor.exe"), "30"});
+    int pid = ostest::StartRunningImage(tmp.nativePath("Velkor.exe"));
     ASSERT_GT(pid, 0);
-    for (int i = 0; i < 200; ++i) {
-        std::error_code ec;
-        if (std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec) == tmp.nativePath("Velkor.exe"))
-            break;
-        usleep(10000);
-    }
     EXPECT_FALSE(FilWriChk(0, tmp.win("Velkor.exe")));
     kill(pid, SIGKILL);
     ASSERT_TRUE(os::WaitProgramEnd(pid, 10000));

@@ -314,17 +314,8 @@ TEST_F(Files, OpenForWriteTest) {
 
 // A program file that is running cannot be opened for writing, as on Windows.
 TEST_F(Files, RunningProgramImageRefused) {
-    std::filesystem::copy_file("/bin/sleep", tmp.nativePath("Velkor.exe"));
-    chmod(tmp.nativePath("Velkor.exe").c_str(), 0755);
-    int pid = os::StartProgram({tmp.nativePath("Velkor.exe"), "30"});
+    int pid = ostest::StartRunningImage(tmp.nativePath("Velkor.exe"));
     ASSERT_GT(pid, 0);
-    // Wait until the child runs the image (it may still be between fork and exec).
-    for (int i = 0; i < 200; ++i) {
-        std::error_code ec;
-        auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
-        if (!ec && exe == tmp.nativePath("Velkor.exe")) break;
-        usleep(10000);
-    }
     EXPECT_EQ(ErrorOf([&] { os::TestOpenForWrite(tmp.win("Velkor.exe")); }), 70);
     kill(pid, SIGKILL);
     EXPECT_TRUE(os::WaitProgramEnd(pid, 10000));

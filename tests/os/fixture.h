@@ -1,10 +1,12 @@
 #pragma once
-// Test fixtures of the file layer: a temporary folder with a drives.ini of the test's own, and a
-// stand-in for outside programs that records its arguments.
+// Test fixtures of the file layer: a temporary folder with a drives.ini of the test's own, a
+// stand-in for outside programs that records its arguments, and a program image in use.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -82,5 +84,22 @@ private:
     std::string script_;
     std::string record_;
 };
+
+// Copies /bin/sleep to `nativePath`, starts it for 30 seconds and waits until the child runs that
+// image (it may still be between fork and exec), so the file is a running program's image. The
+// process id, or 0 or less when it could not be started.
+inline int StartRunningImage(const std::string& nativePath) {
+    std::filesystem::copy_file("/bin/sleep", nativePath);
+    chmod(nativePath.c_str(), 0755);
+    int pid = os::StartProgram({nativePath, "30"});
+    if (pid <= 0) return pid;
+    for (int i = 0; i < 200; ++i) {
+        std::error_code ec;
+        auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+        if (!ec && exe == nativePath) break;
+        usleep(10000);
+    }
+    return pid;
+}
 
 }  // namespace ostest
