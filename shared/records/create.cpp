@@ -218,7 +218,8 @@ bool InitialiseAllData(AlldataStore& store, const core::Clock& clock, const std:
     SetInitialSettings(store.record);
     store.record.VersionMajor = store.record.VersionMinor = store.record.VersionRevision = 0;
     store.loadFailed = false;
-    if (AlldataUpgrade(store) != UpgradeResult::Saved) ok = false;
+    store.fileFailures = 0;
+    if (AlldataUpgrade(store) != UpgradeResult::Saved || store.fileFailures > 0) ok = false;
 
     // Files of every seat, overwritten record by record: records beyond those written stay.
     {

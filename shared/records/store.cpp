@@ -312,6 +312,7 @@ void AlldataUpgrade12030(AlldataStore& store) {
         os::WriteTextLines(path, lines);
     } catch (const std::exception&) {
         core::MsgBox("ファイルの書き込みに失敗しました\r\n" + path, core::vbOKOnly | core::vbExclamation, "書き込みエラー");
+        ++store.fileFailures;
     }
 }
 

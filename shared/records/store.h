@@ -17,6 +17,9 @@ struct AlldataStore {
     // it with the running version so that the skipped steps never ran. AlldataSave and
     // AlldataSaveSilently refuse while it is set; a load or an initialise-all that succeeds clears it.
     bool loadFailed = false;
+    // Text files the upgrade steps failed to write (each reported by its own message); the
+    // initialise-all command counts them as failed files.
+    int fileFailures = 0;
 };
 
 // Stamps the record with the running version (12.20.0) and writes it as record 1 of Alldata.tmp.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/os/files.h"
 #include "shared/records/create.h"
@@ -216,6 +218,40 @@ TEST_F(CreateStoreTest, EveryFailedFileIsReportedWithItsPath) {
     EXPECT_EQ(size("Touban4.tmp"), 1152u);
     EXPECT_EQ(size("Timki.tmp"), 1139352u);
     EXPECT_EQ(size("Kinmu.tmp"), 25200u);
+}
+
+TEST_F(CreateStoreTest, FailureOfTheSettingsRecordStepIsReportedAndNoSuccessIsShown) {
+    struct Case {
+        const char* readOnly;
+        std::vector<std::string> boxes;   // the messages, in order
+        bool loadFailedAfter;
+    };
+    const Case cases[] = {
+        // The save at the end of the chain fails: its own message.
+        {"Alldata.tmp", {"保存に失敗しました"}, false},
+        // The seat rewrite of step 10030 fails: the chain stops as a failed load, and the seat file
+        // is reported again when it is cleared.
+        {"Zaseki.tmp", {"読み込みに失敗しました", "クリアに失敗しました\r\n\r\n" + win("Zaseki.tmp")}, true},
+        // The meeting-room names of step 12030 cannot be written: its own message, the chain goes on.
+        {"会議室名称.ini", {"ファイルの書き込みに失敗しました\r\n" + win("会議室名称.ini")}, false},
+    };
+    for (const Case& c : cases) {
+        testsupport::WriteNativeFile(native(c.readOnly), "old");
+        os::SetReadOnly(win(c.readOnly), true);
+        {
+            testsupport::ScriptedBoxes boxes;
+            for (const std::string& text : c.boxes) boxes.answer(text, core::vbOK);
+            EXPECT_FALSE(InitialiseAllData(store, clock)) << c.readOnly;
+            ASSERT_EQ(boxes.shown().size(), c.boxes.size()) << c.readOnly;
+            for (const auto& box : boxes.shown()) EXPECT_NE(box.title, "完了") << c.readOnly;
+        }
+        EXPECT_EQ(bytes(c.readOnly), "old");
+        EXPECT_EQ(store.loadFailed, c.loadFailedAfter) << c.readOnly;
+        EXPECT_EQ(size("Calen.tmp"), 3636u) << c.readOnly;   // the other files are still made
+        os::SetReadOnly(win(c.readOnly), false);
+        std::filesystem::remove(native(c.readOnly));
+        std::filesystem::remove(native("Calen.tmp"));
+    }
 }
 
 TEST_F(CreateStoreTest, SucceedingInitialiseAllEndsTheRefusalOfAFailedLoad) {

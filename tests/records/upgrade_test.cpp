@@ -2,9 +2,11 @@
 // the steps, and the refusal to save a record whose load failed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <set>
+#include <span>
 
 #include "platform/os/files.h"
 #include "shared/records/defaults.h"
@@ -233,6 +235,37 @@ TEST_F(AlldataUpgradeTest, OldSet1IniGivesTheStatusNames) {
     EXPECT_EQ(store.record.StatusName[0].get(), "在席");
     EXPECT_EQ(store.record.StatusName[1].get(), "帰宅");
     EXPECT_EQ(store.record.StatusName[2].get(), "休");
+}
+
+TEST_F(AlldataUpgradeTest, TextCleanUpCutsAtTheFirstNulTrimsAndPads) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* field;
+        std::span<char> (*bytes)(AlldataRecord&);
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {"AdminName", [](AlldataRecord& r) { return std::span<char>(r.AdminName.bytes()); },
+         "  ab\0zz        "s, "ab             "s},
+        {"WorkItemCode[20]", [](AlldataRecord& r) { return std::span<char>(r.WorkItemCode[20].bytes()); },
+         " \0ab      "s, "          "s},
+        {"WebLink[4]", [](AlldataRecord& r) { return std::span<char>(r.WebLink[4].bytes()); },
+         "  http://a/" + std::string(89, ' '), "http://a/" + std::string(91, ' ')},
+        // Group names are trimmed and padded without the cut: NUL bytes stay.
+        {"GroupName[48]", [](AlldataRecord& r) { return std::span<char>(r.GroupName[48].bytes()); },
+         " ab\0x\0\0\0\0\0"s, "ab\0x\0\0\0\0\0 "s},
+        // Element 2 of the titles is not cleaned.
+        {"TitleName[2]", [](AlldataRecord& r) { return std::span<char>(r.TitleName[2].bytes()); },
+         "  z" + std::string(47, '\0'), "  z" + std::string(47, '\0')},
+    };
+    for (const Case& c : cases) {
+        AlldataStore s{store.folder, Marked(11, 2, 0), false};
+        std::span<char> field = c.bytes(s.record);
+        ASSERT_EQ(c.before.size(), field.size()) << c.field;
+        std::copy(c.before.begin(), c.before.end(), field.begin());
+        AlldataUpgrade11030(s);
+        EXPECT_EQ(std::string(field.begin(), field.end()), c.after) << c.field;
+    }
 }
 
 TEST_F(AlldataUpgradeTest, MeetingRoomFileFailureIsReportedAndTheChainGoesOn) {
