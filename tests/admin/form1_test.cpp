@@ -315,6 +315,39 @@ TEST_F(Form1Test, ScrollBarsHideWhenTheCanvasFits) {
     EXPECT_EQ(f->Frame1.Height(), f->ScaleHeight() - 2040 - 300);
 }
 
+TEST_F(Form1Test, WindowLayoutFollowsTheClientArea) {
+    auto f = openMain();
+    f->cmdTate.Text("20000");
+    f->Move(0, 0, 12000, 9000);
+    const double w = f->ScaleWidth(), h = f->ScaleHeight();
+    const double vw = w - 120 - 300, vh = h - 2040 - 300;
+    EXPECT_EQ(f->Frame1.rect(), (ui::Rect{120, 2040, vw, vh}));
+    EXPECT_EQ(f->Hscroll1.Left(), 120);
+    EXPECT_EQ(f->Hscroll1.Top(), 2040 + vh);
+    EXPECT_EQ(f->Hscroll1.Width(), vw);
+    EXPECT_EQ(f->Hscroll1.Max(), static_cast<int>(15000 - vw));
+    EXPECT_EQ(f->VScroll1.Left(), 120 + vw);
+    EXPECT_EQ(f->VScroll1.Top(), 2040);
+    EXPECT_EQ(f->VScroll1.Height(), vh);
+    EXPECT_EQ(f->VScroll1.Max(), static_cast<int>(20000 - vh));
+    EXPECT_EQ(f->cmdKaiten.Left(), 120 + vw);
+    EXPECT_EQ(f->cmdKaiten.Top(), 2040 + vh);
+    EXPECT_EQ(f->cmdKaiten.Caption(), "");
+    struct Steps { ui::ScrollBar& bar; int step; };
+    for (const Steps& s : {Steps{f->Hscroll1, 3650}, Steps{f->VScroll1, 3000}}) {
+        EXPECT_EQ(s.bar.Min(), 0) << s.bar.Name();
+        EXPECT_EQ(s.bar.SmallChange(), s.step) << s.bar.Name();
+        EXPECT_EQ(s.bar.LargeChange(), s.step) << s.bar.Name();
+    }
+
+    // Minimised, the window keeps its layout.
+    const ui::Rect viewport = f->Frame1.rect();
+    f->WindowState(ui::vbMinimized);
+    f->cmdYoko.Text("30000");
+    EXPECT_EQ(f->Frame1.rect(), viewport);
+    EXPECT_EQ(f->Hscroll1.Max(), static_cast<int>(15000 - vw));
+}
+
 TEST_F(Form1Test, StoredCanvasAbove35000IsReplacedAndWritten) {
     records::AlldataRecord r = LayoutRecord();
     r.ChartHeight = 35001;

@@ -180,6 +180,37 @@ TEST_F(RegisterTest, SaveWritesThePageAndKeepsTheStatusFields) {
     EXPECT_EQ(main->Label1[3].Caption(), "4\r\n鈴木 一");
 }
 
+TEST_F(RegisterTest, ColourButtonsFollowFixedTextAndCancelShowsTheStoredPage) {
+    ZasekiRecord one = Person(1);   // not a fixed label
+    writeSeat(1, one);
+    frm2& f = openRegister();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.chkBold, &f.cboSize, &f.cmdFore, &f.cmdBack})
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+    ui.click(f.chkKotei);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.chkBold, &f.cboSize, &f.cmdFore, &f.cmdBack})
+        EXPECT_TRUE(c->Enabled()) << c->Name();
+
+    // The chooser starts at the button's colour with the register as owner; a cancel keeps it.
+    ui.answerColor(std::nullopt);
+    ui.click(f.cmdBack);
+    EXPECT_EQ(f.BackColour(), one.BackColour);
+    ui.answerColor(0x123456);
+    ui.click(f.cmdFore);
+    ASSERT_EQ(ui.colorRequests().size(), 2u);
+    EXPECT_EQ(ui.colorRequests()[1].initial, static_cast<ui::Color>(one.ForeColour));
+    EXPECT_EQ(ui.colorRequests()[1].owner, &f);
+    EXPECT_EQ(f.ForeColour(), 0x123456);
+    EXPECT_EQ(f.cmdFore.BackColor(), 0x123456u);
+
+    ui.setText(f.txtNAME, "別人");
+    ui.click(f.cmdNg);   // 取消: the stored page again, nothing written
+    EXPECT_EQ(f.txtNAME.Text(), "A,B");
+    EXPECT_EQ(f.ForeColour(), one.ForeColour);
+    EXPECT_EQ(f.chkKotei.Value(), ui::vbUnchecked);
+    EXPECT_FALSE(f.cmdFore.Enabled());
+    ExpectPersonFields(readSeat(1), one, 1);
+}
+
 TEST_F(RegisterTest, StoredFlagThatDoesNotFitLeavesItsControlUnsetUntilChosen) {
     ZasekiRecord one = Person(1);
     one.DutyExcluded = 1;
