@@ -433,8 +433,12 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 std::vector<DirEntry> ReadDir(std::string_view folder) {
-    std::string native = Resolve(folder);
     std::vector<DirEntry> entries;
+    if (!ValidPathText(folder)) Fail(ErrBadFileName, folder);
+    // A folder on a drive or share this PC has no folder for does not exist here.
+    std::optional<std::string> resolved = ResolveNative(folder);
+    if (!resolved) return entries;
+    const std::string& native = *resolved;
     int dfd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return entries;

@@ -35,12 +35,12 @@ void RemoveDir(std::string_view path);                      // empty folder
 // Names (not paths) of the entries of a folder matching a pattern with '*' and '?' (without regard
 // to case), in name order without regard to case. `folders` selects folders instead of files.
 // Hidden entries (names beginning with ".", among them the layer's own temporary files) are left
-// out. A missing folder gives an empty list.
+// out. A missing folder (one on a drive or share without mapping too) gives an empty list.
 std::vector<std::string> ListDir(std::string_view folder, std::string_view pattern = "*", bool folders = false);
 
 // Every entry of a folder but "." and ".." (hidden ones, whose names begin with ".", included), in
-// name order without regard to case. A missing folder gives an empty list; a folder that cannot be
-// read throws.
+// name order without regard to case. A missing folder (one on a drive or share without mapping
+// too) gives an empty list; a folder that cannot be read throws.
 struct DirEntry {
     std::string name;
     bool isFolder = false;   // a folder, or a symbolic link to one

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -97,9 +98,22 @@ std::optional<std::string> PathOfFileUrl(std::string_view rest) {
     return std::nullopt;
 }
 
-// A file that would run rather than be shown: executable, or of a kind the desktop runs.
+// Whether a file begins as a program image or a script does; a file that cannot be read counts
+// as one.
+bool StartsAsProgram(const std::string& native) {
+    std::ifstream in(native, std::ios::binary);
+    char head[4] = {};
+    if (!in.read(head, sizeof head) && !in.eof()) return true;
+    std::string_view h(head, static_cast<std::size_t>(in.gcount()));
+    return h.starts_with("\x7F" "ELF") || h.starts_with("#!") || h.starts_with("MZ");
+}
+
+// A file that would run rather than be shown: of a kind the desktop runs, or executable and
+// beginning as a program. The executable bit alone does not make a program: a server share
+// mounted without Unix permissions shows every file, the help file and web pages included, as
+// executable.
 bool IsProgram(const std::string& native, const struct stat& st) {
-    if (S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))) return true;
+    if (S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) && StartsAsProgram(native)) return true;
     static const char* const kinds[] = {".exe", ".com", ".bat", ".cmd", ".pif", ".scr", ".msi", ".msp", ".cpl",
                                         ".hta", ".vbs", ".vbe", ".js",  ".jse", ".wsf", ".wsh", ".ps1", ".lnk",
                                         ".reg", ".jar", ".sh",  ".bash", ".csh", ".ksh", ".zsh", ".py", ".pl",
@@ -116,6 +130,9 @@ bool IsProgram(const std::string& native, const struct stat& st) {
 // Opens a document of a Windows-form path (with a URL suffix such as "#topic") in the browser,
 // unless it is missing or a program.
 void OpenDocument(std::string_view winPath, std::string_view suffix) {
+    // A decoded "%00" would cut the name the checks below look at short of the one opened.
+    for (unsigned char c : winPath)
+        if (c < 0x20 || c == 0x7F) return;
     auto native = os::ResolveNative(winPath);
     struct stat st;
     if (!native || stat(native->c_str(), &st) != 0 || IsProgram(*native, st)) return;

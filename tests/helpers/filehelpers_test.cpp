@@ -180,9 +180,13 @@ TEST_F(SearchDirTest, OneFolderNamesOnlyWithoutClearing) {
 }
 
 TEST_F(SearchDirTest, MissingFolderAddsNothing) {
-    std::vector<std::string> list = {"old"};
-    EXPECT_TRUE(SearchDir(tmp.win("nothing"), "*.*", -1, list, -1, -1));
-    EXPECT_TRUE(list.empty());
+    // Also a folder on a drive this PC has no folder for.
+    for (const std::string& folder : {tmp.win("nothing"), std::string("Q:\\Memo")}) {
+        std::vector<std::string> list = {"old"};
+        EXPECT_TRUE(SearchDir(folder, "*.*", -1, list, -1, -1)) << folder;
+        EXPECT_TRUE(list.empty()) << folder;
+    }
+    std::vector<std::string> list;
     EXPECT_FALSE(SearchDir(tmp.win("bad|folder"), "*.*", 0, list, -1, -1));
 }
 

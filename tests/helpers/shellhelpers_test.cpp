@@ -46,6 +46,8 @@ TEST_F(ShellHelpers, HomePageOpensWebAddressesAsOneArgument) {
 TEST_F(ShellHelpers, HomePageOpensFileAddressesOfDocuments) {
     std::filesystem::create_directories(tmp.nativePath("web"));
     WriteNativeFile(tmp.nativePath("web/お知らせ.html"), "<html></html>");
+    // A share mounted without Unix permissions shows every document as executable.
+    chmod(tmp.nativePath("web/お知らせ.html").c_str(), 0755);
     std::string url = "file://" + tmp.native() + "/web/%E3%81%8A%E7%9F%A5%E3%82%89%E3%81%9B.html";
     EXPECT_EQ(Opened([&] { HomePageOpen("file://" + tmp.native() + "/WEB/お知らせ.html#top"); }), Args{url + "#top"});
     EXPECT_EQ(Opened([&] { HomePageOpen(tmp.win("web\\お知らせ.HTML")); }), Args{url});
@@ -63,16 +65,20 @@ TEST_F(ShellHelpers, HomePageRefusesOtherAddresses) {
     WriteNativeFile(tmp.nativePath("tool"), "#!/bin/sh\n");
     chmod(tmp.nativePath("tool").c_str(), 0755);
     WriteNativeFile(tmp.nativePath("app.desktop"), "[Desktop Entry]");
+    std::filesystem::copy_file("/bin/true", tmp.nativePath("page.html"));
+    chmod(tmp.nativePath("page.html").c_str(), 0755);
     for (const std::string& address : std::vector<std::string>{
              "", "   ", "javascript:alert(1)", "mailto:a@example", "ftp://x", "-help", "--version http://x",
              "http://", "http://x\ny", "file://" + tmp.native() + "/run.exe", tmp.win("Setup.bat"),
              "file://" + tmp.native() + "/tool", "file://" + tmp.native() + "/app.desktop",
+             "file://" + tmp.native() + "/page.html", "file://" + tmp.native() + "/run.exe%00.html",
              "file://" + tmp.native() + "/missing.html", "Q:\\notice.html", "notice.html"})
         EXPECT_EQ(Opened([&] { HomePageOpen(address); }), std::nullopt) << address;
 }
 
 TEST_F(ShellHelpers, HelpPageOpensTheHtmlHelpAtTheKeyword) {
     WriteNativeFile(tmp.nativePath("行き先ヘルプ.HLP"), "help");
+    chmod(tmp.nativePath("行き先ヘルプ.HLP").c_str(), 0755);   // as a share without Unix permissions shows it
     WriteNativeFile(tmp.nativePath("行き先ヘルプ.html"), "<html></html>");
     std::string base = "file://" + tmp.native() + "/%E8%A1%8C%E3%81%8D%E5%85%88%E3%83%98%E3%83%AB%E3%83%97";
     EXPECT_EQ(Opened([&] { HelpPage(0, tmp.win("行き先ヘルプ.HLP"), "共通サーバ設定　強制ＵＰ"); }),

@@ -232,6 +232,7 @@ TEST_F(Files, ListingInNameOrderWithoutRegardToCase) {
     EXPECT_EQ(os::ListDir(tmp.win(), "*.*", true), (std::vector<std::string>{"config", "dir.txt", "Sub"}));
     EXPECT_EQ(os::ListDir(tmp.win("SUB")), std::vector<std::string>{});
     EXPECT_EQ(os::ListDir(tmp.win("missing")), std::vector<std::string>{});
+    EXPECT_EQ(os::ListDir("Q:\\Memo"), std::vector<std::string>{});   // a drive without mapping
 
     std::vector<std::string> all;
     for (const os::DirEntry& e : os::ReadDir(tmp.win())) all.push_back(e.name);

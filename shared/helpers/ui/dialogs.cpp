@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/ui/services.h"
+#include "shared/helpers/filehelpers.h"
 
 namespace helpers {
 
@@ -30,6 +31,10 @@ std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::str
 
     if (!current.empty()) std::filesystem::current_path(current, ec);   // errors here are ignored
     return chosen;
+}
+
+void ConnectHelpersToForms() {
+    SetSearchDirEventHandler([] { ui::DoEvents(); });
 }
 
 }  // namespace helpers
