@@ -1,0 +1,188 @@
+#include "platform/ui/wx/gtk_glue.h"
+
+#include <wx/defs.h>
+
+#include <cstdlib>
+
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
+namespace ui::wx {
+
+namespace {
+
+// Controls keep their padding small and drop the theme's minimum sizes, so a 270-twip text box
+// (18 pixels) or a 300-twip button shows whole at its given size. Check and option marks keep a
+// size that fits a 13-pixel row.
+constexpr const char kCompactCss[] = R"css(
+button, entry, spinbutton, combobox, combobox button, combobox entry, checkbutton, radiobutton,
+togglebutton, scrollbar, scrollbar slider, scrollbar button, notebook tab, label, frame, list, row,
+treeview, textview, text {
+  min-height: 0;
+  min-width: 0;
+}
+button, togglebutton, combobox button {
+  padding: 0 4px;
+}
+entry, spinbutton entry, combobox entry {
+  padding: 0 2px;
+}
+checkbutton, radiobutton {
+  padding: 0;
+}
+check, radio {
+  min-width: 12px;
+  min-height: 12px;
+  margin: 0 3px 0 0;
+  padding: 0;
+}
+list row, treeview.view {
+  padding: 0 2px;
+}
+/* The scroll bars of list boxes and multi-line text boxes look like the classic ones: always
+   shown, arrow buttons at both ends, a square thumb. */
+scrollbar {
+  -GtkScrollbar-has-backward-stepper: 1;
+  -GtkScrollbar-has-forward-stepper: 1;
+  -GtkRange-slider-width: 14;
+  -GtkRange-stepper-size: 14;
+  background-color: #e6e4e0;
+  border: 1px solid #c8c4bc;
+}
+scrollbar slider {
+  min-width: 12px;
+  min-height: 12px;
+  margin: 0;
+  border-radius: 0;
+  border: 1px solid #8c8880;
+  background-color: #d4d0c8;
+}
+scrollbar button {
+  min-width: 12px;
+  min-height: 12px;
+  padding: 0;
+  border-radius: 0;
+  border: 1px solid #a8a49c;
+  background-color: #d4d0c8;
+  -gtk-icon-source: none;
+}
+scrollbar.horizontal button.down { -gtk-icon-source: -gtk-icontheme("pan-end-symbolic"); }
+scrollbar.horizontal button.up { -gtk-icon-source: -gtk-icontheme("pan-start-symbolic"); }
+scrollbar.vertical button.down { -gtk-icon-source: -gtk-icontheme("pan-down-symbolic"); }
+scrollbar.vertical button.up { -gtk-icon-source: -gtk-icontheme("pan-up-symbolic"); }
+frame > border {
+  margin: 0;
+}
+)css";
+
+#ifdef __WXGTK__
+template <class F>
+F Lookup(const char* name) {
+    return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
+}
+#endif
+
+}  // namespace
+
+const char* CompactStyleSheet() { return kCompactCss; }
+
+void ForceX11Backend() {
+#ifdef __WXGTK__
+    ::setenv("GDK_BACKEND", "x11", 1);
+#endif
+}
+
+bool LoadCompactStyle(std::string* whyNot) {
+#ifdef __WXGTK__
+    // GTK is loaded by wxWidgets already; the few calls are looked up rather than compiled
+    // against GTK's headers, which the wxWidgets development package does not bring.
+    using NewProvider = void* (*)();
+    using LoadFromData = int (*)(void* provider, const char* data, long length, void** error);
+    using DefaultScreen = void* (*)();
+    using AddProvider = void (*)(void* screen, void* provider, unsigned priority);
+    auto newProvider = reinterpret_cast<NewProvider>(::dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+    auto loadFromData = reinterpret_cast<LoadFromData>(::dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+    auto defaultScreen = reinterpret_cast<DefaultScreen>(::dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+    auto addProvider =
+        reinterpret_cast<AddProvider>(::dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+    if (!newProvider || !loadFromData || !defaultScreen || !addProvider) {
+        if (whyNot) *whyNot = "GTK 3 style functions not found";
+        return false;
+    }
+    void* screen = defaultScreen();
+    if (!screen) {
+        if (whyNot) *whyNot = "no GDK screen";
+        return false;
+    }
+    void* provider = newProvider();
+    if (!loadFromData(provider, kCompactCss, -1, nullptr)) {
+        if (whyNot) *whyNot = "GTK refused the compact style sheet";
+        return false;
+    }
+    // Above the theme (200) and the user's settings (400): GTK_STYLE_PROVIDER_PRIORITY_APPLICATION.
+    addProvider(screen, provider, 600);
+    return true;   // the screen keeps the provider for the life of the program
+#else
+    (void)whyNot;
+    return true;
+#endif
+}
+
+void UseClassicBehaviour() {
+#ifdef __WXGTK__
+    static auto settings = Lookup<void* (*)()>("gtk_settings_get_default");
+    static auto set = Lookup<void (*)(void*, const char*, ...)>("g_object_set");
+    if (settings && set)
+        if (void* s = settings())
+            set(s, "gtk-entry-select-on-focus", 0, "gtk-primary-button-warps-slider", 0, "gtk-enable-animations", 0,
+                static_cast<void*>(nullptr));
+#endif
+}
+
+void SetTransientFor(void* window, void* owner) {
+#ifdef __WXGTK__
+    static auto set = Lookup<void (*)(void*, void*)>("gtk_window_set_transient_for");
+    if (set && window) set(window, owner);
+#else
+    (void)window;
+    (void)owner;
+#endif
+}
+
+void SetInvisibleChar(void* entry, unsigned codePoint) {
+#ifdef __WXGTK__
+    static auto isEntry = Lookup<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+    static auto entryType = Lookup<unsigned long (*)()>("gtk_entry_get_type");
+    static auto set = Lookup<void (*)(void*, unsigned)>("gtk_entry_set_invisible_char");
+    if (entry && isEntry && entryType && set && isEntry(entry, entryType())) set(entry, codePoint);
+#else
+    (void)entry;
+    (void)codePoint;
+#endif
+}
+
+void MinimumSize(void* widget, int* width, int* height) {
+    *width = *height = 0;
+#ifdef __WXGTK__
+    static auto preferredWidth = Lookup<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_width");
+    static auto preferredHeight = Lookup<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
+    if (!widget || !preferredWidth || !preferredHeight) return;
+    int natural = 0;
+    preferredWidth(widget, width, &natural);
+    preferredHeight(widget, height, &natural);
+#else
+    (void)widget;
+#endif
+}
+
+void SyncDisplay() {
+#ifdef __WXGTK__
+    static auto display = Lookup<void* (*)()>("gdk_display_get_default");
+    static auto sync = Lookup<void (*)(void*)>("gdk_display_sync");
+    if (display && sync)
+        if (void* d = display()) sync(d);
+#endif
+}
+
+}  // namespace ui::wx

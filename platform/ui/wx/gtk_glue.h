@@ -1,0 +1,37 @@
+#pragma once
+// What the backend needs of GTK beyond wxWidgets: the X11 backend of GDK and a compact style.
+// Everything here does nothing on other toolkits.
+#include <string>
+
+namespace ui::wx {
+
+// Makes GDK use X11 even in a Wayland session: other programs' windows can be found and activated
+// only there. Must run before GTK initialises; children started afterwards inherit it.
+void ForceX11Backend();
+
+// Loads the compact style: lets every control take exactly the size its form gives it, below the
+// theme's minimum (tightly packed rows of text boxes and buttons would overlap otherwise). Needs
+// GTK initialised. Returns false with the reason when GTK refused it.
+bool LoadCompactStyle(std::string* whyNot = nullptr);
+
+// The classic behaviour of text boxes and scroll bars where GTK's differs: a text box keeps its
+// caret when it gets the focus instead of selecting its whole text (a program selects on GotFocus
+// itself), a click in a scroll bar's trough moves it by a page instead of to the pointer, and
+// nothing is animated (a scroll bar moves at once).
+void UseClassicBehaviour();
+
+
+// The style sheet LoadCompactStyle loads (shown for tests and for diagnosis).
+const char* CompactStyleSheet();
+
+// The calls below take native handles (wxWindow::GetHandle()) and do nothing without GTK.
+// Keeps a window in front of its owner window (transient-for); nullptr: no owner.
+void SetTransientFor(void* window, void* owner);
+// The character a password entry shows for every character.
+void SetInvisibleChar(void* entry, unsigned codePoint);
+// The smallest size the toolkit would give a widget by itself (0 x 0 without GTK).
+void MinimumSize(void* widget, int* width, int* height);
+// Sends what the toolkit has drawn to the X server and waits until it has handled it.
+void SyncDisplay();
+
+}  // namespace ui::wx

@@ -1,0 +1,387 @@
+#include "platform/ui/wx/testing.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/eventfilter.h>
+#include <wx/image.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/textentry.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <chrono>
+#include <filesystem>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "platform/ui/runtime.h"
+#include "platform/ui/wx/app.h"
+#include "platform/ui/wx/gtk_glue.h"
+#include "platform/ui/wx/paint.h"
+#include "platform/ui/wx/program.h"
+#include "platform/ui/wx/widgets.h"
+#include "platform/ui/wx/wx_backend.h"
+#include "platform/ui/wx/wxutil.h"
+
+namespace ui::wx::testing {
+
+namespace {
+
+// Destroys every form without events and clears the program-wide state, so that one test's
+// forms, modal loops or End do not reach the next.
+void ResetRuntime() {
+    auto& st = Runtime::s();
+    st.endCalled = true;   // no activation while the forms go
+    auto forms = st.forms;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) Runtime::teardown(**it);
+    st.retired.clear();
+    st.forms.clear();
+    st.history.clear();
+    st.active = nullptr;
+    st.modalStack.clear();
+    st.depth = 0;
+    st.inService = 0;
+    st.captureObj = st.captureWin = st.pressed = nullptr;
+    st.buttons = 0;
+    st.afterDblClick = false;
+    st.tracked = nullptr;
+    st.focusPending = nullptr;
+    st.pendingPictures.clear();
+    st.everLoaded = false;
+    st.endCalled = false;
+}
+
+// Counts the input events the toolkit dispatches, so that a simulated action can wait until the X
+// server's events for it have arrived (however slow the machine), instead of a fixed time.
+class InputCounter : public wxEventFilter {
+public:
+    InputCounter() { wxEvtHandler::AddFilter(this); }
+    ~InputCounter() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& e) override {
+        wxEventType t = e.GetEventType();
+        if (t == wxEVT_LEFT_DOWN || t == wxEVT_RIGHT_DOWN || t == wxEVT_LEFT_DCLICK) ++downs;
+        else if (t == wxEVT_LEFT_UP || t == wxEVT_RIGHT_UP) ++ups;
+        else if (t == wxEVT_MOTION) ++moves;
+        else if (t == wxEVT_CHAR_HOOK) ++keys;   // every key press starts with it
+        return Event_Skip;
+    }
+    long downs = 0, ups = 0, moves = 0, keys = 0;
+};
+
+InputCounter& Counter() {
+    static InputCounter counter;
+    return counter;
+}
+
+// Handles events until `seen()` (the action's own event came through) or the time is up, then a
+// little longer for what the action set off (text events the toolkit queues, repaints).
+void Settle(const std::function<bool()>& seen, int timeoutMilliseconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    while (!seen() && std::chrono::steady_clock::now() < until) ProcessEventsFor(2);
+    ProcessEventsFor(20);
+}
+
+WxBackend& Backend() { return *TheBackend(); }
+
+// Keys go to the window in front, as a user sees it: the newest modal dialog, else the window that
+// has the focus. Without a window manager nobody else gives it the keyboard.
+void FocusFrontWindow() {
+    wxTopLevelWindow* target = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsShown() && d->IsModal()) target = d;
+    Form* active = ui::ActiveForm();
+    if (!target && active) target = dynamic_cast<wxTopLevelWindow*>(Backend().windowOf(*active));
+    if (!target)
+        if (wxWindow* f = wxWindow::FindFocus()) target = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(f));
+    if (!target) return;
+    // A window the X server has not mapped yet cannot take the keyboard: ask again until it has.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!target->IsActive() && std::chrono::steady_clock::now() < until) {
+        target->Raise();
+        ProcessEventsFor(50);
+    }
+    // And within it the keys go to the control that has the focus in the program's view.
+    if (active && Backend().windowOf(*active) == target)
+        if (Control* c = active->ActiveControl())
+            if (wxWindow* w = Backend().windowOf(*c); w && wxWindow::FindFocus() != w) {
+                w->SetFocus();
+                ProcessEventsFor(20);
+            }
+}
+
+}  // namespace
+
+struct Session::Watchdog : wxTimer {
+    explicit Watchdog(Session& s) {
+        Bind(wxEVT_TIMER, [&s](wxTimerEvent&) {
+            std::string what = "the test waited " + std::to_string(s.stuckAfter_ / 1000) +
+                               " s for something that never happened; open dialogs and modal forms ended";
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) d->EndModal(wxID_CANCEL);
+            for (Form* f : std::vector<Form*>(Runtime::s().modalStack)) f->Hide();
+            if (s.onStuck) s.onStuck(what);
+            else std::fprintf(stderr, "%s\n", what.c_str());
+        });
+    }
+};
+
+Session::Session(int stuckAfterMilliseconds) : stuckAfter_(stuckAfterMilliseconds) {
+    static int argc = 1;
+    static char name[] = "ombrel-gui-test";
+    static char* argv[] = {name, nullptr};
+    // The file and colour choosers keep their settings in memory here, not in the user's.
+    ::setenv("GSETTINGS_BACKEND", "memory", 0);
+    available_ = InstallBackend(argc, argv, &why_);
+    if (!available_) return;
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    for (char& c : display)
+        if (c == '/' || c == ':') c = '_';
+    std::string lockPath = (std::filesystem::temp_directory_path() / ("ombrel-gui" + display + ".lock")).string();
+    lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+    ResetRuntime();
+    watchdog_ = std::make_unique<Watchdog>(*this);
+    watchdog_->Start(stuckAfter_);
+}
+
+Session::~Session() {
+    if (!available_) return;
+    watchdog_.reset();
+    ResetRuntime();
+    ui::wx::RunEventsFor(20);   // let the windows of the destroyed forms go
+    UninstallBackend();
+    if (lock_ >= 0) ::close(lock_);
+}
+
+void RunEventsFor(int milliseconds) { ui::wx::RunEventsFor(milliseconds); }
+
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds) {
+    return ui::wx::RunEventsUntil(done, timeoutMilliseconds);
+}
+
+void After(int milliseconds, std::function<void()> f) {
+    auto* timer = new wxTimer;
+    timer->Bind(wxEVT_TIMER, [timer, f = std::move(f)](wxTimerEvent&) {
+        f();
+        wxTheApp->CallAfter([timer] { delete timer; });
+    });
+    timer->StartOnce(std::max(1, milliseconds));
+}
+
+void When(std::function<bool()> ready, std::function<void()> f, int delay) {
+    auto* timer = new wxTimer;
+    timer->Bind(wxEVT_TIMER, [timer, ready = std::move(ready), f = std::move(f), delay](wxTimerEvent&) {
+        if (!ready()) return;
+        timer->Stop();
+        After(delay, f);
+        wxTheApp->CallAfter([timer] { delete timer; });
+    });
+    timer->Start(20);
+}
+
+bool ModalDialogShown() {
+    // The native file and colour choosers are no top-level windows of the toolkit's list; the
+    // runtime knows when one of its services has a dialog open.
+    if (Runtime::s().inService > 0) return true;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsShown() && d->IsModal()) return true;
+    return false;
+}
+
+ScreenRect ScreenBox(const Object& o) {
+    wxRect r;
+    if (o.kind() == Kind::Form) {
+        if (Surface* s = Backend().surfaceOf(o)) r = s->GetScreenRect();
+    } else if (IsWindowless(o.kind())) {
+        Surface* s = o.container() ? Backend().surfaceOf(*o.container()) : nullptr;
+        if (s) {
+            r = PixelRect(o);
+            r.Offset(s->GetScreenPosition());
+        }
+    } else if (wxWindow* w = Backend().windowOf(o)) {
+        r = w->GetScreenRect();
+    }
+    return ScreenRect{r.x, r.y, r.width, r.height};
+}
+
+void MouseMove(int x, int y) {
+    InputCounter& c = Counter();
+    long before = c.moves;
+    wxUIActionSimulator().MouseMove(x, y);
+    // Over no window of ours there is no event to wait for.
+    Settle([&] { return c.moves > before; }, 60);
+}
+
+void MouseDown(int button) {
+    InputCounter& c = Counter();
+    long before = c.downs;
+    wxUIActionSimulator().MouseDown(button == 2 ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
+    Settle([&] { return c.downs > before; }, 2000);
+}
+
+void MouseUp(int button) {
+    InputCounter& c = Counter();
+    long before = c.ups;
+    wxUIActionSimulator().MouseUp(button == 2 ? wxMOUSE_BTN_RIGHT : wxMOUSE_BTN_LEFT);
+    Settle([&] { return c.ups > before; }, 2000);
+}
+
+void Click(int x, int y) {
+    MouseMove(x, y);
+    MouseDown();
+    MouseUp();
+}
+
+void Drag(int x1, int y1, int x2, int y2) {
+    MouseMove(x1, y1);
+    MouseDown();
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i) MouseMove(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+    MouseUp();
+}
+
+void TypeText(std::string_view ascii) {
+    InputCounter& c = Counter();
+    wxUIActionSimulator sim;
+    for (char ch : ascii) {
+        FocusFrontWindow();
+        long before = c.keys;
+        sim.Text(std::string(1, ch).c_str());
+        Settle([&] { return c.keys > before; }, 2000);
+    }
+}
+
+void PressKey(Key k) {
+    int code = k == Key::Enter ? WXK_RETURN : k == Key::Escape ? WXK_ESCAPE : k == Key::Tab ? WXK_TAB
+               : k == Key::Backspace ? WXK_BACK : WXK_SPACE;
+    InputCounter& c = Counter();
+    FocusFrontWindow();
+    long before = c.keys;
+    wxUIActionSimulator().Char(code);
+    Settle([&] { return c.keys > before; }, 2000);
+}
+
+void RequestClose(const Form& f) {
+    if (wxWindow* w = Backend().windowOf(f)) w->Close();
+    ProcessEventsFor(20);
+}
+
+bool CommitText(std::string_view text) {
+    FocusFrontWindow();
+    auto* entry = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
+    if (!entry) return false;
+    entry->WriteText(Wx(text));
+    ProcessEventsFor(20);
+    return true;
+}
+
+std::string NativeText(const Control& c) {
+    wxWindow* w = Backend().windowOf(c);
+    if (!w) return {};
+    if (auto* t = dynamic_cast<wxTextEntry*>(w)) return Utf8(t->GetValue());
+    if (auto* t = dynamic_cast<wxTextCtrl*>(w)) return Utf8(t->GetValue());
+    if (auto* cb = dynamic_cast<wxComboBox*>(w)) return Utf8(cb->GetValue());
+    return Utf8(w->GetLabel());
+}
+
+ScreenRect NativeBox(const Object& o) {
+    wxRect r;
+    if (o.kind() == Kind::Form) {
+        if (Surface* s = Backend().surfaceOf(o)) r = wxRect(s->GetClientSize());
+    } else if (wxWindow* w = Backend().windowOf(o)) {
+        r = w->GetRect();
+    }
+    return ScreenRect{r.x, r.y, r.width, r.height};
+}
+
+ScreenRect NativeMinimum(const Control& c) {
+    ScreenRect r;
+    if (wxWindow* w = Backend().windowOf(c)) MinimumSize(w->GetHandle(), &r.width, &r.height);
+    return r;
+}
+
+bool NativeShown(const Object& o) {
+    wxWindow* w = Backend().windowOf(o);
+    return w && w->IsShown();
+}
+
+bool NativeEnabled(const Object& o) {
+    wxWindow* w = Backend().windowOf(o);
+    return w && w->IsEnabled();
+}
+
+std::string WindowTitle(const Form& f) {
+    auto* w = dynamic_cast<wxTopLevelWindow*>(Backend().windowOf(f));
+    return w ? Utf8(w->GetTitle()) : std::string();
+}
+
+long PaintCount(const Object& container) {
+    Surface* s = Backend().surfaceOf(container);
+    return s ? s->paints() : 0;
+}
+
+void RepaintNow(const Object& container) {
+    if (Surface* s = Backend().surfaceOf(container)) {
+        s->Refresh(false);
+        s->Update();
+    }
+}
+
+std::optional<ShownBox> MessageBoxShown() {
+    for (wxWindow* w : wxTopLevelWindows) {
+        auto* dlg = dynamic_cast<wxDialog*>(w);
+        if (!dlg || !dlg->IsShown() || dlg->GetName() != "MsgBox") continue;
+        ShownBox box;
+        box.title = Utf8(dlg->GetTitle());
+        std::vector<wxButton*> buttons;
+        for (wxWindow* child : dlg->GetChildren()) {
+            if (auto* b = dynamic_cast<wxButton*>(child)) buttons.push_back(b);
+            if (auto* t = dynamic_cast<wxStaticText*>(child); t && t->GetName() == "prompt")
+                box.prompt = Utf8(t->GetLabelText());
+        }
+        std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->GetPosition().x < b->GetPosition().x; });
+        for (wxButton* b : buttons) {
+            box.buttons.push_back(Utf8(b->GetLabel()));
+            if (wxWindow::FindFocus() == b) box.focused = box.buttons.back();
+        }
+        return box;
+    }
+    return std::nullopt;
+}
+
+bool SaveScreenshot(const Form& f, const std::string& pngPath, std::string* whyNot) {
+    wxWindow* w = Backend().windowOf(f);
+    if (!w || !w->IsShown()) {
+        if (whyNot) *whyNot = "the form has no window on the screen";
+        return false;
+    }
+    w->Update();
+    ProcessEventsFor(30);
+    SyncDisplay();
+    wxRect r = w->GetScreenRect();
+    return SaveScreenRect(ScreenRect{r.x, r.y, r.width, r.height}, pngPath, whyNot);
+}
+
+std::optional<ImageSummary> SummarisePng(const std::string& pngPath) {
+    wxImage img;
+    if (!img.LoadFile(Wx(pngPath), wxBITMAP_TYPE_PNG) || !img.IsOk()) return std::nullopt;
+    ImageSummary s{img.GetWidth(), img.GetHeight(), 0};
+    std::unordered_set<unsigned> seen;
+    const unsigned char* d = img.GetData();
+    for (long i = 0, n = long(img.GetWidth()) * img.GetHeight(); i < n; ++i, d += 3)
+        seen.insert(unsigned(d[0]) << 16 | unsigned(d[1]) << 8 | d[2]);
+    s.colours = static_cast<int>(seen.size());
+    return s;
+}
+
+}  // namespace ui::wx::testing

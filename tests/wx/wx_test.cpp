@@ -1,0 +1,478 @@
+// GUI tests: the forms as real windows under an X server (xvfb-run in CI), driven through the
+// real widgets with input from the X server. Without an X server every test here is skipped
+// with the reason.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/ui/input.h"
+#include "platform/ui/services.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/wx/fonts.h"
+#include "platform/ui/wx/msgbox.h"
+#include "platform/ui/wx/testing.h"
+#include "tests/support/support.h"
+#include "tests/wx/gallery.h"
+
+namespace wxt = ui::wx::testing;
+
+namespace {
+
+#define REQUIRE_X(session) \
+    if (!(session).available()) GTEST_SKIP() << "no X server: " << (session).why()
+
+// The GUI session of a test: a test stuck on a dialog nobody answered fails instead of hanging.
+class GuiSession : public wxt::Session {
+public:
+    GuiSession() : wxt::Session(30000) {
+        onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
+    }
+};
+
+ui::wx::ScreenRect Middle(const ui::Object& o) {
+    ui::wx::ScreenRect r = wxt::ScreenBox(o);
+    return {r.x + r.width / 2, r.y + r.height / 2, 0, 0};
+}
+
+void ClickOn(const ui::Object& o) {
+    auto m = Middle(o);
+    wxt::Click(m.x, m.y);
+}
+
+// Where the screenshots go, so a person can look at them after the run.
+std::string ShotPath(const std::string& name) {
+    const char* bin = std::getenv("OMBREL_BINARY_DIR");
+    std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
+                                    : std::filesystem::temp_directory_path() / "ombrel-screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+class Gallery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_X(session);
+        form = std::make_unique<gallery::frmGallery>();
+        form->Show();
+        ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(*form) && wxt::ScreenBox(*form).width > 0; }, 3000));
+        wxt::RunEventsFor(150);
+    }
+    void TearDown() override { form.reset(); }
+
+    GuiSession session;
+    std::unique_ptr<gallery::frmGallery> form;
+};
+
+TEST_F(Gallery, ShowsEveryControlAtItsTwipsSize) {
+    EXPECT_EQ(wxt::WindowTitle(*form), "部品ギャラリー");
+    // The client area is the outer box less the classic frame (3 px borders, 22 px caption).
+    ui::wx::ScreenRect client = wxt::NativeBox(*form);
+    EXPECT_EQ(client.width, 640);
+    EXPECT_EQ(client.height, 330);
+    struct Case {
+        const ui::Object* control;
+        int x, y, w, h;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {&form->txtName, 48, 86, 150, 18},     // below the theme's minimum height of an entry
+             {&form->txtMemo, 8, 110, 190, 60},
+             {&form->cmdOK, 210, 84, 70, 22},
+             {&form->cmdColor, 362, 84, 70, 22},
+             {&form->chkAbsent, 210, 112, 80, 16},
+             {&form->fraStatus, 210, 136, 200, 72},
+             {&form->optOut, 8, 38, 80, 16},        // inside the frame
+             {&form->lstMembers, 8, 178, 120, 80},
+             {&form->cboPlace, 210, 214, 96, 20},
+             {&form->hsbZoom, 140, 242, 270, 16},
+             {&form->vsbRow, 416, 136, 16, 120},
+             {&form->picChart, 440, 136, 190, 120},
+         }) {
+        ui::wx::ScreenRect r = wxt::NativeBox(*c.control);
+        EXPECT_EQ(r.x, c.x) << c.control->Name();
+        EXPECT_EQ(r.y, c.y) << c.control->Name();
+        EXPECT_EQ(r.width, c.w) << c.control->Name();
+        EXPECT_EQ(r.height, c.h) << c.control->Name();
+    }
+    // The widgets themselves accept those sizes (the compact style lowers the theme's minimums),
+    // so tightly packed rows do not spill over each other.
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&form->txtName, &form->cmdOK, &form->chkAbsent,
+                                                                          &form->cboPlace, &form->hsbZoom}) {
+        ui::wx::ScreenRect min = wxt::NativeMinimum(*c);
+        EXPECT_LE(min.height, wxt::NativeBox(*c).height) << c->Name();
+    }
+    EXPECT_EQ(wxt::NativeText(form->txtName), "山田太郎");
+    EXPECT_EQ(wxt::NativeText(form->txtMemo), "連絡メモ\n二行目です。");
+    EXPECT_EQ(wxt::NativeText(form->cmdOK), "決定");
+    EXPECT_EQ(wxt::NativeText(form->cboPlace), "本社");
+}
+
+TEST_F(Gallery, PropertyChangesReachTheWidgetsAtOnce) {
+    form->txtName.Text("佐藤花子");
+    form->cmdOK.Caption("保存");
+    form->chkAbsent.Visible(false);
+    form->cmdCancel.Enabled(false);
+    form->cboPlace.ListIndex(2);
+    form->Caption("題名を変えた");
+    form->cmdOK.Move(form->cmdOK.Left(), form->cmdOK.Top(), 1200, 330);
+    EXPECT_EQ(wxt::NativeText(form->txtName), "佐藤花子");
+    EXPECT_EQ(wxt::NativeText(form->cmdOK), "保存");
+    EXPECT_FALSE(wxt::NativeShown(form->chkAbsent));
+    EXPECT_FALSE(wxt::NativeEnabled(form->cmdCancel));
+    EXPECT_EQ(wxt::NativeText(form->cboPlace), "自宅");
+    EXPECT_EQ(wxt::WindowTitle(*form), "題名を変えた");
+    EXPECT_EQ(wxt::NativeBox(form->cmdOK).width, 80);
+    EXPECT_EQ(wxt::NativeBox(form->cmdOK).height, 22);
+}
+
+TEST_F(Gallery, ClicksReachButtonsLabelsAndChoices) {
+    ClickOn(form->cmdOK);
+    EXPECT_TRUE(form->logged("cmdOK_Click"));
+    // A windowless label over a shape: the runtime's hit test finds the label.
+    ClickOn(form->lblSeat[3]);
+    EXPECT_TRUE(form->logged("lblSeat_Click(3)"));
+    ClickOn(form->chkAbsent);
+    EXPECT_EQ(form->chkAbsent.Value(), ui::vbChecked);
+    EXPECT_TRUE(form->logged("chkAbsent_Click(1)"));
+    ClickOn(form->optOut);
+    EXPECT_TRUE(form->optOut.Value());
+    EXPECT_FALSE(form->optIn.Value());
+    EXPECT_TRUE(form->logged("optOut_Click"));
+    ClickOn(form->optHome);   // graphical option: a toggle that stays down
+    EXPECT_TRUE(form->optHome.Value());
+    EXPECT_FALSE(form->optOut.Value());
+    ClickOn(form->chkBold);
+    EXPECT_EQ(form->chkBold.Value(), ui::vbChecked);
+    EXPECT_TRUE(form->lblTitle.FontBold());
+    // The second item of the list: items are about a fifth of the box high.
+    ui::wx::ScreenRect list = wxt::ScreenBox(form->lstMembers);
+    int before = static_cast<int>(form->log.size());
+    wxt::Click(list.x + 30, list.y + 4);
+    EXPECT_EQ(form->lstMembers.ListIndex(), 0);
+    EXPECT_GT(static_cast<int>(form->log.size()), before);
+    EXPECT_EQ(form->log.back(), "lstMembers_Click(0)");
+    // The right arrow of the scroll bar: one SmallChange.
+    ui::wx::ScreenRect bar = wxt::ScreenBox(form->hsbZoom);
+    wxt::Click(bar.x + bar.width - 5, bar.y + bar.height / 2);
+    EXPECT_EQ(form->hsbZoom.Value(), 110);
+    EXPECT_EQ(form->log.back(), "hsbZoom_Change(110)");
+}
+
+TEST_F(Gallery, TextTypedIntoAnEditableComboBoxReachesTheModel) {
+    ui::wx::ScreenRect box = wxt::ScreenBox(form->cboNote);
+    wxt::Click(box.x + 10, box.y + box.height / 2);
+    wxt::TypeText("x");
+    EXPECT_NE(form->cboNote.Text().find('x'), std::string::npos) << form->cboNote.Text();
+    EXPECT_EQ(wxt::NativeText(form->cboNote), form->cboNote.Text());
+    EXPECT_TRUE(form->logged("cboNote_Change"));
+}
+
+TEST_F(Gallery, DragMovesALabelWithThePointer) {
+    double left = form->lblDrag.Left(), top = form->lblDrag.Top();
+    auto m = Middle(form->lblDrag);
+    wxt::Drag(m.x, m.y, m.x + 60, m.y + 30);
+    EXPECT_TRUE(form->logged("lblDrag_MouseDown"));
+    EXPECT_TRUE(form->logged("lblDrag_MouseUp"));
+    EXPECT_DOUBLE_EQ(form->lblDrag.Left(), left + 60 * 15);
+    EXPECT_DOUBLE_EQ(form->lblDrag.Top(), top + 30 * 15);
+
+    // A scroll bar's thumb, dragged half way down: Scroll while it moves, Change at the release.
+    ui::wx::ScreenRect bar = wxt::ScreenBox(form->vsbRow);
+    int thumbY = bar.y + 16 + 8;   // below the up arrow (16 px square)
+    wxt::Drag(bar.x + 8, thumbY, bar.x + 8, thumbY + (bar.height - 48) / 2);
+    EXPECT_EQ(form->vsbRow.Value(), 5);
+    EXPECT_TRUE(form->logged("vsbRow_Scroll"));
+    EXPECT_EQ(form->log.back(), "vsbRow_Change(5)");
+}
+
+TEST_F(Gallery, TypedAndCommittedTextReachKeyPressAndChange) {
+    form->txtName.Text("");
+    ClickOn(form->txtName);
+    ASSERT_TRUE(form->txtName.hasFocus());
+    form->log.clear();
+    wxt::TypeText("ab");
+    EXPECT_EQ(form->txtName.Text(), "ab");
+    EXPECT_EQ(form->log, (std::vector<std::string>{"txtName_KeyPress(97)", "txtName_Change", "txtName_KeyPress(98)",
+                                                   "txtName_Change"}));
+    // Text committed by an input method arrives without key presses: each character still goes
+    // through KeyPress, then one Change.
+    form->log.clear();
+    ASSERT_TRUE(wxt::CommitText("日本"));
+    EXPECT_EQ(form->txtName.Text(), "ab日本");
+    EXPECT_EQ(form->log, (std::vector<std::string>{"txtName_KeyPress(26085)", "txtName_KeyPress(26412)",
+                                                   "txtName_Change"}));
+    EXPECT_EQ(form->txtName.SelStart(), 4);
+}
+
+TEST_F(Gallery, KeyPressCanDropOrReplaceKeys) {
+    // Digits only, and lower case letters turned upper case, as input checks do.
+    form->txtName.KeyPress = [](int& key) {
+        if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+        else if (key != 8 && (key < '0' || key > '9')) key = 0;
+    };
+    form->txtName.Text("");
+    ClickOn(form->txtName);
+    wxt::TypeText("a1-2b");
+    EXPECT_EQ(form->txtName.Text(), "A12B");
+    EXPECT_EQ(wxt::NativeText(form->txtName), "A12B");
+    ASSERT_TRUE(wxt::CommitText("x日"));
+    EXPECT_EQ(form->txtName.Text(), "A12BX");
+    EXPECT_EQ(wxt::NativeText(form->txtName), "A12BX");
+}
+
+TEST_F(Gallery, EnterAndEscPressTheDefaultAndCancelButtons) {
+    ClickOn(form->txtName);
+    wxt::PressKey(wxt::Key::Enter);
+    EXPECT_TRUE(form->logged("cmdOK_Click"));
+    // Esc: the Cancel button asks whether to close; the box's default button (はい) takes Enter.
+    wxt::When([] { return wxt::MessageBoxShown().has_value(); }, [] { wxt::PressKey(wxt::Key::Enter); });
+    wxt::PressKey(wxt::Key::Escape);
+    EXPECT_TRUE(wxt::RunEventsUntil([&] { return !form->loaded(); }, 3000));
+    EXPECT_TRUE(form->logged("cmdCancel_Click"));
+}
+
+TEST_F(Gallery, TimerRunsAndTheScreenshotShowsTheForm) {
+    EXPECT_TRUE(wxt::RunEventsUntil([&] { return form->ticks >= 3; }, 3000));
+    EXPECT_EQ(form->lblClock.Caption(), "時計：" + std::to_string(form->ticks));
+    std::string path = ShotPath("gallery.png");
+    std::string why;
+    ASSERT_TRUE(wxt::SaveScreenshot(*form, path, &why)) << why;
+    auto summary = wxt::SummarisePng(path);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->width, 640);
+    EXPECT_EQ(summary->height, 330);
+    // Text, shapes, widgets and the chart: a blank or single-colour window has a handful.
+    EXPECT_GT(summary->colours, 50) << path;
+}
+
+TEST_F(Gallery, CloseBoxReachesQueryUnloadWithItsMode) {
+    // What the window manager sends when the close box is clicked.
+    wxt::RequestClose(*form);
+    EXPECT_TRUE(form->logged("Form_QueryUnload(0)"));
+    EXPECT_FALSE(form->loaded());
+}
+
+// ---- a whole program ----
+
+TEST(WxProgram, RunsUntilItsLastFormIsUnloaded) {
+    GuiSession session;
+    REQUIRE_X(session);
+    gallery::frmGallery form;
+    // Cancel asks whether to close; Enter answers the box with its default button, はい.
+    wxt::When([&] { return wxt::NativeShown(form); }, [&] {
+        wxt::When([] { return wxt::MessageBoxShown().has_value(); }, [] { wxt::PressKey(wxt::Key::Enter); });
+        ClickOn(form.cmdCancel);
+    }, 200);
+    int rc = ui::RunProgram([&] { form.Show(); });
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(form.loaded());
+    EXPECT_TRUE(form.logged("cmdCancel_Click"));
+    EXPECT_TRUE(ui::ProgramEnded());
+}
+
+// ---- modal forms and message boxes ----
+
+class frmOwner : public ui::Form {
+public:
+    frmOwner() : ui::Form("frmOwner") {
+        Caption("持ち主");
+        Move(1500, 1500, 4500, 3000);
+        cmdOpen.Move(300, 300, 1500, 360);
+        cmdOpen.Caption("開く");
+        tmrTick.Interval(50);
+        tmrTick.Tick = [this] { ++ticks; };
+    }
+    ui::CommandButton cmdOpen{this, "cmdOpen"};
+    ui::Timer tmrTick{this, "tmrTick"};
+    int ticks = 0;
+};
+
+class frmDialog : public ui::Form {
+public:
+    frmDialog() : ui::Form("frmDialog") {
+        Caption("ダイアログ");
+        BorderStyle(ui::vbFixedDialog);
+        Move(3000, 2400, 3600, 2400);
+        cmdOK.Move(1200, 1200, 1200, 360);
+        cmdOK.Caption("OK");
+        cmdOK.Click = [this] {
+            Answer = "了解";
+            ui::Unload(*this);
+        };
+    }
+    ui::CommandButton cmdOK{this, "cmdOK"};
+    std::string Answer;
+};
+
+TEST(WxModal, ModalDialogOverAModelessFormReturns) {
+    GuiSession session;
+    REQUIRE_X(session);
+    frmOwner owner;
+    frmDialog dlg;
+    std::vector<std::string> steps;
+    bool ownerBlocked = false;
+    owner.cmdOpen.Click = [&] {
+        steps.push_back("show");
+        wxt::When([&] { return wxt::NativeShown(dlg); }, [&] {
+            ownerBlocked = !wxt::NativeEnabled(owner) && !ui::input::CanInput(owner.cmdOpen);
+            ClickOn(dlg.cmdOK);
+        }, 100);
+        dlg.Show(ui::vbModal, &owner);
+        steps.push_back("returned " + dlg.Answer);
+    };
+    owner.Show();
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::ScreenBox(owner).width > 0; }, 3000));
+    wxt::RunEventsFor(100);
+    ClickOn(owner.cmdOpen);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return steps.size() == 2; }, 5000));
+    EXPECT_EQ(steps[1], "returned 了解");
+    EXPECT_TRUE(ownerBlocked);
+    EXPECT_FALSE(dlg.loaded());
+    EXPECT_TRUE(wxt::NativeEnabled(owner));
+    EXPECT_TRUE(ui::input::CanInput(owner.cmdOpen));
+}
+
+TEST(WxModal, TimerFiresWhileAModalDialogIsOpen) {
+    GuiSession session;
+    REQUIRE_X(session);
+    frmOwner owner;
+    owner.Show();
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return owner.ticks > 0; }, 3000));
+    int during = -1;
+    int at = 0;
+    wxt::When([] { return wxt::MessageBoxShown().has_value(); }, [&] {
+        at = owner.ticks;
+        wxt::After(500, [&] {
+            during = owner.ticks - at;
+            wxt::PressKey(wxt::Key::Enter);
+        });
+    });
+    ui::MsgBoxResult r = ui::MsgBox("タイマーは動いていますか？", ui::vbOKCancel | ui::vbInformation, "確認");
+    EXPECT_EQ(r, ui::vbOK);
+    EXPECT_GE(during, 4);   // 500 ms at 50 ms, with room for a slow machine
+}
+
+TEST(WxMsgBox, JapaneseButtonsDefaultOnEnterCancelOnEsc) {
+    GuiSession session;
+    REQUIRE_X(session);
+    struct Case {
+        int style;
+        std::vector<std::string> buttons;
+        std::string focused;
+        wxt::Key key;
+        ui::MsgBoxResult expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {ui::vbOKOnly, {"OK"}, "OK", wxt::Key::Escape, ui::vbOK},
+             {ui::vbYesNoCancel | ui::vbQuestion | ui::vbDefaultButton2, {"はい", "いいえ", "キャンセル"}, "いいえ",
+              wxt::Key::Enter, ui::vbNo},
+             {ui::vbYesNoCancel | ui::vbExclamation, {"はい", "いいえ", "キャンセル"}, "はい", wxt::Key::Escape,
+              ui::vbCancel},
+             {ui::vbAbortRetryIgnore | ui::vbCritical | ui::vbDefaultButton3, {"中止", "再試行", "無視"}, "無視",
+              wxt::Key::Enter, ui::vbIgnore},
+             {ui::vbRetryCancel, {"再試行", "キャンセル"}, "再試行", wxt::Key::Escape, ui::vbCancel},
+         }) {
+        std::optional<wxt::ShownBox> seen;
+        wxt::When([] { return wxt::MessageBoxShown().has_value(); }, [&] {
+            seen = wxt::MessageBoxShown();
+            wxt::PressKey(c.key);
+        });
+        ui::MsgBoxResult r = ui::MsgBox("書き込み失敗しました。（70）\r\nしばらくしてから再実行して下さい。", c.style, "オープンエラー");
+        EXPECT_EQ(r, c.expected) << c.style;
+        ASSERT_TRUE(seen) << c.style;
+        EXPECT_EQ(seen->title, "オープンエラー");
+        EXPECT_EQ(seen->prompt, "書き込み失敗しました。（70）\nしばらくしてから再実行して下さい。");
+        EXPECT_EQ(seen->buttons, c.buttons) << c.style;
+        EXPECT_EQ(seen->focused, c.focused) << c.style;
+    }
+}
+
+TEST(WxMsgBox, YesNoBoxIgnoresEsc) {
+    GuiSession session;
+    REQUIRE_X(session);
+    bool stillOpen = false;
+    wxt::When([] { return wxt::MessageBoxShown().has_value(); }, [&] {
+        wxt::PressKey(wxt::Key::Escape);
+        wxt::After(300, [&] {
+            stillOpen = wxt::MessageBoxShown().has_value();
+            wxt::PressKey(wxt::Key::Enter);
+        });
+    });
+    EXPECT_EQ(ui::MsgBox("削除しますか？", ui::vbYesNo), ui::vbYes);
+    EXPECT_TRUE(stillOpen);
+}
+
+// ---- common dialogs ----
+
+TEST(WxDialogs, OpenFileDialogReturnsTheChosenFileInWindowsForm) {
+    GuiSession session;
+    REQUIRE_X(session);
+    testsupport::TempDir dir;
+    testsupport::WriteNativeFile(dir.nativePath("座席.ini"), "x");
+    ui::OpenFileRequest req;
+    req.title = "座席データを開く";
+    req.initialFolder = dir.win();
+    req.fileName = "座席.ini";
+    req.filters = {{"設定ファイル(*.ini)", "*.INI"}};
+    // The chooser selects the file once it has read the folder: a moment after it shows.
+    wxt::When(wxt::ModalDialogShown, [] { wxt::PressKey(wxt::Key::Enter); }, 1000);
+    std::optional<std::string> chosen = ui::ShowOpenFileDialog(req);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, dir.win("座席.ini"));
+}
+
+TEST(WxDialogs, ColourDialogAnswersTheChosenColour) {
+    GuiSession session;
+    REQUIRE_X(session);
+    ui::ColorRequest req;
+    req.initial = ui::RGB(255, 0, 0);
+    wxt::When(wxt::ModalDialogShown, [] { wxt::PressKey(wxt::Key::Enter); }, 300);
+    std::optional<ui::Color> chosen = ui::ShowColorDialog(req);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, ui::RGB(255, 0, 0));
+}
+
+// ---- fonts ----
+
+TEST(WxFonts, MsFacesFallBackToTheIpaFaces) {
+    GuiSession session;
+    REQUIRE_X(session);
+    struct Case {
+        const char* face;
+        const char* standIn;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"ＭＳ ゴシック", "IPAGothic"},
+                                                     {"ＭＳ Ｐゴシック", "IPAPGothic"},
+                                                     {"ＭＳ 明朝", "IPAMincho"}}) {
+        EXPECT_EQ(ui::wx::StandInFace(c.face), c.standIn);
+        std::string shown = ui::wx::DisplayFace(c.face);
+        // The MS faces are normally missing here; where one is installed it is used itself.
+        EXPECT_TRUE(shown == c.standIn || shown == c.face) << shown;
+    }
+    EXPECT_EQ(ui::wx::DisplayFace("IPAGothic"), "IPAGothic");
+    EXPECT_EQ(ui::wx::StandInFace("Arial"), "");
+}
+
+// ---- without an X server ----
+
+TEST(WxHarness, WithoutAnXServerTheTestsSayWhyAndSkip) {
+    // This very program, run with no display: every GUI test must skip with the reason.
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + self +
+                      "' --gtest_filter='Gallery.ShowsEveryControlAtItsTwipsSize:WxModal.*' 2>&1";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buf[512];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    int rc = ::pclose(pipe);
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("no X server: DISPLAY is not set"), std::string::npos) << out;
+    EXPECT_NE(out.find("[  SKIPPED ] 3 tests"), std::string::npos) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 0 tests"), std::string::npos) << out;
+}
+
+}  // namespace
