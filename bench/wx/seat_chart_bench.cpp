@@ -1,5 +1,6 @@
 // A seat chart of 300 shapes under 300 labels, as the board draws its seats: the time to repaint the
 // whole chart, and to change the colour and caption of every seat and show the result.
+//   xvfb-run -a -s "-screen 0 1600x1200x24" build/bench/wx_bench [OUT.png]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -49,7 +50,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     wxt::Session session;
     if (!session.available()) {
         std::printf("wx seat chart: skipped (no X server: %s)\n", session.why().c_str());
@@ -86,5 +87,10 @@ int main() {
                 Columns * Rows, Columns * Rows, rounds, painted);
     std::printf("  full repaint:                       median %.2f ms  (goal: under 16 ms)\n", Median(repaint));
     std::printf("  colour and caption of all seats:    median %.2f ms  (changes + repaint)\n", Median(change));
+    // wx_bench OUT.png: also saves the chart as shown, to look at.
+    if (argc > 1) {
+        std::string why;
+        if (!wxt::SaveScreenshot(form, argv[1], &why)) std::printf("  screenshot not saved: %s\n", why.c_str());
+    }
     return 0;
 }

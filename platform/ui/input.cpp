@@ -248,6 +248,15 @@ bool TextEdited(TextBox& t, std::string_view text, int selStart, int selLength) 
     });
 }
 
+bool TextEdited(ComboBox& box, std::string_view text) {
+    if (!CanInput(box)) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(box.form());
+        box.Text(text);
+        return true;
+    });
+}
+
 void SelectionMoved(TextBox& t, int selStart, int selLength) {
     Runtime::setText(t, t.Text(), selStart, selLength, false);
 }

@@ -16,6 +16,7 @@ class Object;
 class Form;
 class Control;
 class TextBox;
+class ComboBox;
 class ListControl;
 class ScrollBar;
 class Timer;
@@ -75,6 +76,9 @@ int KeyPress(Control& c, int keyAscii);
 // after the native widget inserted the key KeyPress let through, or after a paste/delete):
 // Change when it differs. SelStart/SelLength follow the native caret.
 bool TextEdited(TextBox& t, std::string_view text, int selStart, int selLength = 0);
+// The text of an editable combo box after the user changed it: the box takes it and fires Change
+// when it differs.
+bool TextEdited(ComboBox& box, std::string_view text);
 // The native selection of a text box moved (no event).
 void SelectionMoved(TextBox& t, int selStart, int selLength);
 

@@ -150,18 +150,6 @@ wxString CaseInsensitivePattern(const wxString& pattern) {
     return out;
 }
 
-// The user edited the text of an editable combo box: the model takes it and fires Change, as for
-// a text box (ui::input has no entry for combo boxes, so this goes through the runtime's own
-// dispatch, which keeps End and the event order as the other entries do).
-void ComboTextEdited(ComboBox& box, const std::string& text) {
-    if (!input::CanInput(box)) return;
-    Runtime::dispatch([&] {
-        Runtime::Pin pin(box.form());
-        box.Text(text);
-        return true;
-    });
-}
-
 }  // namespace
 
 WxBackend* TheBackend() { return g_backend; }
@@ -681,7 +669,7 @@ void WxBackend::buildWidget(Control& c, Peer& p) {
             auto& box = static_cast<ComboBox&>(*o);
             if (box.Style() == vbComboDropdownList) return;
             std::string now = Utf8(combo->GetValue());
-            if (now != box.Text()) ComboTextEdited(box, now);
+            if (now != box.Text()) input::TextEdited(box, now);
         });
         w = combo;
         break;
@@ -690,7 +678,8 @@ void WxBackend::buildWidget(Control& c, Peer& p) {
     }
     p.window = w;
     owners_[w] = &c;
-    bindCommon(c, w);
+    // A picture box takes the focus and keys on its inner surface.
+    bindCommon(c, w, c.kind() == Kind::PictureBox ? p.surface : w);
     applyAll(c, p);
 }
 
@@ -736,7 +725,7 @@ void WxBackend::destroyControl(Control& c) {
     peers_.erase(&c);
 }
 
-void WxBackend::bindCommon(Control& c, wxWindow* w) {
+void WxBackend::bindCommon(Control& c, wxWindow* w, wxWindow* keys) {
     Kind k = c.kind();
     bool container = IsContainer(k);
     if (!container) {
@@ -750,12 +739,11 @@ void WxBackend::bindCommon(Control& c, wxWindow* w) {
                 if (Object* o = objectOf(w)) forwardMouse(*o, e, !dblClick);
             });
     }
-    w->Bind(wxEVT_SET_FOCUS, [this, w](wxFocusEvent& e) {
+    keys->Bind(wxEVT_SET_FOCUS, [this, keys](wxFocusEvent& e) {
         e.Skip();
-        if (Object* o = objectOf(w); o && o->kind() != Kind::Frame && o->kind() != Kind::PictureBox)
-            input::GotFocus(static_cast<Control&>(*o));
+        if (Object* o = objectOf(keys); o && o->kind() != Kind::Frame) input::GotFocus(static_cast<Control&>(*o));
     });
-    w->Bind(wxEVT_CHAR, [this, w](wxKeyEvent& e) {
+    keys->Bind(wxEVT_CHAR, [this, w = keys](wxKeyEvent& e) {
         Object* o = objectOf(w);
         int code = static_cast<int>(e.GetUnicodeKey());
         // Tab and Delete are no characters for KeyPress; neither are the keys without one.
@@ -1124,7 +1112,7 @@ void WxBackend::apply(Control& c, Peer& p, Prop prop) {
             break;
         }
         case Kind::CommandButton: applyDefaultButton(c.form()); break;
-        case Kind::OptionButton: case Kind::CheckBox:
+        case Kind::OptionButton:
             if (auto* oc = dynamic_cast<OptionCircle*>(w))
                 oc->SetRightAligned(static_cast<OptionButton&>(c).Alignment() == vbRightJustify);
             break;
@@ -1287,7 +1275,8 @@ void WxBackend::moveOption(OptionButton& from, int step) {
 // ================================ focus, mouse, loop ================================
 
 void WxBackend::setFocus(Control& c) {
-    if (wxWindow* w = windowOf(c)) {
+    wxWindow* w = c.kind() == Kind::PictureBox ? surfaceOf(c) : windowOf(c);
+    if (w) {
         if (wxWindow::FindFocus() != w) w->SetFocus();
     }
 }

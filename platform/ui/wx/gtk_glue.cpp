@@ -176,6 +176,60 @@ void MinimumSize(void* widget, int* width, int* height) {
 #endif
 }
 
+void* FrontModalWindow() {
+#ifdef __WXGTK__
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    static auto list = Lookup<List* (*)()>("gtk_window_list_toplevels");
+    static auto freeList = Lookup<void (*)(List*)>("g_list_free");
+    static auto visible = Lookup<int (*)(void*)>("gtk_widget_get_visible");
+    static auto modal = Lookup<int (*)(void*)>("gtk_window_get_modal");
+    if (!list || !freeList || !visible || !modal) return nullptr;
+    List* all = list();
+    void* front = nullptr;
+    for (List* l = all; l; l = l->next)
+        if (visible(l->data) && modal(l->data)) front = l->data;
+    freeList(all);
+    return front;
+#else
+    return nullptr;
+#endif
+}
+
+bool WindowIsActive(void* window) {
+#ifdef __WXGTK__
+    static auto active = Lookup<int (*)(void*)>("gtk_window_is_active");
+    return window && active && active(window);
+#else
+    (void)window;
+    return false;
+#endif
+}
+
+void PresentWindow(void* window) {
+#ifdef __WXGTK__
+    static auto present = Lookup<void (*)(void*)>("gtk_window_present");
+    if (window && present) present(window);
+#else
+    (void)window;
+#endif
+}
+
+void CancelDialog(void* window) {
+#ifdef __WXGTK__
+    static auto isA = Lookup<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+    static auto dialogType = Lookup<unsigned long (*)()>("gtk_dialog_get_type");
+    static auto response = Lookup<void (*)(void*, int)>("gtk_dialog_response");
+    const int cancel = -6;   // GTK_RESPONSE_CANCEL
+    if (window && isA && dialogType && response && isA(window, dialogType())) response(window, cancel);
+#else
+    (void)window;
+#endif
+}
+
 void SyncDisplay() {
 #ifdef __WXGTK__
     static auto display = Lookup<void* (*)()>("gdk_display_get_default");

@@ -31,6 +31,14 @@ void SetTransientFor(void* window, void* owner);
 void SetInvisibleChar(void* entry, unsigned codePoint);
 // The smallest size the toolkit would give a widget by itself (0 x 0 without GTK).
 void MinimumSize(void* widget, int* width, int* height);
+// For the GUI tests, where no window manager gives the keyboard to a new window: the newest
+// visible modal window of GTK (native file and colour choosers included; nullptr: none), whether
+// a window has the keyboard, bringing it to the front with the keyboard, and cancelling a dialog.
+void* FrontModalWindow();
+bool WindowIsActive(void* window);
+void PresentWindow(void* window);
+void CancelDialog(void* window);
+
 // Sends what the toolkit has drawn to the X server and waits until it has handled it.
 void SyncDisplay();
 

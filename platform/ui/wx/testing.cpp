@@ -7,25 +7,22 @@
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <chrono>
-#include <filesystem>
 #include <cstdlib>
 #include <unordered_set>
 
 #include "platform/ui/runtime.h"
 #include "platform/ui/wx/app.h"
+#include "platform/ui/wx/display_lock.h"
 #include "platform/ui/wx/gtk_glue.h"
 #include "platform/ui/wx/paint.h"
 #include "platform/ui/wx/program.h"
@@ -37,29 +34,6 @@ namespace ui::wx::testing {
 
 namespace {
 
-// Destroys every form without events and clears the program-wide state, so that one test's
-// forms, modal loops or End do not reach the next.
-void ResetRuntime() {
-    auto& st = Runtime::s();
-    st.endCalled = true;   // no activation while the forms go
-    auto forms = st.forms;
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) Runtime::teardown(**it);
-    st.retired.clear();
-    st.forms.clear();
-    st.history.clear();
-    st.active = nullptr;
-    st.modalStack.clear();
-    st.depth = 0;
-    st.inService = 0;
-    st.captureObj = st.captureWin = st.pressed = nullptr;
-    st.buttons = 0;
-    st.afterDblClick = false;
-    st.tracked = nullptr;
-    st.focusPending = nullptr;
-    st.pendingPictures.clear();
-    st.everLoaded = false;
-    st.endCalled = false;
-}
 
 // Counts the input events the toolkit dispatches, so that a simulated action can wait until the X
 // server's events for it have arrived (however slow the machine), instead of a fixed time.
@@ -99,6 +73,16 @@ void FocusFrontWindow() {
     wxTopLevelWindow* target = nullptr;
     for (wxWindow* w : wxTopLevelWindows)
         if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsShown() && d->IsModal()) target = d;
+    if (!target && Runtime::s().inService > 0) {
+        // A native chooser of the toolkit's own is in front.
+        void* native = FrontModalWindow();
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (native && !WindowIsActive(native) && std::chrono::steady_clock::now() < until) {
+            PresentWindow(native);
+            ProcessEventsFor(50);
+        }
+        return;
+    }
     Form* active = ui::ActiveForm();
     if (!target && active) target = dynamic_cast<wxTopLevelWindow*>(Backend().windowOf(*active));
     if (!target)
@@ -129,6 +113,10 @@ struct Session::Watchdog : wxTimer {
             for (wxWindow* w : wxTopLevelWindows)
                 if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) d->EndModal(wxID_CANCEL);
             for (Form* f : std::vector<Form*>(Runtime::s().modalStack)) f->Hide();
+            while (void* native = FrontModalWindow()) {
+                CancelDialog(native);
+                if (FrontModalWindow() == native) break;
+            }
             if (s.onStuck) s.onStuck(what);
             else std::fprintf(stderr, "%s\n", what.c_str());
         });
@@ -143,13 +131,8 @@ Session::Session(int stuckAfterMilliseconds) : stuckAfter_(stuckAfterMillisecond
     ::setenv("GSETTINGS_BACKEND", "memory", 0);
     available_ = InstallBackend(argc, argv, &why_);
     if (!available_) return;
-    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-    for (char& c : display)
-        if (c == '/' || c == ':') c = '_';
-    std::string lockPath = (std::filesystem::temp_directory_path() / ("ombrel-gui" + display + ".lock")).string();
-    lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
-    ResetRuntime();
+    lock_ = std::make_unique<DisplayLock>();
+    Runtime::reset();
     watchdog_ = std::make_unique<Watchdog>(*this);
     watchdog_->Start(stuckAfter_);
 }
@@ -157,10 +140,10 @@ Session::Session(int stuckAfterMilliseconds) : stuckAfter_(stuckAfterMillisecond
 Session::~Session() {
     if (!available_) return;
     watchdog_.reset();
-    ResetRuntime();
+    Runtime::reset();
     ui::wx::RunEventsFor(20);   // let the windows of the destroyed forms go
     UninstallBackend();
-    if (lock_ >= 0) ::close(lock_);
+    lock_.reset();
 }
 
 void RunEventsFor(int milliseconds) { ui::wx::RunEventsFor(milliseconds); }
@@ -373,6 +356,7 @@ bool SaveScreenshot(const Form& f, const std::string& pngPath, std::string* whyN
 }
 
 std::optional<ImageSummary> SummarisePng(const std::string& pngPath) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     wxImage img;
     if (!img.LoadFile(Wx(pngPath), wxBITMAP_TYPE_PNG) || !img.IsOk()) return std::nullopt;
     ImageSummary s{img.GetWidth(), img.GetHeight(), 0};

@@ -11,14 +11,14 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/wx/display_lock.h"
 #include "platform/ui/wx/screenshot.h"
 
 namespace ui::wx::testing {
 
 // Installs the real windows as the runtime's backend for one test, starting the toolkit once per
 // process. `available()` is false without an X server, `why()` says why (the test then skips).
-// Tests on one X server take turns (a lock per display): input from the X server goes to whatever
-// window is under the pointer or has the keyboard, so two at once would take each other's clicks.
+// Tests on one X server take turns (DisplayLock).
 // At the end, forms still loaded are destroyed without events and the previous backend returns.
 class Session {
 public:
@@ -36,7 +36,7 @@ public:
 private:
     bool available_ = false;
     std::string why_;
-    int lock_ = -1;
+    std::unique_ptr<DisplayLock> lock_;
     int stuckAfter_;
     struct Watchdog;
     std::unique_ptr<Watchdog> watchdog_;

@@ -24,11 +24,6 @@ void Surface::OnPaint(wxPaintEvent&) {
     if (paint) paint(dc, GetUpdateRegion().GetBox());
 }
 
-void Surface::PaintNow() {
-    wxClientDC dc(this);
-    if (paint) paint(dc, wxRect(GetClientSize()));
-}
-
 Bezel::Bezel(wxWindow* parent, const wxPoint& pos, const wxSize& size)
     : wxWindow(parent, wxID_ANY, pos, size, wxBORDER_NONE) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -16,8 +16,6 @@ class Surface : public wxPanel {
 public:
     Surface(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     std::function<void(wxDC& dc, const wxRect& dirty)> paint;
-    // Paints the whole surface at once, outside a paint event (benchmarks).
-    void PaintNow();
     // The paint events handled so far.
     long paints() const { return paints_; }
 

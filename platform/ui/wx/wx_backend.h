@@ -105,7 +105,7 @@ private:
     void applyAll(Control& c, Peer& p);
     void apply(Control& c, Peer& p, Prop prop);
     void applyColours(Control& c, Peer& p);
-    void bindCommon(Control& c, wxWindow* w);
+    void bindCommon(Control& c, wxWindow* w, wxWindow* keys);
     void bindSurface(Object& container, Surface* s);
     void paintSurface(Object& container, Peer& p, wxDC& dc, const wxRect& dirty);
     void refreshWindowless(Control& c, bool all);
