@@ -12,6 +12,16 @@
 
 namespace ui::wx {
 
+namespace {
+// A drawn widget's look changes only when one of its values does.
+template <class T>
+void ChangeAndRefresh(wxWindow& w, T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    w.Refresh();
+}
+}  // namespace
+
 Surface::Surface(wxWindow* parent, const wxPoint& pos, const wxSize& size)
     : wxPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -59,23 +69,11 @@ ClassicButton::ClassicButton(wxWindow* parent, const wxPoint& pos, const wxSize&
     });
 }
 
-void ClassicButton::SetCaption(const wxString& caption) {
-    if (caption_ == caption) return;
-    caption_ = caption;
-    Refresh();
-}
+void ClassicButton::SetCaption(const wxString& caption) { ChangeAndRefresh(*this, caption_, caption); }
 
-void ClassicButton::SetLatched(bool v) {
-    if (latched_ == v) return;
-    latched_ = v;
-    Refresh();
-}
+void ClassicButton::SetLatched(bool v) { ChangeAndRefresh(*this, latched_, v); }
 
-void ClassicButton::SetDefaultLook(bool v) {
-    if (defaultLook_ == v) return;
-    defaultLook_ = v;
-    Refresh();
-}
+void ClassicButton::SetDefaultLook(bool v) { ChangeAndRefresh(*this, defaultLook_, v); }
 
 wxSize ClassicButton::DoGetBestSize() const { return GetSize(); }
 
@@ -148,23 +146,11 @@ OptionCircle::OptionCircle(wxWindow* parent, const wxPoint& pos, const wxSize& s
     Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { Refresh(); e.Skip(); });
 }
 
-void OptionCircle::SetCaption(const wxString& caption) {
-    if (caption_ == caption) return;
-    caption_ = caption;
-    Refresh();
-}
+void OptionCircle::SetCaption(const wxString& caption) { ChangeAndRefresh(*this, caption_, caption); }
 
-void OptionCircle::SetChecked(bool v) {
-    if (checked_ == v) return;
-    checked_ = v;
-    Refresh();
-}
+void OptionCircle::SetChecked(bool v) { ChangeAndRefresh(*this, checked_, v); }
 
-void OptionCircle::SetRightAligned(bool v) {
-    if (rightAligned_ == v) return;
-    rightAligned_ = v;
-    Refresh();
-}
+void OptionCircle::SetRightAligned(bool v) { ChangeAndRefresh(*this, rightAligned_, v); }
 
 wxSize OptionCircle::DoGetBestSize() const { return GetSize(); }
 
