@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,7 +50,12 @@ bool XServerReachable(std::string* why) {
         *why = "DISPLAY is not set";
         return false;
     }
-    Display* d = XOpenDisplay(nullptr);
+    // A virtual screen that has just started may refuse the first connection: try a few times.
+    Display* d = nullptr;
+    for (int attempt = 0; attempt < 5 && !d; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        d = XOpenDisplay(nullptr);
+    }
     if (!d) {
         *why = std::string("cannot open display ") + name;
         return false;
