@@ -107,23 +107,24 @@ TEST_F(Tasks, ProgramThatCannotStartIsAnErrorForTheCaller) {
     EXPECT_THROW(TskDouki(client + "\\Lendrick.exe /WAKE=1"), os::IoError);
 }
 
-// "..\" is resolved against the program folder, for the document and its working folder.
-TEST_F(Tasks, DocumentAboveTheProgramFolder) {
+// "..\" is resolved against the program folder, and a name without a backslash lies in it; the
+// working folder is the document's folder.
+TEST_F(Tasks, DocumentsRelativeToTheProgramFolder) {
     desktop.associateText();
-    EXPECT_EQ(TskKidou(0, "..\\docs\\renraku.txt"), 0);
-    auto run = opened();
-    ASSERT_TRUE(run);
-    EXPECT_EQ(run->folder, tmp.nativePath("docs"));
-    EXPECT_EQ(run->args, Args{tmp.nativePath("docs/renraku.txt")});
-}
-
-TEST_F(Tasks, DocumentWithoutBackslashIsInTheProgramFolder) {
-    desktop.associateText();
-    EXPECT_EQ(TskKidou(0, "readme.txt"), 0);
-    auto run = opened();
-    ASSERT_TRUE(run);
-    EXPECT_EQ(run->folder, tmp.nativePath("Client"));
-    EXPECT_EQ(run->args, Args{tmp.nativePath("Client/readme.txt")});
+    struct Case {
+        std::string text, folder, file;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"..\\docs\\renraku.txt", "docs", "docs/renraku.txt"},
+             {"readme.txt", "Client", "Client/readme.txt"},
+         }) {
+        before = os::StartedProgramCount();
+        EXPECT_EQ(TskKidou(0, c.text), 0) << c.text;
+        auto run = opened();
+        ASSERT_TRUE(run) << c.text;
+        EXPECT_EQ(run->folder, tmp.nativePath(c.folder));
+        EXPECT_EQ(run->args, Args{tmp.nativePath(c.file)});
+    }
 }
 
 // Only a document that opens gives 0: a missing one (its folder missing too) and one of a type

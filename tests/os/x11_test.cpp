@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <vector>
@@ -64,6 +65,18 @@ protected:
         for (const os::TopLevelWindow& w : os::TopLevelWindows())
             if (std::find(created.begin(), created.end(), w.id) != created.end() || clients.count(w.id)) r.push_back(w);
         return r;
+    }
+    // Waits up to half a second for a client message this connection receives that `wanted` accepts.
+    bool received(const std::function<bool(const XClientMessageEvent&)>& wanted) {
+        for (int i = 0; i < 50; ++i) {
+            while (XPending(d)) {
+                XEvent e;
+                XNextEvent(d, &e);
+                if (e.type == ClientMessage && wanted(e.xclient)) return true;
+            }
+            usleep(10000);
+        }
+        return false;
     }
     std::vector<std::string> titles() {
         std::vector<std::string> r;
@@ -157,17 +170,9 @@ TEST_F(X11Windows, BringToFrontAsksTheWindowManager) {
     } cleanup{d, root};
 
     EXPECT_TRUE(os::BringWindowToFront(a));
-    bool asked = false;
-    for (int i = 0; i < 50 && !asked; ++i) {
-        while (XPending(d)) {
-            XEvent e;
-            XNextEvent(d, &e);
-            if (e.type == ClientMessage && e.xclient.message_type == atom("_NET_ACTIVE_WINDOW"))
-                asked = e.xclient.window == a && e.xclient.data.l[0] == 2;
-        }
-        if (!asked) usleep(10000);
-    }
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(received([&](const XClientMessageEvent& m) {
+        return m.message_type == atom("_NET_ACTIVE_WINDOW") && m.window == a && m.data.l[0] == 2;
+    }));
     EXPECT_EQ(titles().front(), "ombrel-test B");   // the window manager decides; nothing was raised
 }
 
@@ -191,17 +196,9 @@ TEST_F(X11Windows, CloseRequestOnlyToWindowsThatTakeIt) {
     XSync(d, False);
     EXPECT_FALSE(os::AskWindowToClose(refuses));
     EXPECT_TRUE(os::AskWindowToClose(takes));
-    bool got = false;
-    for (int i = 0; i < 50 && !got; ++i) {
-        while (XPending(d)) {
-            XEvent e;
-            XNextEvent(d, &e);
-            got = got || (e.type == ClientMessage && e.xclient.window == takes &&
-                          static_cast<Atom>(e.xclient.data.l[0]) == del);
-        }
-        if (!got) usleep(10000);
-    }
-    EXPECT_TRUE(got);
+    EXPECT_TRUE(received([&](const XClientMessageEvent& m) {
+        return m.window == takes && static_cast<Atom>(m.data.l[0]) == del;
+    }));
     EXPECT_FALSE(os::AskWindowToClose(0x7FFFFFF));   // no such window
 }
 
