@@ -100,7 +100,10 @@ core::MessageBoxRequest PcNameChangedRequest() {
             core::vbOKOnly | core::vbInformation, std::string(RegistrationTitle)};
 }
 
-StartResult CheckIdentity(BoardSession& session, std::string_view computerName, const RegistrationDialog& registration) {
+StartResult CheckIdentity(BoardSession& session, std::string_view computerName, const RegistrationDialog& dialog) {
+    auto registration = [&](const core::MessageBoxRequest& message) {
+        if (dialog) dialog(message);
+    };
     const StartResult notRegistered =
         Refusal(StartRefusal::NotRegistered, "個人名称を登録していないため終了します", core::vbCritical, "個人名称登録未実施");
     if (!session.IdentityFileExists()) {

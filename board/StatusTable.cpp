@@ -56,8 +56,9 @@ StatusTable MakeStatusTable(const records::AlldataRecord& settings, const Detail
 
 std::array<StatusMenuEntry, 10> StatusMenus(const StatusTable& table) {
     std::array<StatusMenuEntry, 10> menus;
-    menus[0].plain.caption = table.StatusLabel[0];
-    menus[1].plain.caption = table.StatusLabel[1];
+    // 在席 and 帰宅 are always offered, under whatever their names say.
+    menus[0].plain = {true, table.StatusLabel[0]};
+    menus[1].plain = {true, table.StatusLabel[1]};
     for (std::size_t s = 2; s <= 9; ++s) {
         StatusMenuEntry& m = menus[s];
         const std::string& label = table.StatusLabel[s];

@@ -62,7 +62,7 @@ StatusTable MakeStatusTable(const records::AlldataRecord& settings, const Detail
 // index 0, setDATA(11) for 1, setDATA(10·s) for s = 2 to 9), the sub-menu entry setDATA(10·s + 1)
 // and its items 1 to 9 (item j stands for detail j - 1, entry 10·s + j - 1).
 struct StatusMenuItem {
-    bool visible = true;
+    bool visible = false;
     std::string caption;
 };
 struct StatusMenuEntry {

@@ -40,7 +40,8 @@ TEST(BoardDefaults, StoredVersionDecidesTheSteps) {
     };
     for (const Case& c : {Case{12, 20, 0, false, false, false, false},   // current: used as stored
                           Case{12, 12, 0, false, false, true, true},     // 12120: the last two steps
-                          Case{33, 0, 0, false, false, false, false},    // a newer program's stamp
+                          Case{12, 30, 0, false, false, false, false},   // a newer program's stamp
+                          Case{33, 0, 0, false, false, false, false},    // 33000, beyond 16 bits
                           Case{0, 0, 0, true, true, true, true}}) {       // never stamped: every step
         SCOPED_TRACE(std::to_string(c.major) + "." + std::to_string(c.minor) + "." + std::to_string(c.revision));
         const records::AlldataRecord stored = Stamped(Marked(), c.major, c.minor, c.revision);

@@ -32,46 +32,32 @@ public:
 };
 
 TEST_F(StartUpTest, RefusalsComeInTheirOrderAndWriteNothing) {
-    // Each case breaks its own check and every later one, so only the order can pick the message.
+    // Each case breaks its own check and every later one, so only the order can pick the message:
+    // it removes the files of this list from `firstMissing` on.
+    const std::vector<std::string> clientFiles = {"set1.ini", "個人情報.ini", "Path.ini", "個人名称.ini"};
     struct Case {
         const char* name;
         std::string commandLine;
-        std::function<void(BoardFolders&)> breakChecks;
+        std::size_t firstMissing;   // clientFiles.size(): only the server's Alldata.tmp
         StartRefusal refusal;
         std::string prompt;
         int icon;
         std::string title;
     };
-    auto noServer = [](BoardFolders& t) { std::filesystem::remove(t.serverNative("Alldata.tmp")); };
-    auto noIdentity = [noServer](BoardFolders& t) {
-        t.removeClient("個人名称.ini");
-        noServer(t);
-    };
-    auto noPath = [noIdentity](BoardFolders& t) {
-        t.removeClient("Path.ini");
-        noIdentity(t);
-    };
-    auto noKojin = [noPath](BoardFolders& t) {
-        t.removeClient("個人情報.ini");
-        noPath(t);
-    };
-    auto noSet1 = [noKojin](BoardFolders& t) {
-        t.removeClient("set1.ini");
-        noKojin(t);
-    };
     const std::vector<Case> cases = {
-        {"lower-case main", "main", noSet1, StartRefusal::CommandLine, "行き先.EXEを起動して下さい。", 0, CommandTitle},
-        {"blank before MAIN", " MAIN", noSet1, StartRefusal::CommandLine, "行き先.EXEを起動して下さい。", 0, CommandTitle},
-        {"set1.ini", "MAIN /Path=x", noSet1, StartRefusal::Set1Missing, "set1.iniがありません。", core::vbCritical, "環境エラー"},
-        {"個人情報.ini", "MAIN", noKojin, StartRefusal::KojinMissing, "個人情報.iniがありません。", core::vbCritical, "環境エラー"},
-        {"Path.ini", "MAIN", noPath, StartRefusal::PathMissing, "Path.iniがありません。", core::vbCritical, "環境エラー"},
-        {"identity", "MAIN", noIdentity, StartRefusal::NotRegistered, "個人名称を登録していないため終了します",
-         core::vbCritical, "個人名称登録未実施"},
+        {"lower-case main", "main", 0, StartRefusal::CommandLine, "行き先.EXEを起動して下さい。", 0, CommandTitle},
+        {"blank before MAIN", " MAIN", 0, StartRefusal::CommandLine, "行き先.EXEを起動して下さい。", 0, CommandTitle},
+        {"set1.ini", "MAIN /Path=x", 0, StartRefusal::Set1Missing, "set1.iniがありません。", core::vbCritical, "環境エラー"},
+        {"個人情報.ini", "MAIN", 1, StartRefusal::KojinMissing, "個人情報.iniがありません。", core::vbCritical, "環境エラー"},
+        {"Path.ini", "MAIN", 2, StartRefusal::PathMissing, "Path.iniがありません。", core::vbCritical, "環境エラー"},
+        {"identity", "MAIN", 3, StartRefusal::NotRegistered, "個人名称を登録していないため終了します", core::vbCritical,
+         "個人名称登録未実施"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BoardFolders t;
-        c.breakChecks(t);
+        for (std::size_t i = c.firstMissing; i < clientFiles.size(); ++i) t.removeClient(clientFiles[i]);
+        std::filesystem::remove(t.serverNative("Alldata.tmp"));
         const auto before = t.snapshot();
         board::BoardSession s = t.session(c.commandLine);
         board::StartResult r = Start(s);
