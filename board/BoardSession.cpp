@@ -20,7 +20,7 @@ bool Absolute(std::string_view path) {
 
 // The first line of the path file; empty when it cannot be read.
 std::string FirstLine(std::string_view path) {
-    std::vector<std::string> lines = helpers::ReadKeyLineFile(path);
+    std::vector<std::string> lines = helpers::ReadLinesQuietly(path);
     return lines.empty() ? std::string() : os::NormalizeWindowsPath(lines.front());
 }
 
@@ -62,12 +62,12 @@ void BoardSession::ReadPersonalSettings(const WindowBox& boardBox) {
     personal.LEFT = boardBox.left;
     personal.HEIGHT = boardBox.height;
     personal.WIDTH = boardBox.width;
-    ReadKojinLines(personal, helpers::ReadKeyLineFile(ClientFile(KojinFile)));
+    ReadKojinLines(personal, helpers::ReadLinesQuietly(ClientFile(KojinFile)));
 
     if (IsSecondaryBoard()) {
         const std::string viewFile = ServerViewFileName(SecondaryBoardPath);
         if (!viewFile.empty())
-            ReadServerViewLines(personal, identity.OwnName, helpers::ReadKeyLineFile(ClientFile(viewFile)));
+            ReadServerViewLines(personal, identity.OwnName, helpers::ReadLinesQuietly(ClientFile(viewFile)));
     }
 
     // The memo list opens along the bottom of the board window unless its place was stored.
@@ -79,7 +79,7 @@ void BoardSession::ReadPersonalSettings(const WindowBox& boardBox) {
     if (os::FileExists(ClientFile(WebFile)) || helpers::DllChk("SHDOCVW.DLL")) personal.WebAvailable = 1;
 
     // The folders: the first line of the path file up to its last backslash, and up to the one before.
-    const std::string line = FirstLine(IsSecondaryBoard() ? SecondaryBoardPath : ClientFile(PathFile));
+    const std::string line = FirstLine(IsSecondaryBoard() ? FromClientFolder(SecondaryBoardPath) : ClientFile(PathFile));
     const std::size_t last = line.rfind('\\');
     const std::size_t before = (last == std::string::npos || last == 0) ? std::string::npos : line.rfind('\\', last - 1);
     ServerFolder = last == std::string::npos ? std::string() : text::Trim(line.substr(0, last + 1));
@@ -147,7 +147,7 @@ SaveResult BoardSession::CopyRosterFilesToClient() const {
 bool BoardSession::IdentityFileExists() const { return os::FileExists(ClientFile(IdentityFile)); }
 
 bool BoardSession::ReadIdentity() {
-    std::optional<std::int16_t> id = ReadIdentityLines(identity, helpers::ReadKeyLineFile(ClientFile(IdentityFile)));
+    std::optional<std::int16_t> id = ReadIdentityLines(identity, helpers::ReadLinesQuietly(ClientFile(IdentityFile)));
     std::optional<std::int32_t> seatCount;
     if (settingsRead) seatCount = settings.SeatCount;
     if (id && ValidOwnSeat(*id, seatCount)) {
@@ -166,7 +166,7 @@ SaveResult BoardSession::SaveIdentity(const Identity& newIdentity) {
 
 SaveResult BoardSession::BuildStatusTable() {
     const std::string path = ClientFile(Set1File);
-    Set1Contents set1 = ReadSet1Lines(helpers::ReadKeyLineFile(path));
+    Set1Contents set1 = ReadSet1Lines(helpers::ReadLinesQuietly(path));
     status = MakeStatusTable(settings, set1.details);
     if (!set1.oldForm) return {};
     return WriteLinesWhole(path, Set1Lines(set1.details));

@@ -51,7 +51,7 @@ std::optional<std::int32_t> KeyValueLong(std::string_view value) {
 
 std::optional<double> KeyValueDate(std::string_view value) { return text::ParseDateTime(value); }
 
-std::vector<std::string> ReadKeyLineFile(std::string_view path) {
+std::vector<std::string> ReadLinesQuietly(std::string_view path) {
     try {
         if (!os::FileExists(path)) return {};
         return os::ReadTextLines(path);

@@ -29,7 +29,8 @@ std::optional<std::int32_t> KeyValueLong(std::string_view value);
 // serial; nullopt for a value that is no date.
 std::optional<double> KeyValueDate(std::string_view value);
 
-// The lines of a key-line file; a missing file or one that cannot be read gives no lines.
-std::vector<std::string> ReadKeyLineFile(std::string_view path);
+// The lines of a text file (CP932, decoded) such as a key-line file; a missing file or one that
+// cannot be read gives no lines, so that its keys keep their defaults.
+std::vector<std::string> ReadLinesQuietly(std::string_view path);
 
 }  // namespace helpers
