@@ -1,6 +1,31 @@
 #include "shared/records/defaults.h"
 
+#include <string>
+
 namespace records {
+
+namespace {
+
+// Cut at the first NUL (when asked), blanks trimmed at both ends, padded with blanks to the field's
+// width, on the bytes.
+template <std::size_t N>
+void CleanUpText(FixedText<N>& t, bool nulCut) {
+    std::array<char, N>& b = t.bytes();
+    std::size_t end = N;
+    if (nulCut)
+        for (std::size_t i = 0; i < N; ++i)
+            if (b[i] == '\0') {
+                end = i;
+                break;
+            }
+    std::size_t begin = 0;
+    while (begin < end && b[begin] == ' ') ++begin;
+    while (end > begin && b[end - 1] == ' ') --end;
+    std::string kept(b.data() + begin, end - begin);
+    t.setRaw(kept);
+}
+
+}  // namespace
 
 void AlldataUpgrade10005(AlldataRecord& r) {
     r.OptionFlag[17] = 0;
@@ -62,6 +87,51 @@ void SetLoanAndFeatureDefaults(AlldataRecord& r) {
     r.FeatureFlag[1] = 0;
     r.FeatureFlag[2] = 1;
     r.FeatureFlag[11] = 60;
+}
+
+void SetDefaultsBelow10000(AlldataRecord& r) {
+    r.OptionFlag[4] = -1;
+    SetDutyListDefaults(r);
+    r.OptionFlag[7] = 0;
+    SetStatusDefaults(r);
+
+    // Older versions kept the daily-reset flags of the first statuses among the option flags.
+    r.StatusResetDaily.fill(0);
+    if (r.OptionFlag[10] == -1) {
+        r.StatusResetDaily[0] = 1;
+        r.StatusResetDaily[1] = 1;
+        r.StatusResetDaily[2] = 0;
+        r.StatusResetDaily[3] = 1;
+        r.StatusResetDaily[4] = 1;
+        r.StatusResetDaily[5] = 0;
+        r.StatusResetDaily[9] = 0;
+    } else {
+        for (int i = 0; i <= 5; ++i) r.StatusResetDaily[i] = r.OptionFlag[10 + i];
+        r.StatusResetDaily[9] = r.OptionFlag[16];
+    }
+    for (int i = 10; i <= 16; ++i) r.OptionFlag[i] = -1;
+
+    r.RosterStartDay = 0;
+    r.NoticeSide = 0;
+    r.NoticeHeight = 2235;
+    r.NoticeWidth = 2235;
+    for (auto& t : r.ServerName) t.clear();
+    for (auto& t : r.ServerPath) t.clear();
+}
+
+void SetDefaultsBelow11030(AlldataRecord& r) {
+    SetLoanAndFeatureDefaults(r);
+    if (r.OptionFlag[18] == -1) r.OptionFlag[18] = 1;
+
+    CleanUpText(r.AdminName, true);
+    CleanUpText(r.AdminMail, true);
+    for (auto& t : r.WorkItemName) CleanUpText(t, true);
+    for (auto& t : r.WorkItemCode) CleanUpText(t, true);
+    CleanUpText(r.TitleName[0], true);
+    CleanUpText(r.TitleName[1], true);
+    for (auto& t : r.WebLink) CleanUpText(t, true);
+    CleanUpText(r.NoticeAddress, true);
+    for (auto& t : r.GroupName) CleanUpText(t, false);
 }
 
 }  // namespace records

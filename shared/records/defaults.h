@@ -20,6 +20,16 @@ void AlldataUpgrade12180(AlldataRecord& r);
 // IpmsgPort = 0.
 void AlldataUpgrade12200(AlldataRecord& r);
 
+// ---- defaults of the steps below 10000 and 11030 that set fields only; the administrator program's
+// steps add their file work (and a few option flags of their own) around them ----
+// OptionFlag[4] = -1; duty lists 1 to 3; OptionFlag[7] = 0; status colours and names; the daily-reset
+// flags carried over from OptionFlag[10..16] (or their defaults when [10] is -1), then
+// OptionFlag[10..16] = -1; roster start day 0; notice window right, 2235 x 2235; server list blank.
+void SetDefaultsBelow10000(AlldataRecord& r);
+// Loan register name and feature flags; OptionFlag[18] -1 becomes 1; the text clean-up: the texts
+// written by older versions are cut at their first NUL (GroupName not), trimmed and padded with blanks.
+void SetDefaultsBelow11030(AlldataRecord& r);
+
 // ---- groups of defaults that steps of the chain share with the initial settings of a new store ----
 // Security-duty lists 1 to 3: titles "本日のWarvel", blank, blank; entry types 0, 1, 0; order 0.
 void SetDutyListDefaults(AlldataRecord& r);

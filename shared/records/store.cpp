@@ -72,25 +72,6 @@ std::vector<std::string> InputItems(const std::vector<std::string>& lines, std::
     return items;
 }
 
-// Text clean-up of step 11030 on the bytes: cut at the first NUL (when asked), blanks trimmed at both
-// ends, padded with blanks to the field's width.
-template <std::size_t N>
-void CleanUpText(FixedText<N>& t, bool nulCut) {
-    std::array<char, N>& b = t.bytes();
-    std::size_t end = N;
-    if (nulCut)
-        for (std::size_t i = 0; i < N; ++i)
-            if (b[i] == '\0') {
-                end = i;
-                break;
-            }
-    std::size_t begin = 0;
-    while (begin < end && b[begin] == ' ') ++begin;
-    while (end > begin && b[end - 1] == ' ') --end;
-    std::string kept(b.data() + begin, end - begin);
-    t.setRaw(kept);
-}
-
 using Step = void (*)(AlldataStore&);
 struct Threshold {
     std::int32_t below;
@@ -177,33 +158,8 @@ UpgradeResult AlldataUpgrade(AlldataStore& store) {
 
 void AlldataUpgrade10000(AlldataStore& store) {
     AlldataRecord& r = store.record;
-    for (int i : {4, 1, 2, 9}) r.OptionFlag[i] = -1;
-    SetDutyListDefaults(r);
-    r.OptionFlag[7] = 0;
-    SetStatusDefaults(r);
-
-    // Older versions kept the daily-reset flags of the first statuses among the option flags.
-    r.StatusResetDaily.fill(0);
-    if (r.OptionFlag[10] == -1) {
-        r.StatusResetDaily[0] = 1;
-        r.StatusResetDaily[1] = 1;
-        r.StatusResetDaily[2] = 0;
-        r.StatusResetDaily[3] = 1;
-        r.StatusResetDaily[4] = 1;
-        r.StatusResetDaily[5] = 0;
-        r.StatusResetDaily[9] = 0;
-    } else {
-        for (int i = 0; i <= 5; ++i) r.StatusResetDaily[i] = r.OptionFlag[10 + i];
-        r.StatusResetDaily[9] = r.OptionFlag[16];
-    }
-    for (int i = 10; i <= 16; ++i) r.OptionFlag[i] = -1;
-
-    r.RosterStartDay = 0;
-    r.NoticeSide = 0;
-    r.NoticeHeight = 2235;
-    r.NoticeWidth = 2235;
-    for (auto& t : r.ServerName) t.clear();
-    for (auto& t : r.ServerPath) t.clear();
+    for (int i : {1, 2, 9}) r.OptionFlag[i] = -1;
+    SetDefaultsBelow10000(r);
 
     // Status names of an old-form Set1.ini in SETUP: its first seven items name the statuses 0 to 5
     // and 9 from their fifth character on. A file of the current form starts with its header.
@@ -269,19 +225,7 @@ void AlldataUpgrade10030(AlldataStore& store) {
 }
 
 void AlldataUpgrade11030(AlldataStore& store) {
-    AlldataRecord& r = store.record;
-    SetLoanAndFeatureDefaults(r);
-    if (r.OptionFlag[18] == -1) r.OptionFlag[18] = 1;
-
-    CleanUpText(r.AdminName, true);
-    CleanUpText(r.AdminMail, true);
-    for (auto& t : r.WorkItemName) CleanUpText(t, true);
-    for (auto& t : r.WorkItemCode) CleanUpText(t, true);
-    CleanUpText(r.TitleName[0], true);
-    CleanUpText(r.TitleName[1], true);
-    for (auto& t : r.WebLink) CleanUpText(t, true);
-    CleanUpText(r.NoticeAddress, true);
-    for (auto& t : r.GroupName) CleanUpText(t, false);
+    SetDefaultsBelow11030(store.record);
 
     MakeFolderQuietly(FileIn(store.folder, "MEMO"));
     WriteMarkerQuietly(FileIn(store.folder, "MEMO\\ReadMe.tmp"), {"メモ機能用のフォルダです。", "削除禁止です｡"});

@@ -1,0 +1,101 @@
+#include "board/BoardFeatures.h"
+
+#include "board/FieldText.h"
+#include "platform/os/files.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+#include "shared/helpers/chars.h"
+#include "shared/helpers/paths.h"
+
+namespace board {
+
+namespace {
+
+template <class Record>
+auto& DutyFlag(Record& s, int k) {
+    switch (k) {
+        case 1: return s.OptionFlag[5];
+        case 2: return s.OptionFlag[7];
+        case 3: return s.OptionFlag[19];
+        case 4: return s.FeatureFlag[6];
+        case 5: return s.FeatureFlag[7];
+        default: return s.FeatureFlag[8];
+    }
+}
+
+}  // namespace
+
+std::int16_t& DutyListFlag(records::AlldataRecord& settings, int k) { return DutyFlag(settings, k); }
+std::int16_t DutyListFlag(const records::AlldataRecord& settings, int k) { return DutyFlag(settings, k); }
+
+std::string DutyListTitle(const records::AlldataRecord& settings, int k) {
+    switch (k) {
+        case 1: return settings.DutyTitle1.get();
+        case 2: return settings.DutyTitle2.get();
+        case 3: return settings.DutyTitle3.get();
+        case 4: return settings.DutyTitle4.get();
+        case 5: return settings.DutyTitle5.get();
+        default: return settings.DutyTitle6.get();
+    }
+}
+
+bool DutyListShown(const records::AlldataRecord& settings, int k) { return DutyListFlag(settings, k) == 1; }
+
+bool RosterFeatureOn(const records::AlldataRecord& settings) { return settings.OptionFlag[0] == 1; }
+
+void ApplyProgramFiles(BoardSession& session) {
+    if (!session.ProgramPresent(DutyRotaProgram))
+        for (int k = 1; k <= 6; ++k) DutyListFlag(session.settings, k) = 0;
+    session.PlanListInUse = RosterFeatureOn(session.settings) && session.ProgramPresent(TimesheetProgram) ? -1 : 0;
+}
+
+MemoItem CheckMemoFeature(BoardSession& session) {
+    std::int16_t& memo = session.settings.FeatureFlag[2];
+    if (memo == 1) {
+        if (!session.ProgramPresent(MemoReaderProgram)) memo = 0;
+        if (!os::DirExists(session.FromClientFolder(session.MemoFolder))) memo = 0;
+    }
+    if (memo != 1) return MemoItem::Hide;
+    if (session.identity.OwnSeat != -1) return MemoItem::Show;
+    return session.IsSecondaryBoard() ? MemoItem::Keep : MemoItem::Hide;
+}
+
+ScheduleItems CheckScheduleFeature(BoardSession& session) {
+    auto& f = session.settings.FeatureFlag;
+    ScheduleItems items;
+    if (f[3] == 1) {
+        if (!session.ProgramPresent(ScheduleProgram)) f[3] = 0;
+        if (!os::DirExists(session.FromClientFolder(session.ScheduleFolder))) f[3] = 0;
+    }
+    if (f[3] != 1) {
+        items.hideSchedule = true;
+        f[4] = f[5] = 0;
+    }
+    if (f[4] != 1) {
+        items.disableMeetingBooking = true;
+        f[5] = 0;
+    }
+    items.showMeetingBookingTopLevel = f[5] == 1;
+    return items;
+}
+
+void ApplyNoticeAddress(BoardSession& session) {
+    records::FixedText<100>& notice = session.settings.NoticeAddress;
+    std::string address = helpers::PathChg(text::Trim(text::Cp932Decode(notice.raw())), session.ClientFolder);
+    if (session.IsSecondaryBoard()) {
+        const std::string shown = text::Trim(helpers::CharNullCut(address));
+        if (!shown.empty() && !shown.starts_with("\\\\") && !session.ServerFolder.empty())
+            address = text::Left(session.ServerFolder, 1) + text::Mid(address, 2);
+    }
+    notice.set(address);
+}
+
+std::string BoardCaption(const BoardSession& session) {
+    const records::AlldataRecord& s = session.settings;
+    std::string caption = LeadingText(s.TitleName[0], 15) + " " + LeadingText(s.TitleName[1], 15) + " Ombrel";
+    if (session.IsSecondaryBoard())
+        caption += "  サーバ：Ver." + text::Format(s.VersionMajor, "00") + "." + text::Format(s.VersionMinor, "00");
+    return caption;
+}
+
+}  // namespace board

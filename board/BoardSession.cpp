@@ -1,0 +1,179 @@
+#include "board/BoardSession.h"
+
+#include "board/BoardAlldata.h"
+#include "board/StartUp.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/text/strings.h"
+#include "shared/helpers/keylines.h"
+#include "shared/helpers/paths.h"
+#include "shared/helpers/shellhelpers.h"
+#include "shared/records/recordfiles.h"
+
+namespace board {
+
+namespace {
+
+bool Absolute(std::string_view path) {
+    return path.starts_with("\\\\") || (path.size() >= 2 && path[1] == ':');
+}
+
+// The first line of the path file; empty when it cannot be read.
+std::string FirstLine(std::string_view path) {
+    std::vector<std::string> lines = helpers::ReadLinesQuietly(path);
+    return lines.empty() ? std::string() : os::NormalizeWindowsPath(lines.front());
+}
+
+}  // namespace
+
+BoardSession::BoardSession(std::string clientFolder, std::string commandLine, std::string exeName)
+    : ClientFolder(std::move(clientFolder)),
+      CommandLine(std::move(commandLine)),
+      ExeName(std::move(exeName)),
+      SecondaryBoardPath(SecondaryBoardPathOf(PathSwitchValue(CommandLine), ClientFolder)) {}
+
+void BoardSession::ResetWindowState() {
+    StartupDone = 0;
+    ListViewMode = -1;
+    MemoListShownAtStart = 0;
+    PlanListInUse = 0;
+    SilentGoHomeAtShutdown = 0;
+}
+
+std::string BoardSession::ClientFile(std::string_view name) const { return records::FileIn(ClientFolder, name); }
+
+std::string BoardSession::FromClientFolder(std::string_view path) const {
+    if (path.empty()) return ClientFolder;
+    if (Absolute(path) || path.starts_with("..\\")) return helpers::PathChg(path, ClientFolder);
+    if (path.starts_with("\\")) return text::Left(ClientFolder, 2) + std::string(path);   // the root of its drive
+    return helpers::PathChg(records::FileIn(ClientFolder, path), ClientFolder);
+}
+
+std::string BoardSession::ServerFile(std::string_view name) const {
+    return records::FileIn(FromClientFolder(ServerFolder), name);
+}
+
+bool BoardSession::ProgramPresent(std::string_view exeName) const { return os::FileExists(ClientFile(exeName)); }
+
+void BoardSession::ReadPersonalSettings(const WindowBox& boardBox) {
+    SetPersonalDefaults(personal);
+    identity.OwnIpAddress.clear();
+    personal.TOP = boardBox.top;
+    personal.LEFT = boardBox.left;
+    personal.HEIGHT = boardBox.height;
+    personal.WIDTH = boardBox.width;
+    ReadKojinLines(personal, helpers::ReadLinesQuietly(ClientFile(KojinFile)));
+
+    if (IsSecondaryBoard()) {
+        const std::string viewFile = ServerViewFileName(SecondaryBoardPath);
+        if (!viewFile.empty())
+            ReadServerViewLines(personal, identity.OwnName, helpers::ReadLinesQuietly(ClientFile(viewFile)));
+    }
+
+    // The memo list opens along the bottom of the board window unless its place was stored.
+    if (personal.MTOP == -1 && personal.MLEFT == -1) {
+        personal.MTOP = personal.TOP + personal.HEIGHT - 1500;
+        personal.MLEFT = personal.LEFT;
+    }
+
+    if (os::FileExists(ClientFile(WebFile)) || helpers::DllChk("SHDOCVW.DLL")) personal.WebAvailable = 1;
+
+    // The folders: the first line of the path file up to its last backslash, and up to the one before.
+    const std::string line = FirstLine(IsSecondaryBoard() ? FromClientFolder(SecondaryBoardPath) : ClientFile(PathFile));
+    const std::size_t last = line.rfind('\\');
+    const std::size_t before = (last == std::string::npos || last == 0) ? std::string::npos : line.rfind('\\', last - 1);
+    ServerFolder = last == std::string::npos ? std::string() : text::Trim(line.substr(0, last + 1));
+    ServerRoot = before == std::string::npos ? std::string() : text::Trim(line.substr(0, before + 1));
+    MemoFolder = helpers::PathChg(ServerFolder + "Memo", ClientFolder);
+    ScheduleFolder = helpers::PathChg(ServerFolder + "Schedule", ClientFolder);
+
+    BoardAlldataLoad();
+
+    personal.STIMER = settings.ServerTimeout;
+    if (personal.WinEnd == -1) personal.WinEnd = settings.OptionFlag[9];
+    if (settings.OptionFlag[17] == 1) personal.WinEnd = 1;
+    if (!AutoRefreshAllowed()) personal.CHK01 = personal.CHK01D = 0;
+}
+
+void BoardSession::ApplyZoomLimit(std::int32_t viewportWidth) {
+    const double overhang = personal.BAIRIT / 100.0 * settings.ChartWidth - viewportWidth;
+    if (overhang > 32767) personal.BAIRIT = 100;
+}
+
+SaveResult BoardSession::subKojinWrite(const BoardCapture* board, const MemoListCapture* memoList) {
+    if (board && board->normal) {
+        personal.TOP = board->box.top;
+        personal.LEFT = board->box.left;
+        personal.HEIGHT = board->box.height;
+        personal.WIDTH = board->box.width;
+        personal.HSCROL = board->hScroll;
+        personal.VSCROL = board->vScroll;
+    }
+    if (memoList && memoList->visible) {
+        personal.MTOP = memoList->box.top;
+        personal.MLEFT = memoList->box.left;
+        personal.MHEIGH = memoList->box.height;
+        personal.MWIDTH = memoList->box.width;
+    }
+
+    if (IsSecondaryBoard()) {
+        const std::string viewFile = ServerViewFileName(SecondaryBoardPath);
+        if (viewFile.empty()) return {};
+        return WriteLinesWhole(ClientFile(viewFile), ServerViewFileLines(personal, identity.OwnName));
+    }
+
+    std::array<std::string, 8> presets = personal.PresetCopy;
+    if (board)
+        for (std::size_t i = 0; i < presets.size(); ++i)
+            presets[i] = i < board->presets.size() ? text::Trim(board->presets[i]) : std::string();
+    SaveResult result = WriteLinesWhole(ClientFile(KojinFile), KojinFileLines(personal, presets));
+    if (personal.WebAvailable == 1) {
+        SaveResult web = WriteLinesWhole(ClientFile(WebFile), {"1"});
+        if (result.ok()) result = web;
+    }
+    return result;
+}
+
+void BoardSession::BoardAlldataLoad() {
+    settingsRead = ReadSettingsRecord(ServerFile(records::AlldataFile), settings);
+    const std::string timesheet = ClientFile("勤務表.exe");
+    ApplyBoardDefaults(settings, os::FileExists(timesheet) || !os::ResolveNative(timesheet));
+}
+
+SaveResult BoardSession::CopyRosterFilesToClient() const {
+    return board::CopyRosterFilesToClient(ServerFile(""), ClientFolder);
+}
+
+bool BoardSession::IdentityFileExists() const { return os::FileExists(ClientFile(IdentityFile)); }
+
+bool BoardSession::ReadIdentity() {
+    std::optional<std::int16_t> id = ReadIdentityLines(identity, helpers::ReadLinesQuietly(ClientFile(IdentityFile)));
+    std::optional<std::int32_t> seatCount;
+    if (settingsRead) seatCount = settings.SeatCount;
+    if (id && ValidOwnSeat(*id, seatCount)) {
+        identity.OwnSeat = *id;
+        return true;
+    }
+    identity.OwnSeat = -2;
+    return false;
+}
+
+SaveResult BoardSession::SaveIdentity(const Identity& newIdentity) {
+    SaveResult result = WriteLinesWhole(ClientFile(IdentityFile), IdentityFileLines(newIdentity));
+    if (result.ok()) identity = newIdentity;
+    return result;
+}
+
+SaveResult BoardSession::BuildStatusTable() {
+    const std::string path = ClientFile(Set1File);
+    Set1Contents set1 = ReadSet1Lines(helpers::ReadLinesQuietly(path));
+    status = MakeStatusTable(settings, set1.details);
+    if (!set1.oldForm) return {};
+    return WriteLinesWhole(path, Set1Lines(set1.details));
+}
+
+SaveResult BoardSession::SaveDetailTexts(const DetailTexts& details) const {
+    return WriteLinesWhole(ClientFile(Set1File), Set1Lines(details));
+}
+
+}  // namespace board

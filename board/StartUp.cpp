@@ -1,0 +1,140 @@
+#include "board/StartUp.h"
+
+#include "platform/core/version.h"
+#include "platform/os/files.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+#include "shared/helpers/commandline.h"
+#include "shared/records/recordfiles.h"
+
+namespace board {
+
+namespace {
+
+constexpr std::string_view EnvironmentTitle = "環境エラー";
+constexpr std::string_view RegistrationTitle = "個人名称登録依頼";
+
+StartResult Refusal(StartRefusal refusal, std::string prompt, int icon, std::string title) {
+    StartResult r;
+    r.refusal = refusal;
+    r.message.prompt = std::move(prompt);
+    r.message.style = core::vbOKOnly | icon;
+    r.message.title = std::move(title);
+    return r;
+}
+
+// The lines of a message, separated by line breaks.
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string out;
+    bool first = true;
+    for (std::string_view line : lines) {
+        if (!first) out += "\r\n";
+        out += line;
+        first = false;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string PathSwitchValue(std::string_view commandLine) { return helpers::CommandGet(commandLine, "/Path="); }
+
+std::string SecondaryBoardPathOf(std::string_view pathValue, std::string_view clientFolder) {
+    if (text::EqualsNoCase(pathValue, records::FileIn(clientFolder, "Path.ini"))) return {};
+    return std::string(pathValue);
+}
+
+std::string RefusalTitle(std::string_view exeName) {
+    std::string_view name = exeName;
+    if (std::size_t dot = name.rfind('.'); dot != std::string_view::npos) name = name.substr(0, dot);
+    return std::string(name) + " 動作不可能 " + text::Format(core::VersionMajor, "00") + "." +
+           text::Format(core::VersionMinor, "00");
+}
+
+bool RefuseServerCopy(std::string_view clientFolder) {
+    return clientFolder.find("SETUP") != std::string_view::npos || clientFolder.starts_with("Y") ||
+           clientFolder.starts_with("y") || clientFolder.find("\\\\") != std::string_view::npos;
+}
+
+StartResult CheckCommandLineAndFiles(const BoardSession& session) {
+    if (text::Left(session.CommandLine, 4) != "MAIN")
+        return Refusal(StartRefusal::CommandLine, "行き先.EXEを起動して下さい。", 0, RefusalTitle(session.ExeName));
+    struct Required {
+        std::string_view file;
+        StartRefusal refusal;
+    };
+    for (const Required& r : {Required{Set1File, StartRefusal::Set1Missing}, Required{KojinFile, StartRefusal::KojinMissing},
+                              Required{PathFile, StartRefusal::PathMissing}}) {
+        if (!os::FileExists(session.ClientFile(r.file)))
+            return Refusal(r.refusal, std::string(r.file) + "がありません。", core::vbCritical, std::string(EnvironmentTitle));
+    }
+    return {};
+}
+
+StartResult CheckServerFolders(const BoardSession& session) {
+    if (RefuseServerCopy(session.ClientFolder)) {
+        const std::string& root = session.ServerRoot;
+        return Refusal(StartRefusal::ServerCopy,
+                       Lines({"共通サーバで起動しちゃ駄目ですよ！", "", root + "SETUP\\SETUP.EXE", "を実行してインストールして下さい。",
+                              "ハードディスクは常に書き込める所にして下さい。", "", root + "SETUPのファイルを",
+                              "自分のパソコンのハードディスクの同一ディレクトリに", "コピーすれば動作します。"}),
+                       0, RefusalTitle(session.ExeName));
+    }
+    if (!os::FileExists(session.ServerFile(records::AlldataFile))) {
+        const std::string file = session.ServerFolder + "AllData.tmp";
+        return Refusal(StartRefusal::AlldataMissing,
+                       Lines({file + "が存在しません", "", "以下を確認して下さい", "1.以下のパスにファイルがあるか確認して下さい",
+                              "　" + file}),
+                       0, RefusalTitle(session.ExeName));
+    }
+    return {};
+}
+
+core::MessageBoxRequest RegistrationRequest() {
+    return {"個人設定画面を表示しますので、個人名称をリストより選択して下さい", core::vbOKOnly | core::vbInformation,
+            std::string(RegistrationTitle)};
+}
+
+core::MessageBoxRequest PcNameChangedRequest() {
+    return {Lines({"ＰＣ名が変更されました", "個人設定画面を表示します", "個人名称を確認して設定を選択して下さい"}),
+            core::vbOKOnly | core::vbInformation, std::string(RegistrationTitle)};
+}
+
+StartResult CheckIdentity(BoardSession& session, std::string_view computerName, const RegistrationDialog& dialog) {
+    auto registration = [&](const core::MessageBoxRequest& message) {
+        if (dialog) dialog(message);
+    };
+    const StartResult notRegistered =
+        Refusal(StartRefusal::NotRegistered, "個人名称を登録していないため終了します", core::vbCritical, "個人名称登録未実施");
+    if (!session.IdentityFileExists()) {
+        session.identity.OwnSeat = -2;
+        registration(RegistrationRequest());
+        if (!session.IdentityFileExists()) return notRegistered;
+    }
+    if (session.IsSecondaryBoard()) {
+        session.identity.OwnSeat = -1;
+        session.identity.OwnPcName.clear();
+        return {};
+    }
+    // An [ID    ] that names no seat of the chart counts as no registration at all.
+    if (!session.ReadIdentity()) {
+        registration(RegistrationRequest());
+        if (!session.ReadIdentity()) return notRegistered;
+    }
+    if (session.identity.OwnPcName != computerName) registration(PcNameChangedRequest());
+    return {};
+}
+
+StartResult StartBoard(BoardSession& session, const StartInputs& inputs) {
+    session.ResetWindowState();
+    if (StartResult r = CheckCommandLineAndFiles(session); r.refused()) return r;
+    session.ReadPersonalSettings(inputs.boardBox);
+    if (StartResult r = CheckIdentity(session, inputs.computerName, inputs.registration); r.refused()) return r;
+    if (StartResult r = CheckServerFolders(session); r.refused()) return r;
+    // The board's own writes come after the last refusal.
+    session.BuildStatusTable();
+    session.CopyRosterFilesToClient();
+    return {};
+}
+
+}  // namespace board

@@ -1,0 +1,116 @@
+#pragma once
+// A PC's program folder and a server folder made by the test: <tmp>/PC/Ombrel is the ClientFolder,
+// <tmp>/office/DATA the ServerFolder (SETUP would lie beside it). The ClientFolder holds what an
+// installed board needs (Path.ini naming the server's Zaseki.tmp, set1.ini, 個人情報.ini) and an
+// identity for seat 5 registered on the computer "PC-05"; the server holds a settings record as the
+// running version stores it. Tests change what their case needs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/BoardSession.h"
+#include "board/StatusTable.h"
+#include "platform/os/files.h"
+#include "platform/text/cp932.h"
+#include "platform/text/strings.h"
+#include "shared/records/alldata.h"
+#include "shared/records/create.h"
+#include "shared/records/defaults.h"
+#include "tests/support/support.h"
+
+namespace boardtest {
+
+inline constexpr const char* ComputerName = "PC-05";
+
+class BoardFolders {
+public:
+    BoardFolders() {
+        std::filesystem::create_directories(root.nativePath(client));
+        std::filesystem::create_directories(root.nativePath("office/DATA"));
+        writeClient("Path.ini", {serverFolder() + "Zaseki.tmp"});
+        writeClient("set1.ini", board::Set1Lines({}));
+        writeClient("個人情報.ini", {});
+        writeClient("個人名称.ini", {"[NAME  ]山田", "[ID    ]5", "[PCNAME]PC-05", "[IPADD ]"});
+        writeAlldata(CurrentRecord());
+    }
+
+    // "Z:\...\PC\Ombrel" and "Z:\...\office\DATA\".
+    std::string clientFolder() const { return root.win(text::Replace(client, "/", "\\")); }
+    std::string serverFolder() const { return root.win("office\\DATA") + "\\"; }
+    std::string serverRoot() const { return root.win("office") + "\\"; }
+    std::string clientNative(const std::string& name) const { return root.nativePath(client + "/" + name); }
+    // Moves the ClientFolder with its files to another folder under the temporary root.
+    void moveClientTo(const std::string& folder) {
+        std::filesystem::create_directories(std::filesystem::path(root.nativePath(folder)).parent_path());
+        std::filesystem::rename(root.nativePath(client), root.nativePath(folder));
+        client = folder;
+    }
+    std::string serverNative(const std::string& name) const { return root.nativePath("office/DATA/" + name); }
+
+    // A settings record as the running version stores it: 100 seats, the default status names and
+    // colours, company "本社" and section "総務課".
+    static records::AlldataRecord CurrentRecord() {
+        records::AlldataRecord r;
+        records::SetInitialSeatLayout(r);
+        records::SetStatusDefaults(r);
+        r.TitleName[0].set("本社");
+        r.TitleName[1].set("総務課");
+        r.OptionFlag[18] = 1;
+        r.ServerTimeout = 10;
+        records::StampRunningVersion(r);
+        return r;
+    }
+    void writeAlldata(const records::AlldataRecord& r) { testsupport::WriteNativeFile(serverNative("Alldata.tmp"), r.encode()); }
+
+    // Text files of the ClientFolder: CP932 lines ended by CR LF.
+    void writeClient(const std::string& name, const std::vector<std::string>& lines) {
+        std::string bytes;
+        for (const std::string& l : lines) bytes += text::Cp932Encode(l) + "\r\n";
+        testsupport::WriteNativeFile(clientNative(name), bytes);
+    }
+    std::vector<std::string> clientLines(const std::string& name) const {
+        std::string bytes = text::Cp932Decode(testsupport::ReadNativeFile(clientNative(name)));
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < bytes.size();) {
+            std::size_t end = bytes.find("\r\n", at);
+            lines.push_back(bytes.substr(at, end - at));
+            at = end == std::string::npos ? bytes.size() : end + 2;
+        }
+        return lines;
+    }
+    bool clientHas(const std::string& name) const { return std::filesystem::exists(clientNative(name)); }
+    void removeClient(const std::string& name) { std::filesystem::remove(clientNative(name)); }
+
+    // A session of the board started in the ClientFolder with this command line.
+    board::BoardSession session(const std::string& commandLine = "MAIN") const {
+        return board::BoardSession(clientFolder(), commandLine, "Velkor.exe");
+    }
+
+    // Every file under the temporary root with its bytes.
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root.native()))
+            files[e.path().string()] = e.is_regular_file() ? testsupport::ReadNativeFile(e.path().string()) : "<dir>";
+        return files;
+    }
+
+    testsupport::TempDir root;
+    std::string client = "PC/Ombrel";   // the ClientFolder under the root
+};
+
+class BoardTest : public ::testing::Test, public BoardFolders {};
+
+// Writes through the file layer fail (disk full) after the given number of bytes while it lives.
+class FailingWrites {
+public:
+    explicit FailingWrites(std::int64_t afterBytes) { os::InjectWriteFailureAfter(afterBytes); }
+    ~FailingWrites() { os::InjectWriteFailureAfter(-1); }
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+};
+
+}  // namespace boardtest

@@ -1,0 +1,151 @@
+// The board's start: its refusals in their order, each as the one message the window shows, and
+// nothing written on the way to any of them.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "board/StartUp.h"
+#include "tests/board/board_fixture.h"
+
+namespace boardtest {
+namespace {
+
+using board::StartRefusal;
+
+constexpr const char* CommandTitle = "Velkor 動作不可能 12.20";
+
+// Runs the start; the registration dialog is cancelled, its messages kept in `shown`.
+board::StartResult Start(board::BoardSession& s, std::vector<std::string>* shown = nullptr) {
+    board::StartInputs in;
+    in.computerName = ComputerName;
+    in.boardBox = {1000, 2000, 9000, 12000};
+    in.registration = [shown](const core::MessageBoxRequest& message) {
+        if (shown) shown->push_back(message.prompt);
+    };
+    return board::StartBoard(s, in);
+}
+
+class StartUpTest : public BoardTest {
+public:
+    board::StartResult start(board::BoardSession& s) { return Start(s, &registrationMessages); }
+    std::vector<std::string> registrationMessages;
+};
+
+TEST_F(StartUpTest, RefusalsComeInTheirOrderAndWriteNothing) {
+    // Each case breaks its own check and every later one, so only the order can pick the message:
+    // it removes the files of this list from `firstMissing` on.
+    const std::vector<std::string> clientFiles = {"set1.ini", "個人情報.ini", "Path.ini", "個人名称.ini"};
+    struct Case {
+        const char* name;
+        std::string commandLine;
+        std::size_t firstMissing;   // clientFiles.size(): only the server's Alldata.tmp
+        StartRefusal refusal;
+        std::string prompt;
+        int icon;
+        std::string title;
+    };
+    const std::vector<Case> cases = {
+        {"lower-case main", "main", 0, StartRefusal::CommandLine, "行き先.EXEを起動して下さい。", 0, CommandTitle},
+        {"blank before MAIN", " MAIN", 0, StartRefusal::CommandLine, "行き先.EXEを起動して下さい。", 0, CommandTitle},
+        {"set1.ini", "MAIN /Path=x", 0, StartRefusal::Set1Missing, "set1.iniがありません。", core::vbCritical, "環境エラー"},
+        {"個人情報.ini", "MAIN", 1, StartRefusal::KojinMissing, "個人情報.iniがありません。", core::vbCritical, "環境エラー"},
+        {"Path.ini", "MAIN", 2, StartRefusal::PathMissing, "Path.iniがありません。", core::vbCritical, "環境エラー"},
+        {"identity", "MAIN", 3, StartRefusal::NotRegistered, "個人名称を登録していないため終了します", core::vbCritical,
+         "個人名称登録未実施"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardFolders t;
+        for (std::size_t i = c.firstMissing; i < clientFiles.size(); ++i) t.removeClient(clientFiles[i]);
+        std::filesystem::remove(t.serverNative("Alldata.tmp"));
+        const auto before = t.snapshot();
+        board::BoardSession s = t.session(c.commandLine);
+        board::StartResult r = Start(s);
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_EQ(r.message.prompt, c.prompt);
+        EXPECT_EQ(r.message.icon(), c.icon);
+        EXPECT_EQ(r.message.buttons(), core::vbOKOnly);
+        EXPECT_EQ(r.message.title, c.title);
+        EXPECT_EQ(t.snapshot(), before);
+    }
+}
+
+TEST_F(StartUpTest, ServerCopyIsRefusedBeforeTheMissingSettingsRecord) {
+    moveClientTo("office/SETUP/Ombrel");
+    std::filesystem::remove(serverNative("Alldata.tmp"));
+    const auto before = snapshot();
+    board::BoardSession s = session();
+    board::StartResult r = start(s);
+    EXPECT_EQ(r.refusal, StartRefusal::ServerCopy);
+    const std::string root = serverRoot();
+    EXPECT_EQ(r.message.prompt, "共通サーバで起動しちゃ駄目ですよ！\r\n\r\n" + root + "SETUP\\SETUP.EXE\r\n" +
+                                    "を実行してインストールして下さい。\r\nハードディスクは常に書き込める所にして下さい。\r\n\r\n" +
+                                    root + "SETUPのファイルを\r\n自分のパソコンのハードディスクの同一ディレクトリに\r\n" +
+                                    "コピーすれば動作します。");
+    EXPECT_EQ(r.message.icon(), 0);
+    EXPECT_EQ(r.message.title, CommandTitle);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(StartUpTest, MissingSettingsRecordNamesTheServerFolder) {
+    std::filesystem::remove(serverNative("Alldata.tmp"));
+    const auto before = snapshot();
+    board::BoardSession s = session();
+    board::StartResult r = start(s);
+    EXPECT_EQ(r.refusal, StartRefusal::AlldataMissing);
+    const std::string file = serverFolder() + "AllData.tmp";
+    EXPECT_EQ(r.message.prompt, file + "が存在しません\r\n\r\n以下を確認して下さい\r\n1.以下のパスにファイルがあるか確認して下さい\r\n　" + file);
+    EXPECT_EQ(r.message.icon(), 0);
+    EXPECT_EQ(r.message.title, CommandTitle);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(StartUpTest, EmptyPathFileLooksInTheClientFolder) {
+    writeClient("Path.ini", {});
+    board::BoardSession s = session();
+    board::StartResult r = start(s);
+    EXPECT_EQ(r.refusal, StartRefusal::AlldataMissing);
+    EXPECT_TRUE(r.message.prompt.starts_with("AllData.tmpが存在しません\r\n"));
+
+    // A settings record in the ClientFolder itself is then found.
+    testsupport::WriteNativeFile(clientNative("Alldata.tmp"), CurrentRecord().encode());
+    board::BoardSession again = session();
+    EXPECT_FALSE(start(again).refused());
+}
+
+TEST_F(StartUpTest, PassingStartBuildsTheStatusTableAndCopiesTheRosterFiles) {
+    testsupport::WriteNativeFile(serverNative("Kinmu.tmp"), "duty patterns");
+    testsupport::WriteNativeFile(serverNative("Calen.tmp"), "calendar");
+    board::BoardSession s = session("MAIN");
+    board::StartResult r = start(s);
+    ASSERT_FALSE(r.refused()) << r.message.prompt;
+    EXPECT_TRUE(registrationMessages.empty());
+    EXPECT_EQ(s.identity.OwnSeat, 5);
+    EXPECT_EQ(s.identity.OwnName, "山田");
+    EXPECT_EQ(s.ServerFolder, serverFolder());
+    EXPECT_EQ(s.status.StatusLabel[2], "休暇");
+    EXPECT_EQ(s.ListViewMode, -1);
+    EXPECT_EQ(testsupport::ReadNativeFile(clientNative("Kinmu.tmp")), "duty patterns");
+    EXPECT_EQ(testsupport::ReadNativeFile(clientNative("Calen.tmp")), "calendar");
+}
+
+TEST(RefuseServerCopy, FolderRules) {
+    struct Case {
+        const char* folder;
+        bool refused;
+    };
+    for (const Case& c : {Case{"C:\\Ombrel", false}, Case{"C:\\SETUP\\Ombrel", true}, Case{"C:\\setup\\Ombrel", false},
+                          Case{"Y:\\Ombrel", true}, Case{"y:\\Ombrel", true}, Case{"\\\\fs01\\share\\Ombrel", true},
+                          Case{"Z:\\home\\u\\Ombrel", false}})
+        EXPECT_EQ(board::RefuseServerCopy(c.folder), c.refused) << c.folder;
+}
+
+TEST(SecondaryBoardPath, OwnPathFileMakesAPrimaryBoard) {
+    EXPECT_EQ(board::PathSwitchValue("MAIN /Path=C:\\Ombrel\\SERVER0002.ini"), "C:\\Ombrel\\SERVER0002.ini");
+    EXPECT_EQ(board::SecondaryBoardPathOf("c:\\ombrel\\PATH.INI", "C:\\Ombrel"), "");
+    EXPECT_EQ(board::SecondaryBoardPathOf("C:\\Ombrel\\SERVER0002.ini", "C:\\Ombrel"), "C:\\Ombrel\\SERVER0002.ini");
+    EXPECT_EQ(board::SecondaryBoardPathOf("", "C:\\Ombrel"), "");
+}
+
+}  // namespace
+}  // namespace boardtest
