@@ -1,8 +1,8 @@
 #include "platform/ui/testing.h"
 
 #include <filesystem>
-#include <stdexcept>
 
+#include "platform/core/services.h"
 #include "platform/os/paths.h"
 #include "platform/ui/input.h"
 #include "platform/ui/runtime.h"
@@ -22,12 +22,7 @@ std::string describe(const Object& o) {
 }  // namespace
 
 Session::Session() {
-    // Failures go where the message-box service in place sends an unexpected box.
-    if (auto* scripted = dynamic_cast<core::ScriptedMessageBoxes*>(&core::messageBoxService()))
-        onFailure = scripted->onUnexpected;
-    if (!onFailure) onFailure = [](const std::string& what) { throw std::logic_error(what); };
-
-    previousBoxes_ = &core::messageBoxService();
+    onFailure = [](const std::string& what) { core::ReportUnexpected(what); };
     boxes_.onUnexpected = [this](const std::string& what) { fail(what); };
 
     if (auto* fake = dynamic_cast<core::FakeClock*>(&core::clock())) {

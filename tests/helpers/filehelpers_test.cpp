@@ -6,12 +6,14 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/core/services.h"
 #include "platform/os/files.h"
 #include "platform/os/shell.h"
 #include "platform/text/cp932.h"
 #include "shared/helpers/chars.h"
 #include "shared/helpers/filehelpers.h"
 #include "tests/os/fixture.h"
+#include "tests/support/faults.h"
 
 namespace {
 
@@ -20,24 +22,14 @@ using testsupport::ReadNativeFile;
 using testsupport::TempDir;
 using testsupport::WriteNativeFile;
 
-// Every entry of a native folder, hidden ones included.
-std::vector<std::string> Entries(const std::string& native) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(native)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class FileHelpers : public ::testing::Test {
 protected:
     void TearDown() override {
-        os::InjectWriteFailureAfter(-1);
         SetSearchDirQuiet(false);
         SetSearchDirStop(0);
-        SetSearchDirEventHandler(nullptr);
     }
     TempDir tmp;
-    ostest::ScopedConfig config{tmp};
+    testsupport::ScopedConfig config{tmp};
 };
 
 TEST_F(FileHelpers, FilWriChkOnWritableAndMissingFiles) {
@@ -95,7 +87,7 @@ TEST_F(FileHelpers, ScrambledTextRoundTrip) {
     const std::string memo = "明日の会議は１０時からです。\r\nABC ｶﾀｶﾅ";
     std::string path = tmp.win("Memo\\01／02 10：00｜秘密｜山田_鈴木.ini");
     std::filesystem::create_directories(tmp.nativePath("Memo"));
-    std::vector<std::string> before = Entries(tmp.native());
+    std::vector<std::string> before = tmp.list();
     ASSERT_TRUE(WriteScrambledText(memo, path));
 
     std::string bytes = ReadNativeFile(tmp.nativePath("Memo/01／02 10：00｜秘密｜山田_鈴木.ini"));
@@ -105,8 +97,8 @@ TEST_F(FileHelpers, ScrambledTextRoundTrip) {
         ASSERT_EQ(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(plain[i]) ^ ScrambleValue);
     EXPECT_EQ(ReadScrambledText(path), memo);
     // No scratch or temporary file is left anywhere.
-    EXPECT_EQ(Entries(tmp.native()), before);
-    EXPECT_EQ(Entries(tmp.nativePath("Memo")), std::vector<std::string>{"01／02 10：00｜秘密｜山田_鈴木.ini"});
+    EXPECT_EQ(tmp.list(), before);
+    EXPECT_EQ(tmp.list("Memo"), std::vector<std::string>{"01／02 10：00｜秘密｜山田_鈴木.ini"});
 }
 
 // A shorter text written over a longer memo leaves exactly its own bytes (a write in place would
@@ -127,12 +119,13 @@ TEST_F(FileHelpers, ScrambledTextFailures) {
 
     std::string path = tmp.win("memo.ini");
     ASSERT_TRUE(WriteScrambledText("前の本文", path));
-    std::vector<std::string> before = Entries(tmp.native());
-    os::InjectWriteFailureAfter(3);
-    EXPECT_FALSE(WriteScrambledText("新しい本文", path));
-    os::InjectWriteFailureAfter(-1);
+    std::vector<std::string> before = tmp.list();
+    {
+        testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterBytes{3});
+        EXPECT_FALSE(WriteScrambledText("新しい本文", path));
+    }
     EXPECT_EQ(ReadScrambledText(path), "前の本文");
-    EXPECT_EQ(Entries(tmp.native()), before);
+    EXPECT_EQ(tmp.list(), before);
 
     chmod(tmp.nativePath("memo.ini").c_str(), 0444);
     EXPECT_FALSE(WriteScrambledText("x", path));
@@ -193,10 +186,10 @@ TEST_F(SearchDirTest, MissingFolderAddsNothing) {
 TEST_F(SearchDirTest, EventsQuietSettingAndStopFlag) {
     int events = 0;
     std::vector<std::string> list;
-    SetSearchDirEventHandler([&] {
+    core::ScopedInterfaceServices pump({.pumpEvents = [&] {
         ++events;
         if (list.size() == 2) SetSearchDirStop(-1);   // a handler asks the search to end
-    });
+    }});
     EXPECT_TRUE(SearchDir(root, "*.txt", -1, list, -1, -1));
     EXPECT_EQ(list, (std::vector<std::string>{root + "\\A.TXT", root + "\\b.txt"}));
     EXPECT_GT(events, 0);

@@ -30,7 +30,7 @@ protected:
     }
 
     TempDir tmp;
-    ostest::ScopedConfig config{tmp};
+    testsupport::ScopedConfig config{tmp};
     ostest::ArgRecorder recorder{tmp};
 };
 

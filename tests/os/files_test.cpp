@@ -12,18 +12,22 @@
 #include "platform/os/shell.h"
 #include "platform/text/dates.h"
 #include "tests/os/fixture.h"
+#include "tests/support/faults.h"
 
 namespace {
 
+using testsupport::AfterBytes;
+using testsupport::AfterCalls;
+using testsupport::Io;
+using testsupport::IoFault;
 using testsupport::ReadNativeFile;
 using testsupport::TempDir;
 using testsupport::WriteNativeFile;
 
 class Files : public ::testing::Test {
 protected:
-    void TearDown() override { os::InjectWriteFailureAfter(-1); }
     TempDir tmp;
-    ostest::ScopedConfig config{tmp};
+    testsupport::ScopedConfig config{tmp};
 };
 
 // The error number an operation fails with; 0 when it does not fail.
@@ -34,14 +38,6 @@ int ErrorOf(const std::function<void()>& op) {
         return e.number();
     }
     return 0;
-}
-
-// Every entry of a native folder, hidden ones included.
-std::vector<std::string> Entries(const std::string& native) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(native)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(Errors, NumbersAndTexts) {
@@ -192,20 +188,72 @@ TEST_F(Files, TextLinesInCp932) {
 // temporary file behind.
 TEST_F(Files, FailedRewriteLeavesTheFileWhole) {
     os::WriteTextLines(tmp.win("個人情報.ini"), {"[ID    ]12", "[NAME  ]山田"});
-    std::string before = ReadNativeFile(tmp.nativePath("個人情報.ini"));
-    std::vector<std::string> entries = Entries(tmp.native());
+    const testsupport::Snapshot before = tmp.snapshot();
 
-    os::InjectWriteFailureAfter(5);
-    EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("個人情報.ini"), {"[ID    ]13", "[NAME  ]鈴木"}); }),
-              os::ErrDiskFull);
-    os::InjectWriteFailureAfter(0, EIO);
-    EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(tmp.win("個人情報.ini"), "x"); }), os::ErrDeviceIO);
-    os::InjectWriteFailureAfter(3);
-    EXPECT_EQ(ErrorOf([&] { os::CopyFile(tmp.win("個人情報.ini"), tmp.win("copy.ini")); }), 61);
-    os::InjectWriteFailureAfter(-1);
+    {
+        IoFault full(Io::Write, AfterBytes{5});
+        EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("個人情報.ini"), {"[ID    ]13", "[NAME  ]鈴木"}); }),
+                  os::ErrDiskFull);
+    }
+    {
+        IoFault broken(Io::Write, AfterBytes{0}, EIO);
+        EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(tmp.win("個人情報.ini"), "x"); }), os::ErrDeviceIO);
+    }
+    {
+        IoFault full(Io::Write, AfterBytes{3});
+        EXPECT_EQ(ErrorOf([&] { os::CopyFile(tmp.win("個人情報.ini"), tmp.win("copy.ini")); }), 61);
+    }
+    // A share that drops the file when it is closed, or refuses the final rename.
+    {
+        IoFault share(Io::Close, AfterCalls{0}, EIO);
+        EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("個人情報.ini"), {"x"}); }), os::ErrDeviceIO);
+    }
+    {
+        IoFault share(Io::Rename, AfterCalls{0}, EACCES);
+        EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("個人情報.ini"), {"x"}); }), 70);
+    }
 
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("個人情報.ini")), before);
-    EXPECT_EQ(Entries(tmp.native()), entries);
+    EXPECT_TRUE(testsupport::SameBytes(before, tmp.snapshot()));
+}
+
+// Record files report a failed read, write or close with its number; a record written before the
+// failure stays.
+TEST_F(Files, RecordFileFailuresCarryTheirNumbers) {
+    const std::string path = tmp.win("Zaseki.tmp");
+    os::WriteRecord(path, 4, 1, "AAAA");
+    {
+        IoFault failing(Io::Read, AfterBytes{2}, EIO);
+        EXPECT_EQ(ErrorOf([&] { os::ReadRecord(path, 4, 1); }), os::ErrDeviceIO);
+        EXPECT_EQ(ErrorOf([&] { os::ReadAllBytes(path); }), os::ErrDeviceIO);
+    }
+    {
+        IoFault full(Io::Write, AfterCalls{1});
+        os::RecordFile f(path, 4);
+        f.write(2, "BBBB");
+        EXPECT_EQ(ErrorOf([&] { f.write(3, "CCCC"); }), os::ErrDiskFull);
+        EXPECT_EQ(full.calls(), 2);
+        EXPECT_EQ(full.failures(), 1);
+    }
+    {
+        IoFault share(Io::Close, AfterCalls{0}, EIO);
+        EXPECT_EQ(ErrorOf([&] { os::WriteRecord(path, 4, 3, "DDDD"); }), os::ErrDeviceIO);
+        EXPECT_EQ(ErrorOf([&] { os::AppendTextLines(tmp.win("log.txt"), {"x"}); }), os::ErrDeviceIO);
+    }
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Zaseki.tmp")), "AAAABBBBDDDD");
+}
+
+// Faults nest: the newest is asked first; each ends with its object.
+TEST_F(Files, FaultsNestAndEndWithTheirScope) {
+    const std::string path = tmp.win("a.tmp");
+    IoFault outer(Io::Write, AfterBytes{8});
+    {
+        IoFault inner(Io::Rename, AfterCalls{0}, EACCES);
+        EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(path, "1234"); }), 70);
+        EXPECT_EQ(ErrorOf([&] { os::RenameFile(tmp.win("x"), tmp.win("y")); }), 53);   // no such file: never asked
+    }
+    os::WriteAllBytesAtomic(path, "5678");                      // the bytes 1 to 4 went through above
+    EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(path, "9"); }), os::ErrDiskFull);
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("a.tmp")), "5678");
 }
 
 TEST_F(Files, RewriteKeepsPermissionsAndLinks) {
@@ -275,7 +323,7 @@ TEST_F(Files, OperationsFindMixedCaseNames) {
     EXPECT_EQ(os::ListDir(tmp.win("DATA"), "kinmu.*"), std::vector<std::string>{"Kinmu.tmp"});
     // A change of case only is a rename of the same file.
     os::RenameFile(tmp.win("data\\kinmu.tmp"), tmp.win("Data\\KINMU.TMP"));
-    EXPECT_EQ(Entries(tmp.nativePath("Data")), std::vector<std::string>{"KINMU.TMP"});
+    EXPECT_EQ(tmp.list("Data"), std::vector<std::string>{"KINMU.TMP"});
 }
 
 TEST_F(Files, CopyKeepsWriteTimeAndPermissions) {

@@ -16,7 +16,7 @@ using testsupport::TempDir;
 class Paths : public ::testing::Test {
 protected:
     TempDir tmp;
-    ostest::ScopedConfig config{tmp};
+    testsupport::ScopedConfig config{tmp};
 };
 
 TEST_F(Paths, WindowsToNative) {

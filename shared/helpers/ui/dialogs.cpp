@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "platform/ui/services.h"
-#include "shared/helpers/filehelpers.h"
 
 namespace helpers {
 
@@ -31,10 +30,6 @@ std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::str
 
     if (!current.empty()) std::filesystem::current_path(current, ec);   // errors here are ignored
     return chosen;
-}
-
-void ConnectHelpersToForms() {
-    SetSearchDirEventHandler([] { ui::DoEvents(); });
 }
 
 }  // namespace helpers
