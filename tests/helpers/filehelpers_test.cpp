@@ -18,9 +18,7 @@
 namespace {
 
 using namespace helpers;
-using testsupport::ReadNativeFile;
 using testsupport::TempDir;
-using testsupport::WriteNativeFile;
 
 class FileHelpers : public ::testing::Test {
 protected:
@@ -33,16 +31,16 @@ protected:
 };
 
 TEST_F(FileHelpers, FilWriChkOnWritableAndMissingFiles) {
-    WriteNativeFile(tmp.nativePath("行き先.exe"), "image bytes");
+    tmp.put("行き先.exe", "image bytes");
     EXPECT_TRUE(FilWriChk(0, tmp.win("行き先.EXE")));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("行き先.exe")), "image bytes");
+    EXPECT_EQ(tmp.bytes("行き先.exe"), "image bytes");
     // The updater relies on a missing file being created empty.
     EXPECT_TRUE(FilWriChk(0, tmp.win("Tirrow.EXE")));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Tirrow.EXE")), "");
+    EXPECT_EQ(tmp.bytes("Tirrow.EXE"), "");
 }
 
 TEST_F(FileHelpers, FilWriChkFailsEveryAttempt) {
-    WriteNativeFile(tmp.nativePath("ro.exe"), "x");
+    tmp.put("ro.exe", "x");
     chmod(tmp.nativePath("ro.exe").c_str(), 0444);
     std::filesystem::create_directories(tmp.nativePath("locked"));
     chmod(tmp.nativePath("locked").c_str(), 0555);
@@ -67,11 +65,11 @@ TEST_F(FileHelpers, FilWriChkOnARunningProgram) {
 }
 
 TEST_F(FileHelpers, DeleteFileQuietlyIgnoresEveryFailure) {
-    WriteNativeFile(tmp.nativePath("Scrudel.ini"), "x");
+    tmp.put("Scrudel.ini", "x");
     KillQuietly(tmp.win("SCRUDEL.INI"));
     EXPECT_FALSE(std::filesystem::exists(tmp.nativePath("Scrudel.ini")));
 
-    WriteNativeFile(tmp.nativePath("ro.ini"), "x");
+    tmp.put("ro.ini", "x");
     chmod(tmp.nativePath("ro.ini").c_str(), 0444);
     DeleteFileQuietly(tmp.win("ro.ini"));
     EXPECT_TRUE(std::filesystem::exists(tmp.nativePath("ro.ini")));
@@ -90,7 +88,7 @@ TEST_F(FileHelpers, ScrambledTextRoundTrip) {
     std::vector<std::string> before = tmp.list();
     ASSERT_TRUE(WriteScrambledText(memo, path));
 
-    std::string bytes = ReadNativeFile(tmp.nativePath("Memo/01／02 10：00｜秘密｜山田_鈴木.ini"));
+    std::string bytes = tmp.bytes("Memo/01／02 10：00｜秘密｜山田_鈴木.ini");
     EXPECT_EQ(static_cast<std::int32_t>(bytes.size()), MojiByteLen(memo));
     std::string plain = text::Cp932Encode(memo);
     for (std::size_t i = 0; i < bytes.size(); ++i)
@@ -149,7 +147,7 @@ protected:
             std::filesystem::create_directories(tmp.nativePath(folder));
         for (const char* file : {"root/b.txt", "root/A.TXT", "root/c.ini", "root/.hidden.txt", "root/sub/c.txt",
                                  "root/Sub2/deep/d.txt", "root/.svn/e.txt", "elsewhere/f.txt"})
-            WriteNativeFile(tmp.nativePath(file), "");
+            tmp.put(file, "");
         std::filesystem::create_directories(tmp.nativePath("root/dir.txt"));
         std::filesystem::create_directory_symlink(tmp.nativePath("elsewhere"), tmp.nativePath("root/link"));
         root = tmp.win("root");

@@ -20,9 +20,7 @@ using testsupport::AfterBytes;
 using testsupport::AfterCalls;
 using testsupport::Io;
 using testsupport::IoFault;
-using testsupport::ReadNativeFile;
 using testsupport::TempDir;
-using testsupport::WriteNativeFile;
 
 class Files : public ::testing::Test {
 protected:
@@ -82,17 +80,17 @@ TEST_F(Files, RecordFileCreatesReadsBeyondEndAndExtends) {
         EXPECT_EQ(f.recordCount(), 0);
         EXPECT_EQ(f.read(7), std::string(4, '\0'));
     }
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Zaseki.tmp")), "");
+    EXPECT_EQ(tmp.bytes("Zaseki.tmp"), "");
 
     os::WriteRecord(path, 4, 3, "CCCC");
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Zaseki.tmp")), std::string(8, '\0') + "CCCC");
+    EXPECT_EQ(tmp.bytes("Zaseki.tmp"), std::string(8, '\0') + "CCCC");
     os::WriteRecord(path, 4, 1, "AAAA");
     EXPECT_EQ(os::ReadRecord(path, 4, 1), "AAAA");
     EXPECT_EQ(os::ReadRecord(path, 4, 2), std::string(4, '\0'));
     EXPECT_EQ(os::ReadRecord(path, 4, 4), std::string(4, '\0'));
 
     // A truncated last record reads with NUL bytes for the missing part.
-    WriteNativeFile(tmp.nativePath("Short.tmp"), "AAAABB");
+    tmp.put("Short.tmp", "AAAABB");
     os::RecordFile f(tmp.win("Short.tmp"), 4);
     EXPECT_EQ(f.recordCount(), 1);
     EXPECT_EQ(f.byteLength(), 6);
@@ -104,7 +102,7 @@ TEST_F(Files, RecordFileCreatesReadsBeyondEndAndExtends) {
 TEST_F(Files, ReadOnlyFileRefusesWritesEvenForRoot) {
     std::string path = tmp.win("Alldata.tmp");
     os::WriteRecord(path, 4, 1, "AAAA");
-    WriteNativeFile(tmp.nativePath("other.txt"), "x");
+    tmp.put("other.txt", "x");
     os::SetReadOnly(path, true);
     EXPECT_TRUE(os::IsReadOnly(path));
 
@@ -125,21 +123,21 @@ TEST_F(Files, ReadOnlyFileRefusesWritesEvenForRoot) {
 
 TEST_F(Files, FolderWithoutWritePermissionRefusesNewEntries) {
     std::filesystem::create_directories(tmp.nativePath("ro"));
-    WriteNativeFile(tmp.nativePath("ro/old.txt"), "old");
+    tmp.put("ro/old.txt", "old");
     chmod(tmp.nativePath("ro").c_str(), 0555);
     EXPECT_EQ(ErrorOf([&] { os::TestOpenForWrite(tmp.win("ro\\new.txt")); }), 70);
     EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("ro\\old.txt"), {"new"}); }), 70);
     EXPECT_EQ(ErrorOf([&] { os::DeleteFile(tmp.win("ro\\old.txt")); }), 70);
     EXPECT_EQ(ErrorOf([&] { os::MakeDir(tmp.win("ro\\sub")); }), 70);
     EXPECT_FALSE(os::PathExists(tmp.win("ro\\new.txt")));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("ro/old.txt")), "old");
+    EXPECT_EQ(tmp.bytes("ro/old.txt"), "old");
 }
 
 TEST_F(Files, ErrorNumbersOfOperations) {
     std::filesystem::create_directories(tmp.nativePath("dir/full"));
-    WriteNativeFile(tmp.nativePath("dir/full/x.txt"), "x");
-    WriteNativeFile(tmp.nativePath("a.txt"), "a");
-    WriteNativeFile(tmp.nativePath("b.txt"), "b");
+    tmp.put("dir/full/x.txt", "x");
+    tmp.put("a.txt", "a");
+    tmp.put("b.txt", "b");
     struct Case {
         const char* what;
         std::function<void()> op;
@@ -163,25 +161,25 @@ TEST_F(Files, ErrorNumbersOfOperations) {
         {"copy into missing folder", [&] { os::CopyFile(tmp.win("a.txt"), tmp.win("nofolder\\c.txt")); }, 76},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.op), c.number) << c.what;
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("b.txt")), "b");
+    EXPECT_EQ(tmp.bytes("b.txt"), "b");
 }
 
 TEST_F(Files, TextLinesInCp932) {
     // "行き先" in CP932, then lines ending in CR LF, LF and CR, and a last line without an ending.
-    WriteNativeFile(tmp.nativePath("t.ini"), "\x8d\x73\x82\xab\x90\xe6\r\nb\nc\rd\r\n\r\nlast");
+    tmp.put("t.ini", "\x8d\x73\x82\xab\x90\xe6\r\nb\nc\rd\r\n\r\nlast");
     EXPECT_EQ(os::ReadTextLines(tmp.win("t.ini")),
               (std::vector<std::string>{"行き先", "b", "c", "d", "", "last"}));
-    WriteNativeFile(tmp.nativePath("e.ini"), "");
+    tmp.put("e.ini", "");
     EXPECT_TRUE(os::ReadTextLines(tmp.win("e.ini")).empty());
-    WriteNativeFile(tmp.nativePath("n.ini"), "one\r\n");
+    tmp.put("n.ini", "one\r\n");
     EXPECT_EQ(os::ReadTextLines(tmp.win("n.ini")), std::vector<std::string>{"one"});
 
     os::WriteTextLines(tmp.win("w.ini"), {"行き先", "", "x"});
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("w.ini")), "\x8d\x73\x82\xab\x90\xe6\r\n\r\nx\r\n");
+    EXPECT_EQ(tmp.bytes("w.ini"), "\x8d\x73\x82\xab\x90\xe6\r\n\r\nx\r\n");
     os::AppendTextLines(tmp.win("w.ini"), {"y"});
     os::AppendTextLines(tmp.win("new.ini"), {"z"});
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("w.ini")), "\x8d\x73\x82\xab\x90\xe6\r\n\r\nx\r\ny\r\n");
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("new.ini")), "z\r\n");
+    EXPECT_EQ(tmp.bytes("w.ini"), "\x8d\x73\x82\xab\x90\xe6\r\n\r\nx\r\ny\r\n");
+    EXPECT_EQ(tmp.bytes("new.ini"), "z\r\n");
 }
 
 // A rewrite that fails on the way (the disk fills up) leaves the earlier file whole and no
@@ -239,7 +237,7 @@ TEST_F(Files, RecordFileFailuresCarryTheirNumbers) {
         EXPECT_EQ(ErrorOf([&] { os::WriteRecord(path, 4, 3, "DDDD"); }), os::ErrDeviceIO);
         EXPECT_EQ(ErrorOf([&] { os::AppendTextLines(tmp.win("log.txt"), {"x"}); }), os::ErrDeviceIO);
     }
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Zaseki.tmp")), "AAAABBBBDDDD");
+    EXPECT_EQ(tmp.bytes("Zaseki.tmp"), "AAAABBBBDDDD");
 }
 
 // Faults nest: the newest is asked first; each ends with its object.
@@ -253,16 +251,16 @@ TEST_F(Files, FaultsNestAndEndWithTheirScope) {
     }
     os::WriteAllBytesAtomic(path, "5678");                      // the bytes 1 to 4 went through above
     EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(path, "9"); }), os::ErrDiskFull);
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("a.tmp")), "5678");
+    EXPECT_EQ(tmp.bytes("a.tmp"), "5678");
 }
 
 TEST_F(Files, RewriteKeepsPermissionsAndLinks) {
-    WriteNativeFile(tmp.nativePath("real.ini"), "old");
+    tmp.put("real.ini", "old");
     chmod(tmp.nativePath("real.ini").c_str(), 0640);
     std::filesystem::create_symlink("real.ini", tmp.nativePath("link.ini"));
     os::WriteTextLines(tmp.win("link.ini"), {"new"});
     EXPECT_TRUE(std::filesystem::is_symlink(tmp.nativePath("link.ini")));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("real.ini")), "new\r\n");
+    EXPECT_EQ(tmp.bytes("real.ini"), "new\r\n");
     struct stat st;
     stat(tmp.nativePath("real.ini").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -270,7 +268,7 @@ TEST_F(Files, RewriteKeepsPermissionsAndLinks) {
 
 TEST_F(Files, ListingInNameOrderWithoutRegardToCase) {
     for (const char* name : {"b.txt", "A.TXT", "c.ini", "a.txt.bak", ".hidden.txt", "Memo 1.txt"})
-        WriteNativeFile(tmp.nativePath(name), "");
+        tmp.put(name, "");
     std::filesystem::create_directories(tmp.nativePath("Sub"));
     std::filesystem::create_directories(tmp.nativePath("dir.txt"));
     std::filesystem::create_directories(tmp.nativePath(".svn"));
@@ -310,14 +308,14 @@ TEST_F(Files, PatternMatching) {
 
 TEST_F(Files, OperationsFindMixedCaseNames) {
     std::filesystem::create_directories(tmp.nativePath("Data"));
-    WriteNativeFile(tmp.nativePath("Data/Kinmu.tmp"), "kinmu");
+    tmp.put("Data/Kinmu.tmp", "kinmu");
     EXPECT_TRUE(os::FileExists(tmp.win("DATA\\KINMU.TMP")));
     EXPECT_TRUE(os::DirExists(tmp.win("data")));
     EXPECT_EQ(os::FileLen(tmp.win("data\\kinmu.tmp")), 5);
     os::CopyFile(tmp.win("DATA\\kinmu.TMP"), tmp.win("data\\Copy.tmp"));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Data/Copy.tmp")), "kinmu");
+    EXPECT_EQ(tmp.bytes("Data/Copy.tmp"), "kinmu");
     os::RenameFile(tmp.win("DATA\\COPY.TMP"), tmp.win("data\\Moved.tmp"));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Data/Moved.tmp")), "kinmu");
+    EXPECT_EQ(tmp.bytes("Data/Moved.tmp"), "kinmu");
     os::DeleteFile(tmp.win("data\\MOVED.TMP"));
     EXPECT_FALSE(std::filesystem::exists(tmp.nativePath("Data/Moved.tmp")));
     EXPECT_EQ(os::ListDir(tmp.win("DATA"), "kinmu.*"), std::vector<std::string>{"Kinmu.tmp"});
@@ -327,15 +325,15 @@ TEST_F(Files, OperationsFindMixedCaseNames) {
 }
 
 TEST_F(Files, CopyKeepsWriteTimeAndPermissions) {
-    WriteNativeFile(tmp.nativePath("Velkor.exe"), "image");
+    tmp.put("Velkor.exe", "image");
     chmod(tmp.nativePath("Velkor.exe").c_str(), 0755);
     double stamp = text::DateSerial(2024, 3, 1) + text::TimeSerial(12, 34, 56);
     os::SetFileDateTime(tmp.win("Velkor.exe"), stamp);
     EXPECT_EQ(text::FormatDateTime(os::FileDateTime(tmp.win("Velkor.exe"))), "2024/03/01 12:34:56");
 
-    WriteNativeFile(tmp.nativePath("old.exe"), "an older and longer image");
+    tmp.put("old.exe", "an older and longer image");
     os::CopyFile(tmp.win("Velkor.exe"), tmp.win("old.exe"));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("old.exe")), "image");
+    EXPECT_EQ(tmp.bytes("old.exe"), "image");
     EXPECT_EQ(text::FormatDateTime(os::FileDateTime(tmp.win("old.exe"))), "2024/03/01 12:34:56");
     struct stat st;
     stat(tmp.nativePath("old.exe").c_str(), &st);
@@ -352,9 +350,9 @@ TEST_F(Files, MakeAndRemoveFolders) {
 }
 
 TEST_F(Files, OpenForWriteTest) {
-    WriteNativeFile(tmp.nativePath("Tirrow.exe"), "content");
+    tmp.put("Tirrow.exe", "content");
     os::TestOpenForWrite(tmp.win("TIRROW.EXE"));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Tirrow.exe")), "content");
+    EXPECT_EQ(tmp.bytes("Tirrow.exe"), "content");
     os::TestOpenForWrite(tmp.win("Memo.exe"));
     EXPECT_TRUE(std::filesystem::exists(tmp.nativePath("Memo.exe")));
     EXPECT_EQ(std::filesystem::file_size(tmp.nativePath("Memo.exe")), 0u);

@@ -219,13 +219,20 @@ std::string ReadNativeFile(const std::string& nativePath) {
 
 void WriteNativeRecord(const std::string& nativePath, std::size_t length, std::int64_t n, const std::string& bytes) {
     if (n < 1 || bytes.size() != length) throw std::invalid_argument("record number or length");
-    std::fstream f(nativePath, std::ios::binary | std::ios::in | std::ios::out);
-    if (!f.is_open()) f.open(nativePath, std::ios::binary | std::ios::out);
-    if (!f.is_open()) throw std::runtime_error("cannot write " + nativePath);
-    // Seeking past the end and writing leaves NUL bytes in between.
-    f.seekp(static_cast<std::streamoff>(n - 1) * static_cast<std::streamoff>(length));
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!f) throw std::runtime_error("cannot write " + nativePath);
+    // A read-only file is written all the same and stays read-only.
+    std::error_code ec;
+    const fs::perms before = fs::status(nativePath, ec).permissions();
+    const bool readOnly = !ec && (before & fs::perms::owner_write) == fs::perms::none;
+    if (readOnly) fs::permissions(nativePath, fs::perms::owner_write, fs::perm_options::add);
+    {
+        std::fstream f(nativePath, std::ios::binary | std::ios::in | std::ios::out);
+        if (!f.is_open()) f.open(nativePath, std::ios::binary | std::ios::out);
+        // Seeking past the end and writing leaves NUL bytes in between.
+        f.seekp(static_cast<std::streamoff>(n - 1) * static_cast<std::streamoff>(length));
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!f) throw std::runtime_error("cannot write " + nativePath);
+    }
+    if (readOnly) fs::permissions(nativePath, before, fs::perm_options::replace);
 }
 
 std::string ReadNativeRecord(const std::string& nativePath, std::size_t length, std::int64_t n) {
