@@ -30,7 +30,7 @@ Session::Session() {
     } else {
         ownClock_ = std::make_unique<core::FakeClock>();
         clock_ = ownClock_.get();
-        core::SetClock(clock_);
+        clockInstalled_.emplace(*clock_);
     }
 
     Runtime::reset();
@@ -82,7 +82,6 @@ Session::~Session() {
     if (!colorAnswers_.empty()) fail("a scripted colour answer was never used");
     Runtime::reset();
     SetBackend(nullptr);
-    if (ownClock_) core::SetClock(nullptr);
 }
 
 void Session::fail(const std::string& what) {

@@ -136,6 +136,7 @@ private:
     HeadlessBackend backend_;
     core::ScriptedMessageBoxes boxes_;
     std::unique_ptr<core::FakeClock> ownClock_;
+    std::optional<core::ScopedClock> clockInstalled_;   // after ownClock_: ends before it
     core::FakeClock* clock_ = nullptr;
     std::map<std::type_index, std::function<void(Form&)>> modal_;
     std::vector<std::string> modalsShown_;
