@@ -9,14 +9,12 @@
 #include "platform/os/paths.h"
 #include "platform/os/shell.h"
 #include "platform/ui/form.h"
-#include "shared/helpers/ui/dialogs.h"
 #ifdef OMBREL_WITH_WX
 #include "platform/ui/wx/program.h"
 #endif
 
 int main(int argc, char** argv) {
     os::InitAppPath(argv[0]);
-    helpers::ConnectHelpersToForms();
     admin::AdminSession session;
     session.store.folder = os::AppPath();
     session.SecondAdminPassword = admin::ReadSecondAdminPassword();

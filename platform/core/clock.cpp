@@ -20,7 +20,6 @@ std::int64_t SystemClock::TickMs() const {
 }
 
 Clock& clock() { return g_clock ? *g_clock : g_system; }
-void SetClock(Clock* c) { g_clock = c; }
 
 double Now() { return clock().Now(); }
 double Today() { return std::floor(Now()); }

@@ -36,10 +36,8 @@ private:
     std::int64_t ticks_ = 0;
 };
 
-// The clock in use (the system clock unless one was set).
+// The clock in use (the system clock unless a ScopedClock installed another).
 Clock& clock();
-// Sets the clock in use; nullptr restores the system clock. The clock is not owned.
-void SetClock(Clock* c);
 
 // Shorthands on the clock in use.
 double Now();      // date and time
@@ -47,7 +45,8 @@ double Today();    // date part of Now()
 double TimeOfDay();// fraction part of Now()
 double Timer();    // seconds since midnight
 
-// Restores the previous clock when it goes out of scope.
+// Makes a clock (not owned) the clock in use for the lifetime of the object; the previous one
+// returns at its end.
 class ScopedClock {
 public:
     explicit ScopedClock(Clock& c);

@@ -1,36 +1,15 @@
 #include "platform/core/msgbox.h"
 
-#include <cstdio>
-#include <stdexcept>
+#include "platform/core/services.h"
 
 namespace core {
 
 namespace {
-
-class ConsoleMessageBoxes final : public MessageBoxService {
-public:
-    MsgBoxResult Show(const MessageBoxRequest& r) override {
-        std::fprintf(stderr, "[%s] %s\n", r.title.c_str(), r.prompt.c_str());
-        return DefaultAnswer(r.style);
-    }
-};
-
-ConsoleMessageBoxes g_console;
-MessageBoxService* g_service = nullptr;
 std::string g_title;
-
 }  // namespace
-
-void SetMessageBoxService(MessageBoxService* service) { g_service = service; }
-MessageBoxService& messageBoxService() { return g_service ? *g_service : g_console; }
 
 void SetDefaultMsgBoxTitle(std::string title) { g_title = std::move(title); }
 const std::string& DefaultMsgBoxTitle() { return g_title; }
-
-MsgBoxResult MsgBox(std::string_view prompt, int style, std::string_view title) {
-    MessageBoxRequest r{std::string(prompt), style, title.empty() ? g_title : std::string(title)};
-    return messageBoxService().Show(r);
-}
 
 MsgBoxResult DefaultAnswer(int style) {
     static constexpr MsgBoxResult kButtons[6][3] = {
@@ -44,8 +23,7 @@ MsgBoxResult DefaultAnswer(int style) {
     return kButtons[buttons][def];
 }
 
-ScriptedMessageBoxes::ScriptedMessageBoxes()
-    : onUnexpected([](const std::string& what) { throw std::logic_error(what); }) {}
+ScriptedMessageBoxes::ScriptedMessageBoxes() : onUnexpected([](const std::string& what) { ReportUnexpected(what); }) {}
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes() = default;
 
@@ -71,8 +49,5 @@ void ScriptedMessageBoxes::verify() {
         if (onUnexpected) onUnexpected("a scripted answer was never used: box with \"" + a.expected + "\"");
     queue_.clear();
 }
-
-ScopedMessageBoxService::ScopedMessageBoxService(MessageBoxService& s) : previous_(g_service) { g_service = &s; }
-ScopedMessageBoxService::~ScopedMessageBoxService() { g_service = previous_; }
 
 }  // namespace core

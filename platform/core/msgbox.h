@@ -1,9 +1,9 @@
 #pragma once
-// The message-box service: library code never shows anything itself; the procedures that have a
-// message show it through MsgBox, which the running program's toolkit (or a test) answers.
+// Message boxes: library code never shows anything itself; the procedures that have a message show
+// it through MsgBox, which the message-box service of the interface services answers (the running
+// program's windows, or a test's script; platform/core/services.h).
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,42 +31,33 @@ struct MessageBoxRequest {
     bool systemModal() const { return (style & vbSystemModal) != 0; }
 };
 
-class MessageBoxService {
-public:
-    virtual ~MessageBoxService() = default;
-    virtual MsgBoxResult Show(const MessageBoxRequest& request) = 0;
-};
-
-// Sets the service in use (not owned); nullptr restores the default, which answers every box with
-// its default button and writes it to standard error (for programs without a window system).
-void SetMessageBoxService(MessageBoxService* service);
-MessageBoxService& messageBoxService();
-
 // The title a box gets when the caller gives none (the program's title).
 void SetDefaultMsgBoxTitle(std::string title);
 const std::string& DefaultMsgBoxTitle();
 
-// Shows a message box and returns the button pressed.
+// Shows a message box through the interface services and returns the button pressed.
 MsgBoxResult MsgBox(std::string_view prompt, int style = vbOKOnly, std::string_view title = {});
 
 // The button a box answers with when Enter is pressed: its default button.
 MsgBoxResult DefaultAnswer(int style);
 
-// Headless service for tests: answers from a queue of scripted answers and records every box.
-// A box that no queued answer was meant for is reported through onUnexpected (a test harness makes
-// it fail the test with the box's text) and then answered with its default button.
-class ScriptedMessageBoxes : public MessageBoxService {
+// Scripted answers for tests: answers from a queue of scripted answers and records every box.
+// A box that no queued answer was meant for is reported through onUnexpected (by default
+// core::ReportUnexpected, which a test harness makes fail the test with the box's text) and then
+// answered with its default button. Installed as the message-box service by whoever owns it
+// (the headless test driver, testsupport::ScriptedBoxes).
+class ScriptedMessageBoxes {
 public:
     struct Answer {
         std::string expected;   // the prompt must contain this text (empty: any prompt)
         MsgBoxResult result;
     };
     ScriptedMessageBoxes();
-    ~ScriptedMessageBoxes() override;
+    ~ScriptedMessageBoxes();
 
     // Queues the answer for the next box, which must contain `expected` in its prompt.
     void answer(std::string_view expected, MsgBoxResult result);
-    MsgBoxResult Show(const MessageBoxRequest& request) override;
+    MsgBoxResult Show(const MessageBoxRequest& request);
 
     const std::vector<MessageBoxRequest>& shown() const { return shown_; }
     std::size_t pending() const { return queue_.size(); }
@@ -78,17 +69,6 @@ public:
 private:
     std::deque<Answer> queue_;
     std::vector<MessageBoxRequest> shown_;
-};
-
-// Installs a service for the lifetime of the object and restores the previous one afterwards.
-class ScopedMessageBoxService {
-public:
-    explicit ScopedMessageBoxService(MessageBoxService& s);
-    ~ScopedMessageBoxService();
-    ScopedMessageBoxService(const ScopedMessageBoxService&) = delete;
-    ScopedMessageBoxService& operator=(const ScopedMessageBoxService&) = delete;
-private:
-    MessageBoxService* previous_;
 };
 
 }  // namespace core

@@ -17,6 +17,7 @@
 
 #include "platform/os/errors.h"
 #include "platform/os/internal.h"
+#include "platform/os/io_hook.h"
 #include "platform/os/paths.h"
 #include "platform/text/cp932.h"
 #include "platform/text/dates.h"
@@ -104,23 +105,25 @@ bool IsRunningImage(const struct stat& file) {
     return found;
 }
 
-// ---- writing, with the failure injection of the tests ----
+// ---- reading, writing, closing and renaming, each asking the test hook first ----
 
-std::atomic<std::int64_t> g_failAfter{-1};
-std::atomic<int> g_failErr{ENOSPC};
+std::atomic<detail::IoHook*> g_hook{nullptr};
+
+// Asks the hook about an operation on `bytes` bytes: 0, or the errno it fails with after the
+// first `bytes` (cut by the hook) went through.
+int AskHook(detail::IoOp op, std::size_t& bytes) {
+    detail::IoHook* hook = g_hook.load();
+    if (!hook) return 0;
+    std::size_t allowed = 0;
+    int err = hook->before(op, bytes, allowed);
+    if (err) bytes = std::min(allowed, bytes);
+    return err;
+}
 
 // Writes all bytes at `offset` (or at the file position when offset < 0); 0 or an errno.
 int WriteBytes(int fd, const char* data, std::size_t n, off_t offset = -1) {
     std::size_t allowed = n;
-    bool inject = false;
-    std::int64_t budget = g_failAfter.load();
-    if (budget >= 0) {
-        if (static_cast<std::int64_t>(n) > budget) {
-            allowed = static_cast<std::size_t>(budget);
-            inject = true;
-        }
-        g_failAfter.store(budget - static_cast<std::int64_t>(allowed));
-    }
+    int injected = AskHook(detail::IoOp::Write, allowed);
     std::size_t done = 0;
     while (done < allowed) {
         ssize_t w = offset < 0 ? ::write(fd, data + done, allowed - done)
@@ -131,7 +134,43 @@ int WriteBytes(int fd, const char* data, std::size_t n, off_t offset = -1) {
         }
         done += static_cast<std::size_t>(w);
     }
-    return inject ? g_failErr.load() : 0;
+    return injected;
+}
+
+// Reads up to `n` bytes at `offset` (or at the file position when offset < 0) into `data`; the
+// bytes read, or -1 with the errno in `err`.
+ssize_t ReadBytes(int fd, char* data, std::size_t n, int& err, off_t offset = -1) {
+    int injected = AskHook(detail::IoOp::Read, n);
+    ssize_t r;
+    do {
+        r = offset < 0 ? ::read(fd, data, n) : ::pread(fd, data, n, offset);
+    } while (r < 0 && errno == EINTR);
+    if (r < 0) {
+        err = errno;
+        return -1;
+    }
+    // An injected failure comes after the bytes it let through.
+    if (injected && r == 0) {
+        err = injected;
+        return -1;
+    }
+    return r;
+}
+
+// Closes a file; 0 or the errno of a failed close (a network share may report a failed write only
+// then).
+int CloseFd(int fd) {
+    std::size_t none = 0;
+    int injected = AskHook(detail::IoOp::Close, none);
+    int r = ::close(fd);
+    if (injected) return injected;
+    return r != 0 && errno != EINTR ? errno : 0;
+}
+
+// Asks the hook before a rename; 0 or the errno the rename fails with.
+int RenameRefused() {
+    std::size_t none = 0;
+    return AskHook(detail::IoOp::Rename, none);
 }
 
 // Reads an open file to its end, giving each chunk to `take(data, size)`, which returns 0 or an
@@ -140,11 +179,9 @@ template <class Take>
 int ReadChunks(int fd, Take take) {
     char buf[65536];
     for (;;) {
-        ssize_t r = ::read(fd, buf, sizeof buf);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
+        int err = 0;
+        ssize_t r = ReadBytes(fd, buf, sizeof buf, err);
+        if (r < 0) return err;
         if (r == 0) return 0;
         if (int err = take(buf, static_cast<std::size_t>(r))) return err;
     }
@@ -219,7 +256,8 @@ void ReplaceThroughTemp(const std::string& targetNative, std::string_view win, s
     if (mode && fchmod(fd, *mode) != 0) err = errno;
     if (!err) err = fill(fd);
     if (!err && fsync(fd) != 0 && errno != EINVAL) err = errno;
-    if (::close(fd) != 0 && !err && errno != EINTR) err = errno;
+    if (int closed = CloseFd(fd); closed && !err) err = closed;
+    if (!err) err = RenameRefused();
     if (!err && ::rename(temp.c_str(), targetNative.c_str()) != 0) err = errno;
     if (err) {
         ::unlink(temp.c_str());
@@ -389,6 +427,7 @@ void RenameFile(std::string_view from, std::string_view to) {
     }
     CheckFolderWritable(ParentNative(src), from);
     CheckFolderWritable(ParentNative(dst), to);
+    if (int err = RenameRefused()) FailErrno(err, to, dst);
     if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0) return;
     int err = errno;
     if (err == EEXIST) {
@@ -579,7 +618,7 @@ void AppendTextLines(std::string_view path, const std::vector<std::string>& line
     if (fd < 0) FailErrno(errno, path, native);
     std::string bytes = EncodeLines(lines);
     int err = WriteBytes(fd, bytes.data(), bytes.size());
-    if (::close(fd) != 0 && !err && errno != EINTR) err = errno;
+    if (int closed = CloseFd(fd); closed && !err) err = closed;
     if (err) Fail(ErrorNumberFromErrno(err), path);
 }
 
@@ -630,11 +669,9 @@ std::string RecordFile::read(std::int64_t recordNo) {
     off_t offset = static_cast<off_t>(recordNo - 1) * static_cast<off_t>(recordLength_);
     std::size_t done = 0;
     while (done < recordLength_) {
-        ssize_t r = ::pread(fd_, out.data() + done, recordLength_ - done, offset + static_cast<off_t>(done));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            Fail(ErrorNumberFromErrno(errno), path_);
-        }
+        int err = 0;
+        ssize_t r = ReadBytes(fd_, out.data() + done, recordLength_ - done, err, offset + static_cast<off_t>(done));
+        if (r < 0) Fail(ErrorNumberFromErrno(err), path_);
         if (r == 0) break;   // beyond the end: the rest stays NUL
         done += static_cast<std::size_t>(r);
     }
@@ -661,10 +698,9 @@ std::int64_t RecordFile::recordCount() const {
 
 void RecordFile::close() {
     if (fd_ < 0) return;
-    int r = ::close(fd_);
+    int err = CloseFd(fd_);
     fd_ = -1;
-    // A network share may report a failed write only when the file is closed.
-    if (r != 0 && errno != EINTR) Fail(ErrorNumberFromErrno(errno), path_);
+    if (err) Fail(ErrorNumberFromErrno(err), path_);
 }
 
 std::string ReadRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo) {
@@ -680,9 +716,8 @@ void WriteRecord(std::string_view path, std::size_t recordLength, std::int64_t r
     f.close();
 }
 
-void InjectWriteFailureAfter(std::int64_t bytes, int err) {
-    g_failErr.store(err);
-    g_failAfter.store(bytes < 0 ? -1 : bytes);
-}
+namespace detail {
+IoHook* SetIoHook(IoHook* hook) { return g_hook.exchange(hook); }
+}  // namespace detail
 
 }  // namespace os

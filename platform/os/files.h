@@ -104,9 +104,4 @@ private:
 std::string ReadRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo);
 void WriteRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo, std::string_view bytes);
 
-// ---- failure injection for tests ----
-// After `bytes` more bytes written through this layer, every write fails with the given errno
-// (ENOSPC by default) until cleared with a negative count.
-void InjectWriteFailureAfter(std::int64_t bytes, int err = 28);
-
 }  // namespace os

@@ -34,6 +34,7 @@
 // a PictureBox's box inside its border (2 pixels on each side when BorderStyle is 1).
 // Object::offsetInForm gives the inner top left of any object relative to its form's client area.
 // Colours may be system colours: use ui::ResolveColor.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,6 +108,9 @@ public:
     virtual void quit() = 0;
     // Handles the pending events and returns.
     virtual void doEvents() = 0;
+    // Runs `call` from the event loop once the code running now has returned (the runtime wraps
+    // program code in it already).
+    virtual void callAfter(std::function<void()> call) = 0;
 
     // ---- timers ----
     // The timer's state changed (Enabled, Interval, its form loaded or unloaded, or the timer
@@ -130,9 +134,10 @@ public:
     virtual void setGlobalPointer(int mousePointer) = 0;
 };
 
-// Installs the backend (not owned). Installing one also makes it answer core::MsgBox (the runtime
-// installs a core::MessageBoxService that calls Backend::messageBox); nullptr removes it and
-// restores the message-box service that was in place before. Only while no form is loaded.
+// Installs the backend (not owned). Installing one also puts the runtime's interface services in
+// place (platform/core/services.h): message boxes through Backend::messageBox, pumping events
+// through DoEvents, calls after through Backend::callAfter. nullptr removes it and returns the
+// services in place before. Only while no form is loaded.
 void SetBackend(Backend* b);
 // The backend in use; a headless one that shows nothing when none was set.
 Backend& backend();

@@ -60,7 +60,18 @@ FrameInsets HeadlessBackend::frameInsets(const Form& f) {
 
 void HeadlessBackend::run() {}
 void HeadlessBackend::quit() { quit_ = true; }
-void HeadlessBackend::doEvents() {}
+void HeadlessBackend::doEvents() { runCalledAfter(); }
+
+void HeadlessBackend::callAfter(std::function<void()> call) { calledAfter_.push_back(std::move(call)); }
+
+void HeadlessBackend::runCalledAfter() {
+    // Calls queued by these calls run too, after them.
+    while (!calledAfter_.empty()) {
+        std::vector<std::function<void()>> calls = std::move(calledAfter_);
+        calledAfter_.clear();
+        for (auto& call : calls) call();
+    }
+}
 
 // ---- timers on the virtual clock ----
 
@@ -85,6 +96,7 @@ void HeadlessBackend::advance(std::int64_t ms) {
         return;
     }
     const std::int64_t target = clock->TickMs() + ms;
+    runCalledAfter();
     while (true) {
         Timer* next = nullptr;
         Scheduled best{};
@@ -98,6 +110,7 @@ void HeadlessBackend::advance(std::int64_t ms) {
         // The next tick counts from this one; a handler that restarts the timer replaces it.
         timers_[next] = Scheduled{best.due + next->Interval(), seq_++};
         input::TimerElapsed(*next);
+        runCalledAfter();
     }
     if (target > clock->TickMs()) clock->Advance(target - clock->TickMs());
 }

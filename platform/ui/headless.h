@@ -1,6 +1,7 @@
 #pragma once
 // The headless backend: forms live only as objects; timers run on the virtual clock (core's clock,
-// a FakeClock in tests), message boxes, modal forms and common dialogs are answered by hooks.
+// a FakeClock in tests), message boxes, modal forms and common dialogs are answered by hooks;
+// calls after run when events are handled (doEvents) or the virtual clock moves.
 // The test driver ui::test::Session (platform/ui/testing.h) sets it up; programs started without
 // a window system may use it as well.
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/ui/backend.h"
 
@@ -38,6 +40,9 @@ public:
     // Milliseconds until the next timer is due (-1: none runs).
     std::int64_t nextTimerIn() const;
 
+    // Runs the calls queued by callAfter (also done by doEvents and advance), in their order.
+    void runCalledAfter();
+
     // ---- Backend ----
     void createForm(Form& f) override;
     void destroyForm(Form& f) override;
@@ -55,6 +60,7 @@ public:
     void run() override;
     void quit() override;
     void doEvents() override;
+    void callAfter(std::function<void()> call) override;
     void timerChanged(Timer& t) override;
     core::MsgBoxResult messageBox(const core::MessageBoxRequest& request, Form* owner) override;
     std::optional<std::string> openFileDialog(const OpenFileRequest& request) override;
@@ -76,6 +82,7 @@ private:
     struct Scheduled { std::int64_t due; std::uint64_t seq; };
     std::map<Timer*, Scheduled> timers_;
     std::uint64_t seq_ = 0;
+    std::vector<std::function<void()>> calledAfter_;
     Object* capture_ = nullptr;
     bool quit_ = false;
 };

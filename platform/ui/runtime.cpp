@@ -23,15 +23,32 @@ bool inForm(const Object* o, const Form& f) { return o && &o->form() == &f; }
 
 // Message boxes of the program go to the backend, owned by the active form; while one is open,
 // activation reports are not activation changes of the program.
-class BackendMessageBoxes final : public core::MessageBoxService {
-public:
-    core::MsgBoxResult Show(const core::MessageBoxRequest& request) override {
-        auto& st = Runtime::s();
-        ++st.inService;
-        struct Done { ~Done() { --Runtime::s().inService; } } done;
-        return backend().messageBox(request, st.active);
-    }
-};
+core::MsgBoxResult BackendMessageBox(const core::MessageBoxRequest& request) {
+    auto& st = Runtime::s();
+    ++st.inService;
+    struct Done {
+        ~Done() { --Runtime::s().inService; }
+    } done;
+    return backend().messageBox(request, st.active);
+}
+
+// What the runtime does for the code under it while a backend is installed. Progress is left to
+// whoever shows it.
+core::InterfaceServices RuntimeServices() {
+    core::InterfaceServices s;
+    s.messageBox = BackendMessageBox;
+    s.pumpEvents = [] { DoEvents(); };
+    // Program code called later runs as every input does: an End inside it ends the program there.
+    s.callAfter = [](std::function<void()> call) {
+        backend().callAfter([call = std::move(call)] {
+            Runtime::dispatch([&] {
+                call();
+                return true;
+            });
+        });
+    };
+    return s;
+}
 
 }  // namespace
 
@@ -45,16 +62,9 @@ Runtime::State& Runtime::s() {
 void SetBackend(Backend* b) {
     auto& st = Runtime::s();
     if (b == st.backend) return;
-    if (st.backend && st.boxes) {
-        core::SetMessageBoxService(st.previousBoxes);
-        st.boxes.reset();
-    }
+    st.services.reset();
     st.backend = b;
-    if (b) {
-        st.previousBoxes = &core::messageBoxService();
-        st.boxes = std::make_unique<BackendMessageBoxes>();
-        core::SetMessageBoxService(st.boxes.get());
-    }
+    if (b) st.services = std::make_unique<core::ScopedInterfaceServices>(RuntimeServices());
 }
 
 Backend& backend() {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/msgbox.h"
+#include "platform/core/services.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -19,8 +19,8 @@ struct Runtime {
     struct State {
         Backend* backend = nullptr;
         std::unique_ptr<HeadlessBackend> fallback;
-        core::MessageBoxService* previousBoxes = nullptr;
-        std::unique_ptr<core::MessageBoxService> boxes;   // forwards core::MsgBox to the backend
+        // The interface services of the runtime, in place while a backend is installed.
+        std::unique_ptr<core::ScopedInterfaceServices> services;
 
         std::vector<Form*> forms;          // loaded, in load order
         std::vector<Form*> history;        // activation order, most recent last

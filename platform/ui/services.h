@@ -1,8 +1,8 @@
 #pragma once
 // Services of the runtime around the forms: the screen, the program (App), event handling in a
-// long procedure (DoEvents) and the common dialogs. Message boxes are core's service
-// (platform/core/msgbox.h, also reachable as ui::MsgBox); the runtime answers them through its
-// backend once one is set.
+// long procedure (DoEvents) and the common dialogs. Message boxes, pumping events, progress and
+// calls after are core's interface services (platform/core/services.h; ui::MsgBox is core's); the
+// runtime answers them through its backend once one is set.
 #include <array>
 #include <optional>
 #include <string>
@@ -43,7 +43,7 @@ struct App {
 };
 
 // Lets the program handle pending window events (timers included) in the middle of a long
-// procedure. Returns the number of forms loaded.
+// procedure. Returns the number of forms loaded. The runtime's pump-events service.
 int DoEvents();
 
 // ---- common dialogs ----

@@ -1,8 +1,8 @@
 #include "platform/ui/testing.h"
 
 #include <filesystem>
-#include <stdexcept>
 
+#include "platform/core/services.h"
 #include "platform/os/paths.h"
 #include "platform/ui/input.h"
 #include "platform/ui/runtime.h"
@@ -22,12 +22,7 @@ std::string describe(const Object& o) {
 }  // namespace
 
 Session::Session() {
-    // Failures go where the message-box service in place sends an unexpected box.
-    if (auto* scripted = dynamic_cast<core::ScriptedMessageBoxes*>(&core::messageBoxService()))
-        onFailure = scripted->onUnexpected;
-    if (!onFailure) onFailure = [](const std::string& what) { throw std::logic_error(what); };
-
-    previousBoxes_ = &core::messageBoxService();
+    onFailure = [](const std::string& what) { core::ReportUnexpected(what); };
     boxes_.onUnexpected = [this](const std::string& what) { fail(what); };
 
     if (auto* fake = dynamic_cast<core::FakeClock*>(&core::clock())) {
@@ -35,7 +30,7 @@ Session::Session() {
     } else {
         ownClock_ = std::make_unique<core::FakeClock>();
         clock_ = ownClock_.get();
-        core::SetClock(clock_);
+        clockInstalled_.emplace(*clock_);
     }
 
     Runtime::reset();
@@ -87,7 +82,6 @@ Session::~Session() {
     if (!colorAnswers_.empty()) fail("a scripted colour answer was never used");
     Runtime::reset();
     SetBackend(nullptr);
-    if (ownClock_) core::SetClock(nullptr);
 }
 
 void Session::fail(const std::string& what) {

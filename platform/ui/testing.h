@@ -12,13 +12,14 @@
 //
 // Simulated input goes through ui::input (the path of the real backend). Failures (an unexpected
 // message box, dialog or modal form, input to a control that cannot take it) are reported
-// through `onFailure`; by default the Session reports them the way the message-box service
-// installed when it was created reports an unexpected box (a test main that makes those fail the
-// test thus makes these fail it too), and throws std::logic_error when there is none.
+// through `onFailure`; by default through core::ReportUnexpected, which the test main makes fail
+// the test (without one it throws std::logic_error).
 //
-// The Session installs its backend, its scripted message boxes and, unless core's clock already
-// is a core::FakeClock, a FakeClock of its own; it removes them and destroys every form still
-// loaded (without events) when it ends.
+// The Session installs its backend (and with it the runtime's interface services, message boxes
+// answered by its script) and, unless core's clock already is a core::FakeClock, a FakeClock of its
+// own; it removes them and destroys every form still loaded (without events) when it ends.
+// Calls after (core::CallAfter) run when the program handles events (DoEvents) and as the clock
+// advances.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -134,8 +135,8 @@ private:
 
     HeadlessBackend backend_;
     core::ScriptedMessageBoxes boxes_;
-    core::MessageBoxService* previousBoxes_ = nullptr;
     std::unique_ptr<core::FakeClock> ownClock_;
+    std::optional<core::ScopedClock> clockInstalled_;   // after ownClock_: ends before it
     core::FakeClock* clock_ = nullptr;
     std::map<std::type_index, std::function<void(Form&)>> modal_;
     std::vector<std::string> modalsShown_;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <thread>
 
+#include "platform/core/services.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 
@@ -38,7 +39,6 @@ std::string Scramble(std::string bytes) {
 struct SearchState {
     bool quiet = false;
     int stop = 0;
-    std::function<void()> events;
 };
 
 SearchState& search() {
@@ -47,8 +47,7 @@ SearchState& search() {
 }
 
 void HandlePendingEvents() {
-    SearchState& s = search();
-    if (!s.quiet && s.events) s.events();
+    if (!search().quiet) core::PumpEvents();
 }
 
 bool Stopped() { return search().stop == -1; }
@@ -136,6 +135,5 @@ void SetSearchDirQuiet(bool quiet) { search().quiet = quiet; }
 bool SearchDirQuiet() { return search().quiet; }
 void SetSearchDirStop(int flag) { search().stop = flag; }
 int SearchDirStop() { return search().stop; }
-void SetSearchDirEventHandler(std::function<void()> handler) { search().events = std::move(handler); }
 
 }  // namespace helpers

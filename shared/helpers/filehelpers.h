@@ -2,7 +2,6 @@
 // File helpers shared by the programs: the write test before a program file is replaced, the delete
 // that never fails, scrambled text files (secret memos) and the folder search that fills a list.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,14 +75,13 @@ bool SearchDir(std::string_view folder, std::string_view pattern, int recurse, s
                int clearFirst, int fullPaths);
 
 // The quiet setting (off at start): when on, a search does not let the program's window events run
-// while it works; when off, pending events are handled before each folder and each entry added.
+// while it works; when off, pending events are handled (core::PumpEvents, the interface services'
+// pump) before each folder and each entry added.
 void SetSearchDirQuiet(bool quiet);
 bool SearchDirQuiet();
 // The stop flag: set to -1 (by an event handler that runs during a search), it ends the search,
 // which then reports success with what it has added. It stays as set until set again.
 void SetSearchDirStop(int flag);
 int SearchDirStop();
-// How pending window events are handled; the form runtime installs it (none: nothing to handle).
-void SetSearchDirEventHandler(std::function<void()> handler);
 
 }  // namespace helpers

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/core/services.h"
 #include "platform/os/desktop.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -21,15 +22,6 @@ constexpr int WaitPollMs = 10;
 
 constexpr std::string_view ExeMarker = ".EXE ";
 
-std::function<void()>& waitEvents() {
-    static std::function<void()> handler;
-    return handler;
-}
-
-// Lets the caller's windows handle their pending events while a started program runs.
-void HandleEventsWhileWaiting() {
-    if (waitEvents()) waitEvents()();
-}
 
 // A program file or document as these procedures see it: a file whose name is not hidden.
 bool ListedFileExists(std::string_view path) {
@@ -106,11 +98,10 @@ bool TskDouki(std::string_view commandLine) {
     if (!FilChk2(commandLine)) return false;
     SplitLine line = SplitAt(commandLine, text::UCase(commandLine).find(ExeMarker));
     int pid = os::StartProgramFile(line.program, line.arguments, os::ShowState::NormalFocus);
-    while (!os::WaitProgramEnd(pid, WaitPollMs)) HandleEventsWhileWaiting();
+    while (!os::WaitProgramEnd(pid, WaitPollMs)) core::PumpEvents();
     return true;
 }
 
-void SetTskDoukiEventHandler(std::function<void()> handler) { waitEvents() = std::move(handler); }
 
 bool FilChk2(std::string_view commandLine) {
     try {

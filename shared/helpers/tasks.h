@@ -43,14 +43,10 @@ std::int16_t TskKidou(std::intptr_t ownerWindow, std::string_view text);
 
 // Starts the command line's program (its file ends at the first ".EXE ", or the whole line without
 // one) with its arguments in a normal window with the focus and waits until it has ended, letting
-// the caller's windows handle their events meanwhile (the caller disables what must not be used).
+// the caller's windows handle their events meanwhile (core::PumpEvents) (the caller disables what must not be used).
 // False at once, starting nothing, when FilChk2 of the line is false. A program that cannot be
 // started although its file exists throws os::IoError.
 bool TskDouki(std::string_view commandLine);
-
-// How pending window events are handled while TskDouki waits; the form runtime installs it (none:
-// the wait handles nothing).
-void SetTskDoukiEventHandler(std::function<void()> handler);
 
 // Whether the program file at the head of a command line exists: the line up to and including its
 // first ".EXE ", or the whole line without one; a file counts when it is not hidden (a name

@@ -20,6 +20,7 @@
 #include "shared/records/alldata.h"
 #include "shared/records/create.h"
 #include "shared/records/defaults.h"
+#include "tests/support/faults.h"
 #include "tests/support/support.h"
 
 namespace boardtest {
@@ -107,10 +108,11 @@ class BoardTest : public ::testing::Test, public BoardFolders {};
 // Writes through the file layer fail (disk full) after the given number of bytes while it lives.
 class FailingWrites {
 public:
-    explicit FailingWrites(std::int64_t afterBytes) { os::InjectWriteFailureAfter(afterBytes); }
-    ~FailingWrites() { os::InjectWriteFailureAfter(-1); }
-    FailingWrites(const FailingWrites&) = delete;
-    FailingWrites& operator=(const FailingWrites&) = delete;
+    explicit FailingWrites(std::int64_t afterBytes)
+        : fault_(testsupport::Io::Write, testsupport::AfterBytes{afterBytes}) {}
+
+private:
+    testsupport::IoFault fault_;
 };
 
 }  // namespace boardtest

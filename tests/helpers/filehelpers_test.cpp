@@ -6,51 +6,41 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/core/services.h"
 #include "platform/os/files.h"
 #include "platform/os/shell.h"
 #include "platform/text/cp932.h"
 #include "shared/helpers/chars.h"
 #include "shared/helpers/filehelpers.h"
 #include "tests/os/fixture.h"
+#include "tests/support/faults.h"
 
 namespace {
 
 using namespace helpers;
-using testsupport::ReadNativeFile;
 using testsupport::TempDir;
-using testsupport::WriteNativeFile;
-
-// Every entry of a native folder, hidden ones included.
-std::vector<std::string> Entries(const std::string& native) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(native)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class FileHelpers : public ::testing::Test {
 protected:
     void TearDown() override {
-        os::InjectWriteFailureAfter(-1);
         SetSearchDirQuiet(false);
         SetSearchDirStop(0);
-        SetSearchDirEventHandler(nullptr);
     }
     TempDir tmp;
-    ostest::ScopedConfig config{tmp};
+    testsupport::ScopedConfig config{tmp};
 };
 
 TEST_F(FileHelpers, FilWriChkOnWritableAndMissingFiles) {
-    WriteNativeFile(tmp.nativePath("行き先.exe"), "image bytes");
+    tmp.put("行き先.exe", "image bytes");
     EXPECT_TRUE(FilWriChk(0, tmp.win("行き先.EXE")));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("行き先.exe")), "image bytes");
+    EXPECT_EQ(tmp.bytes("行き先.exe"), "image bytes");
     // The updater relies on a missing file being created empty.
     EXPECT_TRUE(FilWriChk(0, tmp.win("Tirrow.EXE")));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Tirrow.EXE")), "");
+    EXPECT_EQ(tmp.bytes("Tirrow.EXE"), "");
 }
 
 TEST_F(FileHelpers, FilWriChkFailsEveryAttempt) {
-    WriteNativeFile(tmp.nativePath("ro.exe"), "x");
+    tmp.put("ro.exe", "x");
     chmod(tmp.nativePath("ro.exe").c_str(), 0444);
     std::filesystem::create_directories(tmp.nativePath("locked"));
     chmod(tmp.nativePath("locked").c_str(), 0555);
@@ -75,11 +65,11 @@ TEST_F(FileHelpers, FilWriChkOnARunningProgram) {
 }
 
 TEST_F(FileHelpers, DeleteFileQuietlyIgnoresEveryFailure) {
-    WriteNativeFile(tmp.nativePath("Scrudel.ini"), "x");
+    tmp.put("Scrudel.ini", "x");
     KillQuietly(tmp.win("SCRUDEL.INI"));
     EXPECT_FALSE(std::filesystem::exists(tmp.nativePath("Scrudel.ini")));
 
-    WriteNativeFile(tmp.nativePath("ro.ini"), "x");
+    tmp.put("ro.ini", "x");
     chmod(tmp.nativePath("ro.ini").c_str(), 0444);
     DeleteFileQuietly(tmp.win("ro.ini"));
     EXPECT_TRUE(std::filesystem::exists(tmp.nativePath("ro.ini")));
@@ -95,18 +85,18 @@ TEST_F(FileHelpers, ScrambledTextRoundTrip) {
     const std::string memo = "明日の会議は１０時からです。\r\nABC ｶﾀｶﾅ";
     std::string path = tmp.win("Memo\\01／02 10：00｜秘密｜山田_鈴木.ini");
     std::filesystem::create_directories(tmp.nativePath("Memo"));
-    std::vector<std::string> before = Entries(tmp.native());
+    std::vector<std::string> before = tmp.list();
     ASSERT_TRUE(WriteScrambledText(memo, path));
 
-    std::string bytes = ReadNativeFile(tmp.nativePath("Memo/01／02 10：00｜秘密｜山田_鈴木.ini"));
+    std::string bytes = tmp.bytes("Memo/01／02 10：00｜秘密｜山田_鈴木.ini");
     EXPECT_EQ(static_cast<std::int32_t>(bytes.size()), MojiByteLen(memo));
     std::string plain = text::Cp932Encode(memo);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         ASSERT_EQ(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(plain[i]) ^ ScrambleValue);
     EXPECT_EQ(ReadScrambledText(path), memo);
     // No scratch or temporary file is left anywhere.
-    EXPECT_EQ(Entries(tmp.native()), before);
-    EXPECT_EQ(Entries(tmp.nativePath("Memo")), std::vector<std::string>{"01／02 10：00｜秘密｜山田_鈴木.ini"});
+    EXPECT_EQ(tmp.list(), before);
+    EXPECT_EQ(tmp.list("Memo"), std::vector<std::string>{"01／02 10：00｜秘密｜山田_鈴木.ini"});
 }
 
 // A shorter text written over a longer memo leaves exactly its own bytes (a write in place would
@@ -127,12 +117,13 @@ TEST_F(FileHelpers, ScrambledTextFailures) {
 
     std::string path = tmp.win("memo.ini");
     ASSERT_TRUE(WriteScrambledText("前の本文", path));
-    std::vector<std::string> before = Entries(tmp.native());
-    os::InjectWriteFailureAfter(3);
-    EXPECT_FALSE(WriteScrambledText("新しい本文", path));
-    os::InjectWriteFailureAfter(-1);
+    std::vector<std::string> before = tmp.list();
+    {
+        testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterBytes{3});
+        EXPECT_FALSE(WriteScrambledText("新しい本文", path));
+    }
     EXPECT_EQ(ReadScrambledText(path), "前の本文");
-    EXPECT_EQ(Entries(tmp.native()), before);
+    EXPECT_EQ(tmp.list(), before);
 
     chmod(tmp.nativePath("memo.ini").c_str(), 0444);
     EXPECT_FALSE(WriteScrambledText("x", path));
@@ -156,7 +147,7 @@ protected:
             std::filesystem::create_directories(tmp.nativePath(folder));
         for (const char* file : {"root/b.txt", "root/A.TXT", "root/c.ini", "root/.hidden.txt", "root/sub/c.txt",
                                  "root/Sub2/deep/d.txt", "root/.svn/e.txt", "elsewhere/f.txt"})
-            WriteNativeFile(tmp.nativePath(file), "");
+            tmp.put(file, "");
         std::filesystem::create_directories(tmp.nativePath("root/dir.txt"));
         std::filesystem::create_directory_symlink(tmp.nativePath("elsewhere"), tmp.nativePath("root/link"));
         root = tmp.win("root");
@@ -193,10 +184,10 @@ TEST_F(SearchDirTest, MissingFolderAddsNothing) {
 TEST_F(SearchDirTest, EventsQuietSettingAndStopFlag) {
     int events = 0;
     std::vector<std::string> list;
-    SetSearchDirEventHandler([&] {
+    core::ScopedInterfaceServices pump({.pumpEvents = [&] {
         ++events;
         if (list.size() == 2) SetSearchDirStop(-1);   // a handler asks the search to end
-    });
+    }});
     EXPECT_TRUE(SearchDir(root, "*.txt", -1, list, -1, -1));
     EXPECT_EQ(list, (std::vector<std::string>{root + "\\A.TXT", root + "\\b.txt"}));
     EXPECT_GT(events, 0);

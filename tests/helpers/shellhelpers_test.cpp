@@ -13,7 +13,6 @@ namespace {
 
 using namespace helpers;
 using testsupport::TempDir;
-using testsupport::WriteNativeFile;
 
 class ShellHelpers : public ::testing::Test {
 protected:
@@ -30,7 +29,7 @@ protected:
     }
 
     TempDir tmp;
-    ostest::ScopedConfig config{tmp};
+    testsupport::ScopedConfig config{tmp};
     ostest::ArgRecorder recorder{tmp};
 };
 
@@ -45,7 +44,7 @@ TEST_F(ShellHelpers, HomePageOpensWebAddressesAsOneArgument) {
 
 TEST_F(ShellHelpers, HomePageOpensFileAddressesOfDocuments) {
     std::filesystem::create_directories(tmp.nativePath("web"));
-    WriteNativeFile(tmp.nativePath("web/お知らせ.html"), "<html></html>");
+    tmp.put("web/お知らせ.html", "<html></html>");
     // A share mounted without Unix permissions shows every document as executable.
     chmod(tmp.nativePath("web/お知らせ.html").c_str(), 0755);
     std::string url = "file://" + tmp.native() + "/web/%E3%81%8A%E7%9F%A5%E3%82%89%E3%81%9B.html";
@@ -60,11 +59,11 @@ TEST_F(ShellHelpers, HomePageOpensFileAddressesOfDocuments) {
 
 // The addresses come from a file every PC can write: nothing but a web page or a document opens.
 TEST_F(ShellHelpers, HomePageRefusesOtherAddresses) {
-    WriteNativeFile(tmp.nativePath("run.exe"), "MZ");
-    WriteNativeFile(tmp.nativePath("Setup.BAT"), "echo");
-    WriteNativeFile(tmp.nativePath("tool"), "#!/bin/sh\n");
+    tmp.put("run.exe", "MZ");
+    tmp.put("Setup.BAT", "echo");
+    tmp.put("tool", "#!/bin/sh\n");
     chmod(tmp.nativePath("tool").c_str(), 0755);
-    WriteNativeFile(tmp.nativePath("app.desktop"), "[Desktop Entry]");
+    tmp.put("app.desktop", "[Desktop Entry]");
     std::filesystem::copy_file("/bin/true", tmp.nativePath("page.html"));
     chmod(tmp.nativePath("page.html").c_str(), 0755);
     for (const std::string& address : std::vector<std::string>{
@@ -77,9 +76,9 @@ TEST_F(ShellHelpers, HomePageRefusesOtherAddresses) {
 }
 
 TEST_F(ShellHelpers, HelpPageOpensTheHtmlHelpAtTheKeyword) {
-    WriteNativeFile(tmp.nativePath("行き先ヘルプ.HLP"), "help");
+    tmp.put("行き先ヘルプ.HLP", "help");
     chmod(tmp.nativePath("行き先ヘルプ.HLP").c_str(), 0755);   // as a share without Unix permissions shows it
-    WriteNativeFile(tmp.nativePath("行き先ヘルプ.html"), "<html></html>");
+    tmp.put("行き先ヘルプ.html", "<html></html>");
     std::string base = "file://" + tmp.native() + "/%E8%A1%8C%E3%81%8D%E5%85%88%E3%83%98%E3%83%AB%E3%83%97";
     EXPECT_EQ(Opened([&] { HelpPage(0, tmp.win("行き先ヘルプ.HLP"), "共通サーバ設定　強制ＵＰ"); }),
               Args{base + ".html#%E5%85%B1%E9%80%9A%E3%82%B5%E3%83%BC%E3%83%90%E8%A8%AD%E5%AE%9A%E3%80%80%E5%BC%B7%E5%88%B6%EF%BC%B5%EF%BC%B0"});

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "platform/core/services.h"
 #include "platform/os/errors.h"
 #include "platform/os/paths.h"
 #include "platform/os/shell.h"
@@ -33,7 +34,6 @@ protected:
     }
     void TearDown() override {
         os::SetAppPath(previousAppPath);
-        SetTskDoukiEventHandler(nullptr);
     }
     // How the stand-in program was started (after it ended).
     std::optional<standins::Record> started() {
@@ -51,7 +51,7 @@ protected:
     TempDir tmp;
     std::string client = tmp.win("Client");
     std::string record = tmp.nativePath("standin.txt");
-    ostest::ScopedConfig config{tmp};
+    testsupport::ScopedConfig config{tmp};
     standins::ScopedDesktop desktop{tmp.native()};
     ostest::ArgRecorder opener{tmp};
     standins::ScopedEnv recordEnv{"OMBREL_STANDIN_RECORD", record};
@@ -176,7 +176,7 @@ TEST_F(Tasks, TskDoukiWaitsWithEventsHandled) {
     standins::Install(OMBREL_STANDIN_RECORDER, tmp.nativePath("Client/Warvel.exe"));
     standins::ScopedEnv sleep("OMBREL_TEST_SLEEP_MS", "300");
     int handled = 0;
-    SetTskDoukiEventHandler([&] { ++handled; });
+    core::ScopedInterfaceServices pump({.pumpEvents = [&] { ++handled; }});
     EXPECT_TRUE(TskDouki(client + "\\Warvel.exe /WAKE=1 /NO=4"));
     auto r = standins::ReadRecord(record);
     ASSERT_TRUE(r);

@@ -30,7 +30,7 @@ protected:
     }
 
     TempDir tmp;
-    ostest::ScopedConfig config{tmp};
+    testsupport::ScopedConfig config{tmp};
     standins::ScopedDesktop desktop{tmp.native()};
     ostest::ArgRecorder recorder{tmp};
     int before = os::StartedProgramCount();

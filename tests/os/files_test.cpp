@@ -12,18 +12,20 @@
 #include "platform/os/shell.h"
 #include "platform/text/dates.h"
 #include "tests/os/fixture.h"
+#include "tests/support/faults.h"
 
 namespace {
 
-using testsupport::ReadNativeFile;
+using testsupport::AfterBytes;
+using testsupport::AfterCalls;
+using testsupport::Io;
+using testsupport::IoFault;
 using testsupport::TempDir;
-using testsupport::WriteNativeFile;
 
 class Files : public ::testing::Test {
 protected:
-    void TearDown() override { os::InjectWriteFailureAfter(-1); }
     TempDir tmp;
-    ostest::ScopedConfig config{tmp};
+    testsupport::ScopedConfig config{tmp};
 };
 
 // The error number an operation fails with; 0 when it does not fail.
@@ -34,14 +36,6 @@ int ErrorOf(const std::function<void()>& op) {
         return e.number();
     }
     return 0;
-}
-
-// Every entry of a native folder, hidden ones included.
-std::vector<std::string> Entries(const std::string& native) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(native)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(Errors, NumbersAndTexts) {
@@ -86,17 +80,17 @@ TEST_F(Files, RecordFileCreatesReadsBeyondEndAndExtends) {
         EXPECT_EQ(f.recordCount(), 0);
         EXPECT_EQ(f.read(7), std::string(4, '\0'));
     }
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Zaseki.tmp")), "");
+    EXPECT_EQ(tmp.bytes("Zaseki.tmp"), "");
 
     os::WriteRecord(path, 4, 3, "CCCC");
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Zaseki.tmp")), std::string(8, '\0') + "CCCC");
+    EXPECT_EQ(tmp.bytes("Zaseki.tmp"), std::string(8, '\0') + "CCCC");
     os::WriteRecord(path, 4, 1, "AAAA");
     EXPECT_EQ(os::ReadRecord(path, 4, 1), "AAAA");
     EXPECT_EQ(os::ReadRecord(path, 4, 2), std::string(4, '\0'));
     EXPECT_EQ(os::ReadRecord(path, 4, 4), std::string(4, '\0'));
 
     // A truncated last record reads with NUL bytes for the missing part.
-    WriteNativeFile(tmp.nativePath("Short.tmp"), "AAAABB");
+    tmp.put("Short.tmp", "AAAABB");
     os::RecordFile f(tmp.win("Short.tmp"), 4);
     EXPECT_EQ(f.recordCount(), 1);
     EXPECT_EQ(f.byteLength(), 6);
@@ -108,7 +102,7 @@ TEST_F(Files, RecordFileCreatesReadsBeyondEndAndExtends) {
 TEST_F(Files, ReadOnlyFileRefusesWritesEvenForRoot) {
     std::string path = tmp.win("Alldata.tmp");
     os::WriteRecord(path, 4, 1, "AAAA");
-    WriteNativeFile(tmp.nativePath("other.txt"), "x");
+    tmp.put("other.txt", "x");
     os::SetReadOnly(path, true);
     EXPECT_TRUE(os::IsReadOnly(path));
 
@@ -129,21 +123,21 @@ TEST_F(Files, ReadOnlyFileRefusesWritesEvenForRoot) {
 
 TEST_F(Files, FolderWithoutWritePermissionRefusesNewEntries) {
     std::filesystem::create_directories(tmp.nativePath("ro"));
-    WriteNativeFile(tmp.nativePath("ro/old.txt"), "old");
+    tmp.put("ro/old.txt", "old");
     chmod(tmp.nativePath("ro").c_str(), 0555);
     EXPECT_EQ(ErrorOf([&] { os::TestOpenForWrite(tmp.win("ro\\new.txt")); }), 70);
     EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("ro\\old.txt"), {"new"}); }), 70);
     EXPECT_EQ(ErrorOf([&] { os::DeleteFile(tmp.win("ro\\old.txt")); }), 70);
     EXPECT_EQ(ErrorOf([&] { os::MakeDir(tmp.win("ro\\sub")); }), 70);
     EXPECT_FALSE(os::PathExists(tmp.win("ro\\new.txt")));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("ro/old.txt")), "old");
+    EXPECT_EQ(tmp.bytes("ro/old.txt"), "old");
 }
 
 TEST_F(Files, ErrorNumbersOfOperations) {
     std::filesystem::create_directories(tmp.nativePath("dir/full"));
-    WriteNativeFile(tmp.nativePath("dir/full/x.txt"), "x");
-    WriteNativeFile(tmp.nativePath("a.txt"), "a");
-    WriteNativeFile(tmp.nativePath("b.txt"), "b");
+    tmp.put("dir/full/x.txt", "x");
+    tmp.put("a.txt", "a");
+    tmp.put("b.txt", "b");
     struct Case {
         const char* what;
         std::function<void()> op;
@@ -167,54 +161,106 @@ TEST_F(Files, ErrorNumbersOfOperations) {
         {"copy into missing folder", [&] { os::CopyFile(tmp.win("a.txt"), tmp.win("nofolder\\c.txt")); }, 76},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.op), c.number) << c.what;
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("b.txt")), "b");
+    EXPECT_EQ(tmp.bytes("b.txt"), "b");
 }
 
 TEST_F(Files, TextLinesInCp932) {
     // "行き先" in CP932, then lines ending in CR LF, LF and CR, and a last line without an ending.
-    WriteNativeFile(tmp.nativePath("t.ini"), "\x8d\x73\x82\xab\x90\xe6\r\nb\nc\rd\r\n\r\nlast");
+    tmp.put("t.ini", "\x8d\x73\x82\xab\x90\xe6\r\nb\nc\rd\r\n\r\nlast");
     EXPECT_EQ(os::ReadTextLines(tmp.win("t.ini")),
               (std::vector<std::string>{"行き先", "b", "c", "d", "", "last"}));
-    WriteNativeFile(tmp.nativePath("e.ini"), "");
+    tmp.put("e.ini", "");
     EXPECT_TRUE(os::ReadTextLines(tmp.win("e.ini")).empty());
-    WriteNativeFile(tmp.nativePath("n.ini"), "one\r\n");
+    tmp.put("n.ini", "one\r\n");
     EXPECT_EQ(os::ReadTextLines(tmp.win("n.ini")), std::vector<std::string>{"one"});
 
     os::WriteTextLines(tmp.win("w.ini"), {"行き先", "", "x"});
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("w.ini")), "\x8d\x73\x82\xab\x90\xe6\r\n\r\nx\r\n");
+    EXPECT_EQ(tmp.bytes("w.ini"), "\x8d\x73\x82\xab\x90\xe6\r\n\r\nx\r\n");
     os::AppendTextLines(tmp.win("w.ini"), {"y"});
     os::AppendTextLines(tmp.win("new.ini"), {"z"});
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("w.ini")), "\x8d\x73\x82\xab\x90\xe6\r\n\r\nx\r\ny\r\n");
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("new.ini")), "z\r\n");
+    EXPECT_EQ(tmp.bytes("w.ini"), "\x8d\x73\x82\xab\x90\xe6\r\n\r\nx\r\ny\r\n");
+    EXPECT_EQ(tmp.bytes("new.ini"), "z\r\n");
 }
 
 // A rewrite that fails on the way (the disk fills up) leaves the earlier file whole and no
 // temporary file behind.
 TEST_F(Files, FailedRewriteLeavesTheFileWhole) {
     os::WriteTextLines(tmp.win("個人情報.ini"), {"[ID    ]12", "[NAME  ]山田"});
-    std::string before = ReadNativeFile(tmp.nativePath("個人情報.ini"));
-    std::vector<std::string> entries = Entries(tmp.native());
+    const testsupport::Snapshot before = tmp.snapshot();
 
-    os::InjectWriteFailureAfter(5);
-    EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("個人情報.ini"), {"[ID    ]13", "[NAME  ]鈴木"}); }),
-              os::ErrDiskFull);
-    os::InjectWriteFailureAfter(0, EIO);
-    EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(tmp.win("個人情報.ini"), "x"); }), os::ErrDeviceIO);
-    os::InjectWriteFailureAfter(3);
-    EXPECT_EQ(ErrorOf([&] { os::CopyFile(tmp.win("個人情報.ini"), tmp.win("copy.ini")); }), 61);
-    os::InjectWriteFailureAfter(-1);
+    {
+        IoFault full(Io::Write, AfterBytes{5});
+        EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("個人情報.ini"), {"[ID    ]13", "[NAME  ]鈴木"}); }),
+                  os::ErrDiskFull);
+    }
+    {
+        IoFault broken(Io::Write, AfterBytes{0}, EIO);
+        EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(tmp.win("個人情報.ini"), "x"); }), os::ErrDeviceIO);
+    }
+    {
+        IoFault full(Io::Write, AfterBytes{3});
+        EXPECT_EQ(ErrorOf([&] { os::CopyFile(tmp.win("個人情報.ini"), tmp.win("copy.ini")); }), 61);
+    }
+    // A share that drops the file when it is closed, or refuses the final rename.
+    {
+        IoFault share(Io::Close, AfterCalls{0}, EIO);
+        EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("個人情報.ini"), {"x"}); }), os::ErrDeviceIO);
+    }
+    {
+        IoFault share(Io::Rename, AfterCalls{0}, EACCES);
+        EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("個人情報.ini"), {"x"}); }), 70);
+    }
 
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("個人情報.ini")), before);
-    EXPECT_EQ(Entries(tmp.native()), entries);
+    EXPECT_TRUE(testsupport::SameBytes(before, tmp.snapshot()));
+}
+
+// Record files report a failed read, write or close with its number; a record written before the
+// failure stays.
+TEST_F(Files, RecordFileFailuresCarryTheirNumbers) {
+    const std::string path = tmp.win("Zaseki.tmp");
+    os::WriteRecord(path, 4, 1, "AAAA");
+    {
+        IoFault failing(Io::Read, AfterBytes{2}, EIO);
+        EXPECT_EQ(ErrorOf([&] { os::ReadRecord(path, 4, 1); }), os::ErrDeviceIO);
+        EXPECT_EQ(ErrorOf([&] { os::ReadAllBytes(path); }), os::ErrDeviceIO);
+    }
+    {
+        IoFault full(Io::Write, AfterCalls{1});
+        os::RecordFile f(path, 4);
+        f.write(2, "BBBB");
+        EXPECT_EQ(ErrorOf([&] { f.write(3, "CCCC"); }), os::ErrDiskFull);
+        EXPECT_EQ(full.calls(), 2);
+        EXPECT_EQ(full.failures(), 1);
+    }
+    {
+        IoFault share(Io::Close, AfterCalls{0}, EIO);
+        EXPECT_EQ(ErrorOf([&] { os::WriteRecord(path, 4, 3, "DDDD"); }), os::ErrDeviceIO);
+        EXPECT_EQ(ErrorOf([&] { os::AppendTextLines(tmp.win("log.txt"), {"x"}); }), os::ErrDeviceIO);
+    }
+    EXPECT_EQ(tmp.bytes("Zaseki.tmp"), "AAAABBBBDDDD");
+}
+
+// Faults nest: the newest is asked first; each ends with its object.
+TEST_F(Files, FaultsNestAndEndWithTheirScope) {
+    const std::string path = tmp.win("a.tmp");
+    IoFault outer(Io::Write, AfterBytes{8});
+    {
+        IoFault inner(Io::Rename, AfterCalls{0}, EACCES);
+        EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(path, "1234"); }), 70);
+        EXPECT_EQ(ErrorOf([&] { os::RenameFile(tmp.win("x"), tmp.win("y")); }), 53);   // no such file: never asked
+    }
+    os::WriteAllBytesAtomic(path, "5678");                      // the bytes 1 to 4 went through above
+    EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(path, "9"); }), os::ErrDiskFull);
+    EXPECT_EQ(tmp.bytes("a.tmp"), "5678");
 }
 
 TEST_F(Files, RewriteKeepsPermissionsAndLinks) {
-    WriteNativeFile(tmp.nativePath("real.ini"), "old");
+    tmp.put("real.ini", "old");
     chmod(tmp.nativePath("real.ini").c_str(), 0640);
     std::filesystem::create_symlink("real.ini", tmp.nativePath("link.ini"));
     os::WriteTextLines(tmp.win("link.ini"), {"new"});
     EXPECT_TRUE(std::filesystem::is_symlink(tmp.nativePath("link.ini")));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("real.ini")), "new\r\n");
+    EXPECT_EQ(tmp.bytes("real.ini"), "new\r\n");
     struct stat st;
     stat(tmp.nativePath("real.ini").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -222,7 +268,7 @@ TEST_F(Files, RewriteKeepsPermissionsAndLinks) {
 
 TEST_F(Files, ListingInNameOrderWithoutRegardToCase) {
     for (const char* name : {"b.txt", "A.TXT", "c.ini", "a.txt.bak", ".hidden.txt", "Memo 1.txt"})
-        WriteNativeFile(tmp.nativePath(name), "");
+        tmp.put(name, "");
     std::filesystem::create_directories(tmp.nativePath("Sub"));
     std::filesystem::create_directories(tmp.nativePath("dir.txt"));
     std::filesystem::create_directories(tmp.nativePath(".svn"));
@@ -262,32 +308,32 @@ TEST_F(Files, PatternMatching) {
 
 TEST_F(Files, OperationsFindMixedCaseNames) {
     std::filesystem::create_directories(tmp.nativePath("Data"));
-    WriteNativeFile(tmp.nativePath("Data/Kinmu.tmp"), "kinmu");
+    tmp.put("Data/Kinmu.tmp", "kinmu");
     EXPECT_TRUE(os::FileExists(tmp.win("DATA\\KINMU.TMP")));
     EXPECT_TRUE(os::DirExists(tmp.win("data")));
     EXPECT_EQ(os::FileLen(tmp.win("data\\kinmu.tmp")), 5);
     os::CopyFile(tmp.win("DATA\\kinmu.TMP"), tmp.win("data\\Copy.tmp"));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Data/Copy.tmp")), "kinmu");
+    EXPECT_EQ(tmp.bytes("Data/Copy.tmp"), "kinmu");
     os::RenameFile(tmp.win("DATA\\COPY.TMP"), tmp.win("data\\Moved.tmp"));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Data/Moved.tmp")), "kinmu");
+    EXPECT_EQ(tmp.bytes("Data/Moved.tmp"), "kinmu");
     os::DeleteFile(tmp.win("data\\MOVED.TMP"));
     EXPECT_FALSE(std::filesystem::exists(tmp.nativePath("Data/Moved.tmp")));
     EXPECT_EQ(os::ListDir(tmp.win("DATA"), "kinmu.*"), std::vector<std::string>{"Kinmu.tmp"});
     // A change of case only is a rename of the same file.
     os::RenameFile(tmp.win("data\\kinmu.tmp"), tmp.win("Data\\KINMU.TMP"));
-    EXPECT_EQ(Entries(tmp.nativePath("Data")), std::vector<std::string>{"KINMU.TMP"});
+    EXPECT_EQ(tmp.list("Data"), std::vector<std::string>{"KINMU.TMP"});
 }
 
 TEST_F(Files, CopyKeepsWriteTimeAndPermissions) {
-    WriteNativeFile(tmp.nativePath("Velkor.exe"), "image");
+    tmp.put("Velkor.exe", "image");
     chmod(tmp.nativePath("Velkor.exe").c_str(), 0755);
     double stamp = text::DateSerial(2024, 3, 1) + text::TimeSerial(12, 34, 56);
     os::SetFileDateTime(tmp.win("Velkor.exe"), stamp);
     EXPECT_EQ(text::FormatDateTime(os::FileDateTime(tmp.win("Velkor.exe"))), "2024/03/01 12:34:56");
 
-    WriteNativeFile(tmp.nativePath("old.exe"), "an older and longer image");
+    tmp.put("old.exe", "an older and longer image");
     os::CopyFile(tmp.win("Velkor.exe"), tmp.win("old.exe"));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("old.exe")), "image");
+    EXPECT_EQ(tmp.bytes("old.exe"), "image");
     EXPECT_EQ(text::FormatDateTime(os::FileDateTime(tmp.win("old.exe"))), "2024/03/01 12:34:56");
     struct stat st;
     stat(tmp.nativePath("old.exe").c_str(), &st);
@@ -304,9 +350,9 @@ TEST_F(Files, MakeAndRemoveFolders) {
 }
 
 TEST_F(Files, OpenForWriteTest) {
-    WriteNativeFile(tmp.nativePath("Tirrow.exe"), "content");
+    tmp.put("Tirrow.exe", "content");
     os::TestOpenForWrite(tmp.win("TIRROW.EXE"));
-    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Tirrow.exe")), "content");
+    EXPECT_EQ(tmp.bytes("Tirrow.exe"), "content");
     os::TestOpenForWrite(tmp.win("Memo.exe"));
     EXPECT_TRUE(std::filesystem::exists(tmp.nativePath("Memo.exe")));
     EXPECT_EQ(std::filesystem::file_size(tmp.nativePath("Memo.exe")), 0u);

@@ -1,6 +1,6 @@
 #pragma once
-// Test fixtures of the file layer: a temporary folder with a drives.ini of the test's own, a
-// stand-in for outside programs that records its arguments, and a program image in use.
+// Test fixtures of the file layer: a stand-in for outside programs that records its arguments, and
+// a program image in use. (A drives.ini of the test's own: testsupport::ScopedConfig.)
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,32 +18,6 @@
 #include "tests/support/support.h"
 
 namespace ostest {
-
-// Points $XDG_CONFIG_HOME at a folder inside `dir` for the lifetime of the object, so drives.ini
-// is the test's own; restores the previous setting afterwards.
-class ScopedConfig {
-public:
-    explicit ScopedConfig(const testsupport::TempDir& dir) : folder_(dir.nativePath("config")) {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) previous_ = old;
-        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-        mkdir(folder_.c_str(), 0777);
-        mkdir((folder_ + "/ombrel").c_str(), 0777);
-        os::ReloadDriveMappings();
-    }
-    ~ScopedConfig() {
-        if (previous_) setenv("XDG_CONFIG_HOME", previous_->c_str(), 1);
-        else unsetenv("XDG_CONFIG_HOME");
-        os::ReloadDriveMappings();
-    }
-    void writeDrives(const std::string& content) {
-        testsupport::WriteNativeFile(folder_ + "/ombrel/drives.ini", content);
-        os::ReloadDriveMappings();
-    }
-
-private:
-    std::string folder_;
-    std::optional<std::string> previous_;
-};
 
 // A stand-in program that writes its working folder and then its arguments, one a line, to the
 // file named by $OMBREL_TEST_RECORD.

@@ -16,7 +16,7 @@ using testsupport::TempDir;
 class Paths : public ::testing::Test {
 protected:
     TempDir tmp;
-    ostest::ScopedConfig config{tmp};
+    testsupport::ScopedConfig config{tmp};
 };
 
 TEST_F(Paths, WindowsToNative) {
@@ -94,24 +94,24 @@ TEST_F(Paths, NativePathTextsReadInZForm) {
 
 TEST_F(Paths, NamesResolveWithoutRegardToCase) {
     std::filesystem::create_directories(tmp.nativePath("Data/Memo"));
-    testsupport::WriteNativeFile(tmp.nativePath("Data/Zaseki.tmp"), "x");
+    tmp.put("Data/Zaseki.tmp", "x");
     EXPECT_EQ(os::ResolveNative(tmp.win("DATA\\zaseki.TMP")), tmp.nativePath("Data/Zaseki.tmp"));
     // The folders that exist are resolved; the missing rest is kept as given.
     EXPECT_EQ(os::ResolveNative(tmp.win("data\\MEMO\\New.txt")), tmp.nativePath("Data/Memo/New.txt"));
     EXPECT_EQ(os::ResolveNative(tmp.win("data\\Missing\\New.txt")), tmp.nativePath("Data/Missing/New.txt"));
     // The exact spelling wins when both exist.
-    testsupport::WriteNativeFile(tmp.nativePath("Data/ZASEKI.TMP"), "y");
+    tmp.put("Data/ZASEKI.TMP", "y");
     EXPECT_EQ(os::ResolveNative(tmp.win("Data\\ZASEKI.TMP")), tmp.nativePath("Data/ZASEKI.TMP"));
     EXPECT_EQ(os::ResolveNative(tmp.win("Data\\Zaseki.tmp")), tmp.nativePath("Data/Zaseki.tmp"));
     // Full-width Latin letters have a case too.
-    testsupport::WriteNativeFile(tmp.nativePath("Data/ＡＢＣ.ini"), "z");
+    tmp.put("Data/ＡＢＣ.ini", "z");
     EXPECT_TRUE(os::FileExists(tmp.win("data\\ａｂｃ.INI")));
 }
 
 // App.Path is the folder as the program was started: made absolute, symbolic links kept.
 TEST_F(Paths, AppPathKeepsTheStartedFolder) {
     std::filesystem::create_directories(tmp.nativePath("real"));
-    testsupport::WriteNativeFile(tmp.nativePath("real/Velkor.exe"), "");
+    tmp.put("real/Velkor.exe", "");
     std::filesystem::create_directory_symlink(tmp.nativePath("real"), tmp.nativePath("linked"));
     auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(tmp.native());

@@ -38,7 +38,7 @@ TEST(Shell, EnvironmentIsPassedOn) {
     options.env = {{"OMBREL_TEST_RECORD", tmp.nativePath("other.txt")}};
     int pid = os::StartProgram({recorder.script(), "a"}, options);
     ASSERT_TRUE(os::WaitProgramEnd(pid, 10000));
-    EXPECT_EQ(testsupport::ReadNativeFile(tmp.nativePath("other.txt")),
+    EXPECT_EQ(tmp.bytes("other.txt"),
               std::filesystem::current_path().string() + "\na\n");
 }
 

@@ -49,52 +49,51 @@ TEST_F(CreateStoreTest, FreshStoreFromAnEmptyFolder) {
              {"Touban4.tmp", 1152},    {"Touban5.tmp", 1152},   {"Touban6.tmp", 1152},  {"Kanri.tmp", 10200},
              {"Calen.tmp", 3636},
          })
-        EXPECT_EQ(size(s.name), s.bytes) << s.name;
+        EXPECT_EQ(data.size(s.name), s.bytes) << s.name;
     for (const char* marker : {"MEMO/ReadMe.tmp", "Schedule/ReadMe.tmp", "Schedule/ごみ箱/ReadMe.tmp", "会議室名称.ini"})
-        EXPECT_TRUE(exists(marker)) << marker;
+        EXPECT_TRUE(data.exists(marker)) << marker;
 
     // The blank records as written.
-    for (int n : {1, 300}) EXPECT_EQ(ReadRecordOf<ZasekiRecord>(win("Zaseki.tmp"), n), BlankZasekiRecord(n));
-    ZasekiRecord z = ReadRecordOf<ZasekiRecord>(win("Zaseki.tmp"), 7);
+    for (int n : {1, 300}) EXPECT_EQ(server.read<ZasekiRecord>(n), BlankZasekiRecord(n));
+    ZasekiRecord z = server.read<ZasekiRecord>(7);
     EXPECT_EQ(z.SeatNo, 7);
     EXPECT_EQ(z.Name.raw(), std::string(10, ' '));
     EXPECT_EQ(z.ForeColour, 0);   // step 10030's colours are overwritten by the blank records
-    TukiRecord t = ReadRecordOf<TukiRecord>(win("Tuki.tmp"), 300);
+    TukiRecord t = server.read<TukiRecord>(300);
     EXPECT_EQ(t.BaseTime[1].raw(), "     ");
     EXPECT_EQ(t.BaseTime[2].raw(), std::string(5, '\0'));
     EXPECT_EQ(t.EvenArea.ActualText[31].raw(), std::string(15, ' '));
-    NendataRecord nd = ReadRecordOf<NendataRecord>(win("Nendata.tmp"), 300);
+    NendataRecord nd = server.read<NendataRecord>(300);
     EXPECT_EQ(nd.MonthEntry[12].UpdateDate, kNow);
     EXPECT_EQ(nd.MonthEntry[1].Name.raw(), std::string(10, ' '));
-    EXPECT_EQ(ReadRecordOf<GrpRecord>(win("Grpki.tmp"), 1).UpdateDate, kNow);
-    EXPECT_EQ(ReadRecordOf<TimRecord>(win("Timgu.tmp"), 348), BlankTimRecord());
+    EXPECT_EQ(server.read<GrpRecord>("Grpki.tmp", 1).UpdateDate, kNow);
+    EXPECT_EQ(server.read<TimRecord>("Timgu.tmp", 348), BlankTimRecord());
     for (int n = 1; n <= 40; ++n) {
-        KinmuRecord k = ReadRecordOf<KinmuRecord>(win("Kinmu.tmp"), n);
+        KinmuRecord k = server.read<KinmuRecord>(n);
         EXPECT_EQ(k.ReservedKey.raw(), "    ");
         EXPECT_EQ(k.CalenKey.get(), n == 1 ? "平日" : n == 2 ? "休日" : "") << n;   // 21 and 22 carry no keys
         EXPECT_EQ(k.MemoKey.get(), n == 1 ? "振出" : n == 2 ? "振休" : "") << n;
         EXPECT_EQ(k.SegEnd[100], 0);
     }
-    ToubanRecord tb = ReadRecordOf<ToubanRecord>(win("Touban6.tmp"), 2);
+    ToubanRecord tb = server.read<ToubanRecord>("Touban6.tmp", 2);
     EXPECT_EQ(tb.DutySetDate[0], 36526.0);
     EXPECT_EQ(tb.DutySetDate[31], 36526.0);
     EXPECT_EQ(tb.DutyName[31].raw(), std::string(10, ' '));
-    KanriRecord kr = ReadRecordOf<KanriRecord>(win("Kanri.tmp"), 100);
+    KanriRecord kr = server.read<KanriRecord>(100);
     EXPECT_EQ(kr.Borrower.raw(), "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40");
     EXPECT_EQ(kr.Borrower.get(), "　　　　　");   // not empty to a reader that trims half-width blanks
     EXPECT_EQ(kr.Reserved.raw(), std::string(20, ' '));
-    CalenRecord cr = ReadRecordOf<CalenRecord>(win("Calen.tmp"), 12);
+    CalenRecord cr = server.read<CalenRecord>(12);
     EXPECT_EQ(cr.BaseTime[2].raw(), "     ");
     EXPECT_EQ(cr.DayMark[31].raw(), "     ");
 }
 
 TEST_F(CreateStoreTest, FreshSettingsRecordHoldsTheInitialValues) {
-    std::filesystem::create_directory(root.nativePath("SETUP"));
-    testsupport::WriteNativeFile(root.nativePath("SETUP/勤務表.exe"), "x");
+    server.setup.put("勤務表.exe", "x");
     testsupport::ScriptedBoxes boxes;
     boxes.answer("全てクリアしました", core::vbOK);
     ASSERT_TRUE(InitialiseAllData(store, clock));
-    const AlldataRecord r = readAlldata();
+    const AlldataRecord r = server.read<AlldataRecord>(1);
     EXPECT_EQ(r, store.record);
 
     EXPECT_EQ(r.SeatCount, 100);
@@ -163,61 +162,61 @@ TEST_F(CreateStoreTest, FreshSettingsRecordHoldsTheInitialValues) {
 TEST_F(CreateStoreTest, LongerFilesKeepTheirExtraRecordsAndRotasAndPatternsAreMadeAfresh) {
     // Group records of the yearly data, and loan and calendar records beyond the created ones.
     auto extra = [](char c, std::size_t n) { return std::string(n, c); };
-    testsupport::WriteNativeFile(native("Nendata.tmp"), extra('\x11', 1288 * 300) + extra('G', 1288 * 5));
-    testsupport::WriteNativeFile(native("Kanri.tmp"), extra('k', 102 * 105));
-    testsupport::WriteNativeFile(native("Calen.tmp"), extra('c', 303 * 14));
-    testsupport::WriteNativeFile(native("Touban2.tmp"), extra('t', 576 * 3));
+    data.put("Nendata.tmp", extra('\x11', 1288 * 300) + extra('G', 1288 * 5));
+    data.put("Kanri.tmp", extra('k', 102 * 105));
+    data.put("Calen.tmp", extra('c', 303 * 14));
+    data.put("Touban2.tmp", extra('t', 576 * 3));
     KinmuRecord old = BlankKinmuRecord(1);
     std::string kinmu;
     for (int n = 1; n <= 41; ++n) kinmu += old.encode();
-    testsupport::WriteNativeFile(native("Kinmu.tmp"), kinmu);
+    data.put("Kinmu.tmp", kinmu);
 
     testsupport::ScriptedBoxes boxes;
     boxes.answer("全てクリアしました", core::vbOK);
     ASSERT_TRUE(InitialiseAllData(store, clock));
 
-    EXPECT_EQ(size("Nendata.tmp"), 1288u * 305);
-    EXPECT_EQ(bytes("Nendata.tmp").substr(1288 * 300), extra('G', 1288 * 5));
-    EXPECT_EQ(ReadRecordOf<NendataRecord>(win("Nendata.tmp"), 1), BlankNendataRecord(kNow));
-    EXPECT_EQ(size("Kanri.tmp"), 102u * 105);
-    EXPECT_EQ(bytes("Kanri.tmp").substr(102 * 100), extra('k', 102 * 5));
-    EXPECT_EQ(size("Calen.tmp"), 303u * 14);
-    EXPECT_EQ(bytes("Calen.tmp").substr(303 * 12), extra('c', 303 * 2));
-    EXPECT_EQ(bytes("Touban2.tmp"), BlankToubanRecord().encode() + BlankToubanRecord().encode());
-    EXPECT_EQ(size("Kinmu.tmp"), 25200u);
-    EXPECT_EQ(ReadRecordOf<KinmuRecord>(win("Kinmu.tmp"), 21), BlankKinmuRecord(21));
-    EXPECT_EQ(ReadRecordOf<KinmuRecord>(win("Kinmu.tmp"), 21).CalenKey.get(), "");
+    EXPECT_EQ(data.size("Nendata.tmp"), 1288u * 305);
+    EXPECT_EQ(data.bytes("Nendata.tmp").substr(1288 * 300), extra('G', 1288 * 5));
+    EXPECT_EQ(server.read<NendataRecord>(1), BlankNendataRecord(kNow));
+    EXPECT_EQ(data.size("Kanri.tmp"), 102u * 105);
+    EXPECT_EQ(data.bytes("Kanri.tmp").substr(102 * 100), extra('k', 102 * 5));
+    EXPECT_EQ(data.size("Calen.tmp"), 303u * 14);
+    EXPECT_EQ(data.bytes("Calen.tmp").substr(303 * 12), extra('c', 303 * 2));
+    EXPECT_EQ(data.bytes("Touban2.tmp"), BlankToubanRecord().encode() + BlankToubanRecord().encode());
+    EXPECT_EQ(data.size("Kinmu.tmp"), 25200u);
+    EXPECT_EQ(server.read<KinmuRecord>(21), BlankKinmuRecord(21));
+    EXPECT_EQ(server.read<KinmuRecord>(21).CalenKey.get(), "");
 }
 
 TEST_F(CreateStoreTest, ReadOnlyLoanFileIsReportedTheOthersAreMadeAndNoSuccessIsShown) {
-    testsupport::WriteNativeFile(native("Kanri.tmp"), "old");
-    os::SetReadOnly(win("Kanri.tmp"), true);
+    data.put("Kanri.tmp", "old");
+    os::SetReadOnly(data.win("Kanri.tmp"), true);
     testsupport::ScriptedBoxes boxes;
-    boxes.answer("クリアに失敗しました\r\n\r\n" + win("Kanri.tmp"), core::vbOK);
+    boxes.answer("クリアに失敗しました\r\n\r\n" + data.win("Kanri.tmp"), core::vbOK);
     EXPECT_FALSE(InitialiseAllData(store, clock));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "書き込みエラー");
     EXPECT_EQ(boxes.shown()[0].icon(), core::vbCritical);
-    EXPECT_EQ(bytes("Kanri.tmp"), "old");
-    EXPECT_EQ(size("Calen.tmp"), 3636u);
-    EXPECT_EQ(size("Zaseki.tmp"), 42000u);
+    EXPECT_EQ(data.bytes("Kanri.tmp"), "old");
+    EXPECT_EQ(data.size("Calen.tmp"), 3636u);
+    EXPECT_EQ(data.size("Zaseki.tmp"), 42000u);
 }
 
 TEST_F(CreateStoreTest, EveryFailedFileIsReportedWithItsPath) {
     // A rota file that cannot be deleted would keep its old content: it counts as failed.
-    testsupport::WriteNativeFile(native("Touban3.tmp"), "old");
-    os::SetReadOnly(win("Touban3.tmp"), true);
-    testsupport::WriteNativeFile(native("Timgu.tmp"), "old");
-    os::SetReadOnly(win("Timgu.tmp"), true);
+    data.put("Touban3.tmp", "old");
+    os::SetReadOnly(data.win("Touban3.tmp"), true);
+    data.put("Timgu.tmp", "old");
+    os::SetReadOnly(data.win("Timgu.tmp"), true);
     testsupport::ScriptedBoxes boxes;
-    boxes.answer(win("Timgu.tmp"), core::vbOK);
-    boxes.answer(win("Touban3.tmp"), core::vbOK);
+    boxes.answer(data.win("Timgu.tmp"), core::vbOK);
+    boxes.answer(data.win("Touban3.tmp"), core::vbOK);
     EXPECT_FALSE(InitialiseAllData(store, clock));
     for (const auto& box : boxes.shown()) EXPECT_EQ(box.prompt.rfind("クリアに失敗しました\r\n\r\n", 0), 0u);
-    EXPECT_EQ(bytes("Touban3.tmp"), "old");
-    EXPECT_EQ(size("Touban4.tmp"), 1152u);
-    EXPECT_EQ(size("Timki.tmp"), 1139352u);
-    EXPECT_EQ(size("Kinmu.tmp"), 25200u);
+    EXPECT_EQ(data.bytes("Touban3.tmp"), "old");
+    EXPECT_EQ(data.size("Touban4.tmp"), 1152u);
+    EXPECT_EQ(data.size("Timki.tmp"), 1139352u);
+    EXPECT_EQ(data.size("Kinmu.tmp"), 25200u);
 }
 
 TEST_F(CreateStoreTest, FailureOfTheSettingsRecordStepIsReportedAndNoSuccessIsShown) {
@@ -231,13 +230,13 @@ TEST_F(CreateStoreTest, FailureOfTheSettingsRecordStepIsReportedAndNoSuccessIsSh
         {"Alldata.tmp", {"保存に失敗しました"}, false},
         // The seat rewrite of step 10030 fails: the chain stops as a failed load, and the seat file
         // is reported again when it is cleared.
-        {"Zaseki.tmp", {"読み込みに失敗しました", "クリアに失敗しました\r\n\r\n" + win("Zaseki.tmp")}, true},
+        {"Zaseki.tmp", {"読み込みに失敗しました", "クリアに失敗しました\r\n\r\n" + data.win("Zaseki.tmp")}, true},
         // The meeting-room names of step 12030 cannot be written: its own message, the chain goes on.
-        {"会議室名称.ini", {"ファイルの書き込みに失敗しました\r\n" + win("会議室名称.ini")}, false},
+        {"会議室名称.ini", {"ファイルの書き込みに失敗しました\r\n" + data.win("会議室名称.ini")}, false},
     };
     for (const Case& c : cases) {
-        testsupport::WriteNativeFile(native(c.readOnly), "old");
-        os::SetReadOnly(win(c.readOnly), true);
+        data.put(c.readOnly, "old");
+        os::SetReadOnly(data.win(c.readOnly), true);
         {
             testsupport::ScriptedBoxes boxes;
             for (const std::string& text : c.boxes) boxes.answer(text, core::vbOK);
@@ -245,12 +244,12 @@ TEST_F(CreateStoreTest, FailureOfTheSettingsRecordStepIsReportedAndNoSuccessIsSh
             ASSERT_EQ(boxes.shown().size(), c.boxes.size()) << c.readOnly;
             for (const auto& box : boxes.shown()) EXPECT_NE(box.title, "完了") << c.readOnly;
         }
-        EXPECT_EQ(bytes(c.readOnly), "old");
+        EXPECT_EQ(data.bytes(c.readOnly), "old");
         EXPECT_EQ(store.loadFailed, c.loadFailedAfter) << c.readOnly;
-        EXPECT_EQ(size("Calen.tmp"), 3636u) << c.readOnly;   // the other files are still made
-        os::SetReadOnly(win(c.readOnly), false);
-        std::filesystem::remove(native(c.readOnly));
-        std::filesystem::remove(native("Calen.tmp"));
+        EXPECT_EQ(data.size("Calen.tmp"), 3636u) << c.readOnly;   // the other files are still made
+        os::SetReadOnly(data.win(c.readOnly), false);
+        std::filesystem::remove(data.nativePath(c.readOnly));
+        std::filesystem::remove(data.nativePath("Calen.tmp"));
     }
 }
 
@@ -264,15 +263,15 @@ TEST_F(CreateStoreTest, SucceedingInitialiseAllEndsTheRefusalOfAFailedLoad) {
 }
 
 TEST_F(CreateStoreTest, CreatorsLeaveExistingFilesAlone) {
-    testsupport::WriteNativeFile(native("Kinmu.tmp"), "mine");
-    testsupport::WriteNativeFile(native("Touban.tmp"), "rota");
+    data.put("Kinmu.tmp", "mine");
+    data.put("Touban.tmp", "rota");
     EXPECT_TRUE(KinmuFileMake(store.folder));
-    EXPECT_TRUE(ToubanFileMake("  " + win("Touban.tmp") + " "));
-    EXPECT_EQ(bytes("Kinmu.tmp"), "mine");
-    EXPECT_EQ(bytes("Touban.tmp"), "rota");
+    EXPECT_TRUE(ToubanFileMake("  " + data.win("Touban.tmp") + " "));
+    EXPECT_EQ(data.bytes("Kinmu.tmp"), "mine");
+    EXPECT_EQ(data.bytes("Touban.tmp"), "rota");
 
-    EXPECT_TRUE(ToubanFileMake(" " + win("Touban5.tmp")));   // the path is trimmed
-    EXPECT_EQ(bytes("Touban5.tmp"), BlankToubanRecord().encode() + BlankToubanRecord().encode());
+    EXPECT_TRUE(ToubanFileMake(" " + data.win("Touban5.tmp")));   // the path is trimmed
+    EXPECT_EQ(data.bytes("Touban5.tmp"), BlankToubanRecord().encode() + BlankToubanRecord().encode());
 }
 
 TEST_F(CreateStoreTest, CreatorFailuresAreReportedNotThrown) {

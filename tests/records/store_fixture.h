@@ -1,35 +1,20 @@
 #pragma once
-// A temporary server root with the server folder DATA in it (SETUP lies beside it), and an
-// administrator store on that folder.
+// The server folder of the test (DATA, SETUP beside it) and an administrator store on DATA.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/text/cp932.h"
-#include "shared/records/recordfiles.h"
 #include "shared/records/store.h"
-#include "tests/support/support.h"
+#include "tests/support/server_folder.h"
 
 namespace recordstest {
 
 class StoreTest : public ::testing::Test {
 protected:
-    StoreTest() {
-        std::filesystem::create_directory(root.nativePath("DATA"));
-        store.folder = root.win("DATA");
-    }
-
-    std::string native(const std::string& name) const { return root.nativePath("DATA/" + name); }
-    std::string win(const std::string& name) const { return store.folder + "\\" + name; }
-    bool exists(const std::string& name) const { return std::filesystem::exists(native(name)); }
-    std::uintmax_t size(const std::string& name) const { return std::filesystem::file_size(native(name)); }
-    std::string bytes(const std::string& name) const { return testsupport::ReadNativeFile(native(name)); }
-
-    void writeAlldata(const records::AlldataRecord& r) {
-        testsupport::WriteNativeFile(native("Alldata.tmp"), r.encode());
-    }
-    records::AlldataRecord readAlldata() const { return records::AlldataRecord::decode(bytes("Alldata.tmp")); }
+    StoreTest() { store.folder = data.win(); }
 
     // The bytes of a CP932 text file of these lines, each ended by CR LF.
     static std::string crlfLines(std::initializer_list<std::string_view> lines) {
@@ -38,7 +23,8 @@ protected:
         return out;
     }
 
-    testsupport::TempDir root;
+    testsupport::ServerFolder server;
+    const testsupport::Folder& data = server.data;
     records::AlldataStore store;
 };
 

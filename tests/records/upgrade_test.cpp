@@ -46,15 +46,15 @@ class AlldataUpgradeTest : public StoreTest {};
 
 TEST_F(AlldataUpgradeTest, Stored12200RunsNothingAndSavesNothing) {
     testsupport::ScriptedBoxes boxes;   // a save of the read-only file would show a box
-    writeAlldata(Marked(12, 20, 0));
-    os::SetReadOnly(win("Alldata.tmp"), true);
-    std::string before = bytes("Alldata.tmp");
+    server.write(1, Marked(12, 20, 0));
+    os::SetReadOnly(data.win("Alldata.tmp"), true);
+    std::string before = data.bytes("Alldata.tmp");
 
     EXPECT_TRUE(AlldataLoad(store));
     EXPECT_EQ(store.record.encode(), before);
-    EXPECT_EQ(bytes("Alldata.tmp"), before);
-    EXPECT_FALSE(exists("MEMO"));
-    EXPECT_FALSE(exists("会議室名称.ini"));
+    EXPECT_EQ(data.bytes("Alldata.tmp"), before);
+    EXPECT_FALSE(data.exists("MEMO"));
+    EXPECT_FALSE(data.exists("会議室名称.ini"));
 }
 
 TEST_F(AlldataUpgradeTest, VersionAboveTheRunningOneRunsNothingAndSavesNothing) {
@@ -62,11 +62,11 @@ TEST_F(AlldataUpgradeTest, VersionAboveTheRunningOneRunsNothingAndSavesNothing) 
     for (auto [major, minor, revision] : {std::tuple{12, 30, 0}, std::tuple{33, 0, 0}, std::tuple{99, 99, 9}}) {
         testsupport::ScriptedBoxes boxes;
         AlldataRecord r = Marked(major, minor, revision);
-        writeAlldata(r);
-        os::SetReadOnly(win("Alldata.tmp"), true);
+        server.write(1, r);
+        os::SetReadOnly(data.win("Alldata.tmp"), true);
         EXPECT_TRUE(AlldataLoad(store));
         EXPECT_EQ(store.record, r) << major;
-        os::SetReadOnly(win("Alldata.tmp"), false);
+        os::SetReadOnly(data.win("Alldata.tmp"), false);
     }
     EXPECT_EQ(StoredVersion(Marked(33, 0, 0)), 33000);
     EXPECT_EQ(StoredVersion(Marked(12, 20, 0)), 12200);
@@ -74,24 +74,23 @@ TEST_F(AlldataUpgradeTest, VersionAboveTheRunningOneRunsNothingAndSavesNothing) 
 
 TEST_F(AlldataUpgradeTest, Stored12180GetsOnlyTheMessengerPortAndIsSaved) {
     AlldataRecord r = Marked(12, 18, 0);
-    writeAlldata(r);
+    server.write(1, r);
     EXPECT_TRUE(AlldataLoad(store));
 
     AlldataRecord expected = r;
     expected.IpmsgPort = 0;
     StampRunningVersion(expected);
     EXPECT_EQ(store.record, expected);
-    EXPECT_EQ(readAlldata(), expected);
-    EXPECT_EQ(readAlldata().VersionMinor, 20);
+    EXPECT_EQ(server.read<AlldataRecord>(1), expected);
+    EXPECT_EQ(server.read<AlldataRecord>(1).VersionMinor, 20);
 }
 
 TEST_F(AlldataUpgradeTest, Stored12015GetsTheStepsFrom12030AndTheMeetingRoomFile) {
-    std::filesystem::create_directory(native("Schedule"));   // made by step 12000 long ago
-    std::filesystem::create_directory(root.nativePath("SETUP"));
-    testsupport::WriteNativeFile(root.nativePath("SETUP/勤務表.exe"), "x");
+    std::filesystem::create_directory(data.nativePath("Schedule"));   // made by step 12000 long ago
+    server.setup.put("勤務表.exe", "x");
     AlldataRecord r = Marked(12, 1, 5);
     r.OptionFlag[0] = 0;
-    writeAlldata(r);
+    server.write(1, r);
     EXPECT_TRUE(AlldataLoad(store));
 
     const AlldataRecord& m = store.record;
@@ -106,21 +105,21 @@ TEST_F(AlldataUpgradeTest, Stored12015GetsTheStepsFrom12030AndTheMeetingRoomFile
     EXPECT_EQ(m.ServerTimeout, 10);                  // 12080
     EXPECT_EQ(m.DutyTitle4.raw(), std::string(20, ' '));   // 12180
     EXPECT_EQ(m.IpmsgPort, 0);                       // 12200
-    EXPECT_EQ(readAlldata(), m);
-    EXPECT_EQ(StoredVersion(readAlldata()), 12200);
+    EXPECT_EQ(server.read<AlldataRecord>(1), m);
+    EXPECT_EQ(StoredVersion(server.read<AlldataRecord>(1)), 12200);
 
-    EXPECT_EQ(bytes("会議室名称.ini"),
+    EXPECT_EQ(data.bytes("会議室名称.ini"),
               crlfLines({"サーバからスケジュール画面表示時にコピーしています。", "01会議室", "02会議室", "03会議室",
                          "04会議室", "05会議室", "06会議室", "07会議室"}));
-    EXPECT_EQ(bytes("Schedule/ごみ箱/ReadMe.tmp"),
+    EXPECT_EQ(data.bytes("Schedule/ごみ箱/ReadMe.tmp"),
               crlfLines({"会議室スケジュール削除用のフォルダです。", "フォルダは削除しないで下さい｡",
                          "ファイルは全て消してＯＫです。"}));
-    EXPECT_FALSE(exists("MEMO"));                    // 11030 did not run
+    EXPECT_FALSE(data.exists("MEMO"));                    // 11030 did not run
 }
 
 TEST_F(AlldataUpgradeTest, Stored12105GetsTheSaveOnlyThresholdThen12180And12200) {
     AlldataRecord r = Marked(12, 10, 5);
-    writeAlldata(r);
+    server.write(1, r);
     EXPECT_TRUE(AlldataLoad(store));
 
     AlldataRecord expected = r;
@@ -131,7 +130,7 @@ TEST_F(AlldataUpgradeTest, Stored12105GetsTheSaveOnlyThresholdThen12180And12200)
     EXPECT_EQ(store.record.ScheduleStart.get(), "09:00");
     EXPECT_EQ(store.record.ServerTimeout, 30);
     EXPECT_EQ(store.record.FeatureFlag[6], 0);
-    EXPECT_EQ(readAlldata(), expected);
+    EXPECT_EQ(server.read<AlldataRecord>(1), expected);
 }
 
 TEST_F(AlldataUpgradeTest, Stored9000CarriesTheOldDailyResetAndForceTimeFlags) {
@@ -139,7 +138,7 @@ TEST_F(AlldataUpgradeTest, Stored9000CarriesTheOldDailyResetAndForceTimeFlags) {
     const std::int16_t old[7] = {1, 0, 1, 1, 0, 0, 1};
     for (int i = 0; i < 7; ++i) r.OptionFlag[10 + i] = old[i];
     r.OptionFlag[8] = 1;
-    writeAlldata(r);
+    server.write(1, r);
     EXPECT_TRUE(AlldataLoad(store));
 
     const AlldataRecord& m = store.record;
@@ -155,11 +154,11 @@ TEST_F(AlldataUpgradeTest, Stored9000CarriesTheOldDailyResetAndForceTimeFlags) {
 }
 
 TEST_F(AlldataUpgradeTest, MissingFileReadsAsVersion0AndRunsTheWholeChain) {
-    testsupport::WriteNativeFile(native("OPTION1.INI"), "old");
+    data.put("OPTION1.INI", "old");
     EXPECT_TRUE(AlldataLoad(store));
 
-    EXPECT_EQ(size("Alldata.tmp"), 11041u);
-    AlldataRecord saved = readAlldata();
+    EXPECT_EQ(data.size("Alldata.tmp"), 11041u);
+    AlldataRecord saved = server.read<AlldataRecord>(1);
     EXPECT_EQ(saved, store.record);
     EXPECT_EQ(StoredVersion(saved), 12200);
     for (int i = 0; i <= 20; ++i) EXPECT_EQ(saved.StatusForceTime[i], 0) << i;
@@ -169,37 +168,37 @@ TEST_F(AlldataUpgradeTest, MissingFileReadsAsVersion0AndRunsTheWholeChain) {
     EXPECT_EQ(saved.GroupName[0].raw(), std::string(10, '\0'));   // trimmed without the NUL cut
     EXPECT_EQ(saved.TitleName[2].raw(), std::string(50, '\0'));   // not cleaned
 
-    EXPECT_FALSE(exists("OPTION1.INI"));
-    EXPECT_EQ(bytes("MEMO/ReadMe.tmp"), crlfLines({"メモ機能用のフォルダです。", "削除禁止です｡"}));
-    EXPECT_EQ(bytes("Schedule/ReadMe.tmp"), crlfLines({"スケジュール機能用のフォルダです。", "削除禁止です｡"}));
-    EXPECT_TRUE(exists("Schedule/ごみ箱/ReadMe.tmp"));
-    EXPECT_TRUE(exists("会議室名称.ini"));
+    EXPECT_FALSE(data.exists("OPTION1.INI"));
+    EXPECT_EQ(data.bytes("MEMO/ReadMe.tmp"), crlfLines({"メモ機能用のフォルダです。", "削除禁止です｡"}));
+    EXPECT_EQ(data.bytes("Schedule/ReadMe.tmp"), crlfLines({"スケジュール機能用のフォルダです。", "削除禁止です｡"}));
+    EXPECT_TRUE(data.exists("Schedule/ごみ箱/ReadMe.tmp"));
+    EXPECT_TRUE(data.exists("会議室名称.ini"));
 
     // Step 10030 wrote the display defaults into all 300 seats; step 10003 patterns 21 to 40.
-    EXPECT_EQ(size("Zaseki.tmp"), 42000u);
+    EXPECT_EQ(data.size("Zaseki.tmp"), 42000u);
     for (int n : {1, 300}) {
-        ZasekiRecord z = ReadRecordOf<ZasekiRecord>(win("Zaseki.tmp"), n);
+        ZasekiRecord z = server.read<ZasekiRecord>(n);
         EXPECT_EQ(z.ForeColour, 0x404040);
         EXPECT_EQ(z.BackColour, 0xFF8080);
         EXPECT_EQ(z.SeatNo, 0);
     }
-    EXPECT_EQ(size("Kinmu.tmp"), 25200u);
-    KinmuRecord k21 = ReadRecordOf<KinmuRecord>(win("Kinmu.tmp"), 21);
-    KinmuRecord k22 = ReadRecordOf<KinmuRecord>(win("Kinmu.tmp"), 22);
+    EXPECT_EQ(data.size("Kinmu.tmp"), 25200u);
+    KinmuRecord k21 = server.read<KinmuRecord>(21);
+    KinmuRecord k22 = server.read<KinmuRecord>(22);
     EXPECT_EQ(k21.CalenKey.get(), "平日");
     EXPECT_EQ(k21.MemoKey.get(), "振出");
     EXPECT_EQ(k22.CalenKey.get(), "休日");
     EXPECT_EQ(k22.MemoKey.get(), "振休");
-    EXPECT_EQ(ReadRecordOf<KinmuRecord>(win("Kinmu.tmp"), 23).CalenKey.raw(), "    ");
-    EXPECT_EQ(ReadRecordOf<KinmuRecord>(win("Kinmu.tmp"), 1), KinmuRecord{});   // not touched
+    EXPECT_EQ(server.read<KinmuRecord>(23).CalenKey.raw(), "    ");
+    EXPECT_EQ(server.read<KinmuRecord>(1), KinmuRecord{});   // not touched
 }
 
 TEST_F(AlldataUpgradeTest, ShortFileReadsNulBytesBeyondItsEnd) {
-    testsupport::WriteNativeFile(native("Alldata.tmp"), std::string(7000, 'A'));
+    data.put("Alldata.tmp", std::string(7000, 'A'));
     EXPECT_TRUE(AlldataLoad(store));
     EXPECT_EQ(store.record.SeatCount, 0x41414141);   // read as stored; no step sets it
-    EXPECT_EQ(StoredVersion(readAlldata()), 12200);
-    EXPECT_TRUE(exists("MEMO"));
+    EXPECT_EQ(StoredVersion(server.read<AlldataRecord>(1)), 12200);
+    EXPECT_TRUE(data.exists("MEMO"));
 }
 
 TEST_F(AlldataUpgradeTest, OldSet1IniGivesTheStatusNames) {
@@ -221,16 +220,15 @@ TEST_F(AlldataUpgradeTest, OldSet1IniGivesTheStatusNames) {
                          "[25]u"}),
               "休暇", "その他"},
          }) {
-        std::filesystem::create_directories(root.nativePath("SETUP"));
-        testsupport::WriteNativeFile(root.nativePath("SETUP/Set1.ini"), c.set1);
+        server.setup.put("Set1.ini", c.set1);
         AlldataStore s{store.folder, Marked(9, 0, 0), false};
         AlldataUpgrade10000(s);
         EXPECT_EQ(s.record.StatusName[2].get(), c.name2) << c.set1;
         EXPECT_EQ(s.record.StatusName[9].get(), c.name9) << c.set1;
     }
     // For a record stored below 12013, that step sets names 0 and 1 again.
-    testsupport::WriteNativeFile(root.nativePath("SETUP/Set1.ini"), crlfLines({"[00]在籍中", "[01]退社", "[02]休"}));
-    writeAlldata(Marked(9, 0, 0));
+    server.setup.put("Set1.ini", crlfLines({"[00]在籍中", "[01]退社", "[02]休"}));
+    server.write(1, Marked(9, 0, 0));
     EXPECT_TRUE(AlldataLoad(store));
     EXPECT_EQ(store.record.StatusName[0].get(), "在席");
     EXPECT_EQ(store.record.StatusName[1].get(), "帰宅");
@@ -269,27 +267,27 @@ TEST_F(AlldataUpgradeTest, TextCleanUpCutsAtTheFirstNulTrimsAndPads) {
 }
 
 TEST_F(AlldataUpgradeTest, MeetingRoomFileFailureIsReportedAndTheChainGoesOn) {
-    testsupport::WriteNativeFile(native("会議室名称.ini"), "keep");
-    os::SetReadOnly(win("会議室名称.ini"), true);
-    writeAlldata(Marked(12, 2, 0));
+    data.put("会議室名称.ini", "keep");
+    os::SetReadOnly(data.win("会議室名称.ini"), true);
+    server.write(1, Marked(12, 2, 0));
     testsupport::ScriptedBoxes boxes;
-    boxes.answer("ファイルの書き込みに失敗しました\r\n" + win("会議室名称.ini"), core::vbOK);
+    boxes.answer("ファイルの書き込みに失敗しました\r\n" + data.win("会議室名称.ini"), core::vbOK);
     EXPECT_TRUE(AlldataLoad(store));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "書き込みエラー");
     EXPECT_EQ(boxes.shown()[0].icon(), core::vbExclamation);
-    EXPECT_EQ(bytes("会議室名称.ini"), "keep");
+    EXPECT_EQ(data.bytes("会議室名称.ini"), "keep");
     EXPECT_EQ(store.record.IpmsgPort, 0);
-    EXPECT_EQ(StoredVersion(readAlldata()), 12200);
+    EXPECT_EQ(StoredVersion(server.read<AlldataRecord>(1)), 12200);
 }
 
 TEST_F(AlldataUpgradeTest, FailedLoadIsRememberedAndRefusesEverySaveUntilALoadSucceeds) {
     // Stored below 10030: that step rewrites Zaseki.tmp, which is read-only.
     AlldataRecord r = Marked(10, 2, 0);
-    writeAlldata(r);
-    testsupport::WriteNativeFile(native("Zaseki.tmp"), std::string(42000, '\0'));
-    os::SetReadOnly(win("Zaseki.tmp"), true);
-    const std::string before = bytes("Alldata.tmp");
+    server.write(1, r);
+    data.put("Zaseki.tmp", std::string(42000, '\0'));
+    os::SetReadOnly(data.win("Zaseki.tmp"), true);
+    const std::string before = data.bytes("Alldata.tmp");
     {
         testsupport::ScriptedBoxes boxes;
         boxes.answer("読み込みに失敗しました", core::vbOK);
@@ -299,8 +297,8 @@ TEST_F(AlldataUpgradeTest, FailedLoadIsRememberedAndRefusesEverySaveUntilALoadSu
     }
     EXPECT_TRUE(store.loadFailed);
     EXPECT_EQ(store.record.OptionFlag[18], 1);   // steps up to 10030 ran in memory
-    EXPECT_FALSE(exists("MEMO"));                // the later ones did not
-    EXPECT_EQ(bytes("Alldata.tmp"), before);
+    EXPECT_FALSE(data.exists("MEMO"));                // the later ones did not
+    EXPECT_EQ(data.bytes("Alldata.tmp"), before);
 
     {
         testsupport::ScriptedBoxes boxes;
@@ -311,21 +309,21 @@ TEST_F(AlldataUpgradeTest, FailedLoadIsRememberedAndRefusesEverySaveUntilALoadSu
         ASSERT_EQ(boxes.shown().size(), 2u);
         EXPECT_EQ(boxes.shown()[1].title, "保存失敗");
     }
-    EXPECT_EQ(bytes("Alldata.tmp"), before);
+    EXPECT_EQ(data.bytes("Alldata.tmp"), before);
     EXPECT_EQ(store.record.VersionMajor, 10);   // not stamped either
 
-    os::SetReadOnly(win("Zaseki.tmp"), false);
+    os::SetReadOnly(data.win("Zaseki.tmp"), false);
     EXPECT_TRUE(AlldataLoad(store));
     EXPECT_FALSE(store.loadFailed);
-    EXPECT_EQ(StoredVersion(readAlldata()), 12200);
+    EXPECT_EQ(StoredVersion(server.read<AlldataRecord>(1)), 12200);
     store.record.IpmsgPort = 1234;
     EXPECT_TRUE(AlldataSave(store));
-    EXPECT_EQ(readAlldata().IpmsgPort, 1234);
+    EXPECT_EQ(server.read<AlldataRecord>(1).IpmsgPort, 1234);
 }
 
 TEST_F(AlldataUpgradeTest, UnreadableFileIsAFailedLoad) {
     // A file whose every read fails with an I/O error.
-    std::filesystem::create_symlink("/proc/self/mem", native("Alldata.tmp"));
+    std::filesystem::create_symlink("/proc/self/mem", data.nativePath("Alldata.tmp"));
     store.record.IpmsgPort = 77;
     testsupport::ScriptedBoxes boxes;
     boxes.answer("読み込みに失敗しました", core::vbOK);
@@ -337,9 +335,9 @@ TEST_F(AlldataUpgradeTest, UnreadableFileIsAFailedLoad) {
 }
 
 TEST_F(AlldataUpgradeTest, SaveFailureIsReportedAndTheRecordKeepsItsChanges) {
-    writeAlldata(Marked(12, 20, 0));
+    server.write(1, Marked(12, 20, 0));
     EXPECT_TRUE(AlldataLoad(store));
-    os::SetReadOnly(win("Alldata.tmp"), true);
+    os::SetReadOnly(data.win("Alldata.tmp"), true);
     store.record.IpmsgPort = 1;
     testsupport::ScriptedBoxes boxes;
     boxes.answer("保存に失敗しました", core::vbOK);
@@ -348,14 +346,14 @@ TEST_F(AlldataUpgradeTest, SaveFailureIsReportedAndTheRecordKeepsItsChanges) {
     EXPECT_EQ(boxes.shown().at(0).icon(), core::vbCritical);
     EXPECT_EQ(store.record.IpmsgPort, 1);
     EXPECT_FALSE(AlldataSaveSilently(store));   // the roster users' write fails without a message
-    EXPECT_EQ(readAlldata().IpmsgPort, 2425);
+    EXPECT_EQ(server.read<AlldataRecord>(1).IpmsgPort, 2425);
 }
 
 TEST_F(AlldataUpgradeTest, RosterUsersWriteStampsAndWrites) {
     store.record = Marked(12, 18, 0);
     store.record.RosterType[5] = 2;
     EXPECT_TRUE(AlldataSaveSilently(store));
-    AlldataRecord saved = readAlldata();
+    AlldataRecord saved = server.read<AlldataRecord>(1);
     EXPECT_EQ(saved.RosterType[5], 2);
     EXPECT_EQ(StoredVersion(saved), 12200);
 }

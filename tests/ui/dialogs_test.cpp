@@ -20,8 +20,7 @@ TEST(DialogRead, ChosenFileAndTheCurrentFolderKept) {
     KeepCurrentFolder keep;
     ui::test::Session ui;
     testsupport::TempDir program, other;
-    std::filesystem::create_directory(other.nativePath("sub"));
-    testsupport::WriteNativeFile(other.nativePath("sub/Path2.ini"), "x");
+    other.put("sub/Path2.ini", "x");
     std::filesystem::current_path(program.native());
 
     ui.answerOpenFile(other.win("sub\\Path2.ini"), other.win("sub"));

@@ -1,10 +1,12 @@
 // Services: message boxes through the backend, common dialogs, screen and program.
 #include <gtest/gtest.h>
 
+#include "platform/core/services.h"
 #include "platform/core/version.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/testing.h"
 #include "tests/support/support.h"
+#include "tests/ui/test_forms.h"
 
 TEST(UiServices, MessageBoxesGoThroughTheBackendToTheScriptedAnswers) {
     ui::test::Session ui;
@@ -44,7 +46,7 @@ TEST(UiServices, ColourDialog) {
 TEST(UiServices, OpenFileDialogSpeaksWindowsPaths) {
     ui::test::Session ui;
     testsupport::TempDir dir;
-    testsupport::WriteNativeFile(dir.nativePath("Path1.ini"), "x");
+    dir.put("Path1.ini", "x");
     ui.answerOpenFile(dir.win("Path1.ini"));
     ui::OpenFileRequest r;
     r.initialFolder = dir.win();
@@ -74,4 +76,28 @@ TEST(UiServices, ScreenAndApp) {
     ui::App::Title("Dunmere");
     EXPECT_EQ(ui::App::Title(), "Dunmere");
     EXPECT_EQ(ui::DoEvents(), 0);
+}
+
+// With the runtime in place, pumping events is the runtime's DoEvents, and a call after runs as
+// program code once events are handled or the clock moves: an End inside it ends the program there.
+TEST(UiServices, PumpAndCallsAfterGoThroughTheRuntime) {
+    ui::test::Session ui;
+    uitest::Log log;
+    uitest::frmControls f(log);
+    f.Show();
+    std::vector<std::string> ran;
+    core::CallAfter([&] { ran.push_back("first"); });
+    EXPECT_TRUE(ran.empty());
+    core::PumpEvents();
+    EXPECT_EQ(ran, std::vector<std::string>{"first"});
+
+    core::CallAfter([&] {
+        ran.push_back("ends");
+        ui::End();
+        ran.push_back("never");
+    });
+    ui.advance(0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "ends"}));
+    EXPECT_TRUE(ui.ended());
+    EXPECT_FALSE(f.loaded());
 }

@@ -17,6 +17,7 @@
 #include "admin/ZasekiCsv.h"
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
+#include "platform/core/services.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -30,14 +31,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // Message boxes of the procedures the tool runs: failures go to standard error, the rest is quiet.
-class ToolBoxes final : public core::MessageBoxService {
-public:
-    core::MsgBoxResult Show(const core::MessageBoxRequest& r) override {
-        if (r.icon() == core::vbCritical || r.icon() == core::vbExclamation)
-            std::fprintf(stderr, "ombrel-demo: [%s] %s\n", r.title.c_str(), r.prompt.c_str());
-        return core::DefaultAnswer(r.style);
-    }
-};
+core::MsgBoxResult ToolBox(const core::MessageBoxRequest& r) {
+    if (r.icon() == core::vbCritical || r.icon() == core::vbExclamation)
+        std::fprintf(stderr, "ombrel-demo: [%s] %s\n", r.title.c_str(), r.prompt.c_str());
+    return core::DefaultAnswer(r.style);
+}
 
 struct Person {
     const char* name;
@@ -100,8 +98,7 @@ int main(int argc, char** argv) {
     if (dir.empty()) return Usage();
     if (dunmere.empty()) dunmere = SelfFolder() + "/Dunmere.exe";
 
-    ToolBoxes boxes;
-    core::SetMessageBoxService(&boxes);
+    core::ScopedInterfaceServices boxes({.messageBox = ToolBox});
 
     std::error_code ec;
     fs::path root = fs::absolute(dir);
@@ -177,6 +174,5 @@ int main(int argc, char** argv) {
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);
-    core::SetMessageBoxService(nullptr);
     return 0;
 }

@@ -1318,6 +1318,10 @@ void WxBackend::doEvents() {
     if (wxTheApp) wxTheApp->Yield(true);
 }
 
+void WxBackend::callAfter(std::function<void()> call) {
+    if (wxTheApp) wxTheApp->CallAfter(std::move(call));
+}
+
 void WxBackend::timerChanged(Timer& t) {
     auto it = timers_.find(&t);
     if (t.running()) {

@@ -9,9 +9,6 @@
 
 namespace ui::wx {
 
-// The service the backend installs (core::SetMessageBoxService) when it starts.
-core::MessageBoxService& DialogMessageBoxes();
-
 // The buttons of a box, left to right, as (label, answer) pairs: "はい", "いいえ", "キャンセル"...
 struct MsgBoxButton {
     std::string label;

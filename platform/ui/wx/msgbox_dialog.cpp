@@ -11,6 +11,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <memory>
+
 #include "platform/ui/wx/fonts.h"
 #include "platform/ui/wx/wxutil.h"
 
@@ -173,15 +175,6 @@ private:
     int escape_;
 };
 
-class DialogService final : public core::MessageBoxService {
-public:
-    core::MsgBoxResult Show(const core::MessageBoxRequest& r) override {
-        wxWindow* owner = wxGetActiveWindow();
-        if (owner) owner = wxGetTopLevelParent(owner);
-        return ShowMessageBoxDialog(r, owner);
-    }
-};
-
 }  // namespace
 
 core::MsgBoxResult ShowMessageBoxDialog(const core::MessageBoxRequest& r, wxWindow* owner) {
@@ -190,11 +183,6 @@ core::MsgBoxResult ShowMessageBoxDialog(const core::MessageBoxRequest& r, wxWind
     int rc = dlg.ShowModal();
     if (rc < core::vbOK || rc > core::vbNo) return core::DefaultAnswer(r.style);
     return static_cast<core::MsgBoxResult>(rc);
-}
-
-core::MessageBoxService& DialogMessageBoxes() {
-    static DialogService service;
-    return service;
 }
 
 }  // namespace ui::wx

@@ -42,6 +42,7 @@ public:
     void run() override;
     void quit() override;
     void doEvents() override;
+    void callAfter(std::function<void()> call) override;
     void timerChanged(Timer& t) override;
     core::MsgBoxResult messageBox(const core::MessageBoxRequest& request, Form* owner) override;
     std::optional<std::string> openFileDialog(const OpenFileRequest& request) override;

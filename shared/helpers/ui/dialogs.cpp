@@ -4,8 +4,6 @@
 #include <system_error>
 
 #include "platform/ui/services.h"
-#include "shared/helpers/filehelpers.h"
-#include "shared/helpers/tasks.h"
 
 namespace helpers {
 
@@ -32,11 +30,6 @@ std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::str
 
     if (!current.empty()) std::filesystem::current_path(current, ec);   // errors here are ignored
     return chosen;
-}
-
-void ConnectHelpersToForms() {
-    SetSearchDirEventHandler([] { ui::DoEvents(); });
-    SetTskDoukiEventHandler([] { ui::DoEvents(); });
 }
 
 }  // namespace helpers

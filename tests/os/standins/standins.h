@@ -77,7 +77,7 @@ private:
 };
 
 // The desktop's associations of a test: XDG data and configuration folders inside `folder` (its
-// "config" folder is the one ostest::ScopedConfig uses), with no application for any type until
+// "config" folder is the one testsupport::ScopedConfig uses), with no application for any type until
 // associateText registers one for plain text and folders.
 class ScopedDesktop {
 public:

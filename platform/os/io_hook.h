@@ -1,0 +1,24 @@
+#pragma once
+// Internal to the file layer and its test support: the point where a test makes the file layer's
+// reads, writes, closes and renames fail (a full disk, a share that drops). Programs never install
+// a hook; without one the layer does its operations unchanged.
+#include <cstddef>
+
+namespace os::detail {
+
+enum class IoOp { Read, Write, Close, Rename };
+
+class IoHook {
+public:
+    virtual ~IoHook() = default;
+    // Asked before each operation. `bytes`: what a read or write is about to move (0 for close and
+    // rename). Returns 0 to let it run; otherwise the errno it fails with, after the first
+    // `allowed` bytes (at most `bytes`, set by the hook) went through. A failed close still
+    // releases the file; a failed rename renames nothing.
+    virtual int before(IoOp op, std::size_t bytes, std::size_t& allowed) = 0;
+};
+
+// Installs the hook (not owned; nullptr: none) and returns the one it replaces.
+IoHook* SetIoHook(IoHook* hook);
+
+}  // namespace os::detail

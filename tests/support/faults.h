@@ -1,0 +1,54 @@
+#pragma once
+// Faults of the file layer for one test: reads, writes, closes or renames that fail after a number
+// of calls or of bytes, with a chosen errno, while the object lives.
+//
+//   testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterBytes{5});       // ENOSPC
+//   testsupport::IoFault share(testsupport::Io::Close, testsupport::AfterCalls{0}, EIO);
+//
+// Once a fault has set in, every further operation of its kind fails too, until the object goes.
+// Faults nest: the newest one is asked first, then those installed before it.
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/os/io_hook.h"
+
+namespace testsupport {
+
+using Io = os::detail::IoOp;
+
+// The operations of the kind that go through before the fault sets in.
+struct AfterCalls {
+    std::int64_t calls;
+};
+// The bytes that go through (reads and writes) before the fault sets in; an operation that would
+// pass the mark moves the bytes up to it, then fails.
+struct AfterBytes {
+    std::int64_t bytes;
+};
+
+class IoFault final : public os::detail::IoHook {
+public:
+    IoFault(Io op, AfterCalls after, int err = ENOSPC);
+    IoFault(Io op, AfterBytes after, int err = ENOSPC);
+    ~IoFault() override;
+    IoFault(const IoFault&) = delete;
+    IoFault& operator=(const IoFault&) = delete;
+
+    // Operations of the kind asked so far, and how many of them failed.
+    std::int64_t calls() const { return calls_; }
+    std::int64_t failures() const { return failures_; }
+
+    int before(Io op, std::size_t bytes, std::size_t& allowed) override;
+
+private:
+    Io op_;
+    std::int64_t callsLeft_;   // -1: not counted
+    std::int64_t bytesLeft_;   // -1: not counted
+    int err_;
+    std::int64_t calls_ = 0;
+    std::int64_t failures_ = 0;
+    os::detail::IoHook* previous_;
+};
+
+}  // namespace testsupport
