@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -126,6 +127,39 @@ TEST_F(Gallery, PropertyChangesReachTheWidgetsAtOnce) {
     EXPECT_EQ(wxt::WindowTitle(*form), "題名を変えた");
     EXPECT_EQ(wxt::NativeBox(form->cmdOK).width, 80);
     EXPECT_EQ(wxt::NativeBox(form->cmdOK).height, 22);
+}
+
+TEST_F(Gallery, StyleChangesRebuildTheWidgetInPlaceWithItsState) {
+    // Styles a widget takes only when built: a new widget in the same box, showing the same state
+    // and reporting to the same control.
+    struct Case {
+        const ui::Control* control;
+        std::function<void()> restyle;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {&form->txtName, [&] { form->txtName.PasswordChar("*"); }},
+             {&form->cmdOK, [&] { form->cmdOK.Style(ui::vbButtonGraphical); }},
+             {&form->chkAbsent, [&] { form->chkAbsent.Style(ui::vbButtonGraphical); }},
+             {&form->cboPlace, [&] { form->cboPlace.Style(ui::vbComboDropdown); }},
+         }) {
+        ui::wx::ScreenRect before = wxt::NativeBox(*c.control);
+        c.restyle();
+        wxt::RunEventsFor(50);
+        ui::wx::ScreenRect after = wxt::NativeBox(*c.control);
+        EXPECT_EQ(after.x, before.x) << c.control->Name();
+        EXPECT_EQ(after.y, before.y) << c.control->Name();
+        EXPECT_EQ(after.width, before.width) << c.control->Name();
+        EXPECT_EQ(after.height, before.height) << c.control->Name();
+        EXPECT_TRUE(wxt::NativeShown(*c.control)) << c.control->Name();
+    }
+    EXPECT_EQ(wxt::NativeText(form->txtName), "山田太郎");
+    EXPECT_EQ(wxt::NativeText(form->cboPlace), "本社");
+    form->cboPlace.ListIndex(2);
+    EXPECT_EQ(wxt::NativeText(form->cboPlace), "自宅");
+    ClickOn(form->cmdOK);
+    EXPECT_TRUE(form->logged("cmdOK_Click"));
+    ClickOn(form->chkAbsent);
+    EXPECT_EQ(form->chkAbsent.Value(), ui::vbChecked);
 }
 
 TEST_F(Gallery, ClicksReachButtonsLabelsAndChoices) {

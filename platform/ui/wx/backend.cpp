@@ -1,21 +1,17 @@
 // The wxWidgets backend: one native window per form and per windowed control, mirroring the model;
-// native input goes back to the model through ui::input.
+// native input goes back to the model through ui::input. The peers (peers/) build and mirror the
+// controls; the backend keeps the forms, the surfaces of containers, focus, the event loop, timers
+// and the services.
 #include "platform/ui/wx/wx_backend.h"
 
 #include <wx/app.h>
-#include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/colordlg.h>
-#include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
-#include <wx/listbox.h>
 #include <wx/stdpaths.h>
-#include <wx/textctrl.h>
-#include <wx/tooltip.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -26,6 +22,7 @@
 #include "platform/ui/wx/gtk_glue.h"
 #include "platform/ui/wx/msgbox_dialog.h"
 #include "platform/ui/wx/paint.h"
+#include "platform/ui/wx/peers/registry.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wxutil.h"
 
@@ -71,66 +68,6 @@ long FrameStyleOf(const Form& f) {
     if (!f.ShowInTaskbar()) s |= wxFRAME_NO_TASKBAR;
     if (f.TopMost()) s |= wxSTAY_ON_TOP;
     return s;
-}
-
-wxCursor CursorOf(int pointer) {
-    switch (pointer) {
-    case vbArrow: return wxCursor(wxCURSOR_ARROW);
-    case vbCrosshair: return wxCursor(wxCURSOR_CROSS);
-    case vbIbeam: return wxCursor(wxCURSOR_IBEAM);
-    case vbSizeAll: case 15: return wxCursor(wxCURSOR_SIZING);
-    case vbSizeNESW: return wxCursor(wxCURSOR_SIZENESW);
-    case vbSizeNS: return wxCursor(wxCURSOR_SIZENS);
-    case vbSizeNWSE: return wxCursor(wxCURSOR_SIZENWSE);
-    case vbSizeWE: return wxCursor(wxCURSOR_SIZEWE);
-    case 10: return wxCursor(wxCURSOR_POINT_LEFT);
-    case vbHourglass: return wxCursor(wxCURSOR_WAIT);
-    case vbNoDrop: return wxCursor(wxCURSOR_NO_ENTRY);
-    case 13: return wxCursor(wxCURSOR_ARROWWAIT);
-    case 14: return wxCursor(wxCURSOR_QUESTION_ARROW);
-    default: return wxNullCursor;
-    }
-}
-
-int ShiftOf(const wxMouseState& e) {
-    return (e.ShiftDown() ? vbShiftMask : 0) | (e.ControlDown() ? vbCtrlMask : 0) | (e.AltDown() ? vbAltMask : 0);
-}
-
-int ButtonsHeld(const wxMouseState& e) {
-    return (e.LeftIsDown() ? vbLeftButton : 0) | (e.RightIsDown() ? vbRightButton : 0) |
-           (e.MiddleIsDown() ? vbMiddleButton : 0);
-}
-
-// Multi-line text boxes keep CR LF line ends in the model; the widget has LF.
-wxString ToWidgetText(const std::string& text, bool multiLine) {
-    wxString s = Wx(text);
-    if (multiLine) s.Replace("\r\n", "\n");
-    return s;
-}
-std::string FromWidgetText(const wxString& s, bool multiLine) {
-    if (!multiLine) return Utf8(s);
-    wxString t;
-    t.reserve(s.length() + 16);
-    for (std::size_t i = 0; i < s.length(); ++i) {
-        if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r')) t += '\r';
-        t += s[i];
-    }
-    return Utf8(t);
-}
-// Caret positions: the model counts CR LF as two characters, the widget's LF as one.
-long ToModelPos(const wxString& widgetText, long pos, bool multiLine) {
-    if (!multiLine) return pos;
-    long n = pos;
-    for (long i = 0; i < pos && i < long(widgetText.length()); ++i)
-        if (widgetText[i] == '\n') ++n;
-    return n;
-}
-long ToWidgetPos(const wxString& modelText, long pos, bool multiLine) {
-    if (!multiLine) return pos;
-    long n = 0;
-    for (long i = 0; i < pos && i < long(modelText.length()); ++i)
-        if (!(modelText[i] == '\r' && i + 1 < long(modelText.length()) && modelText[i + 1] == '\n')) ++n;
-    return n;
 }
 
 // Windows patterns match names without regard to case; GTK's do not.
@@ -179,13 +116,21 @@ void WxBackend::OnIdle(wxIdleEvent& e) {
     stoppedTimers_.clear();
 }
 
-WxBackend::Peer& WxBackend::newPeer(Object& o) {
-    auto p = std::make_unique<Peer>();
-    p->obj = &o;
+Peer& WxBackend::adopt(Object& o, std::unique_ptr<Peer> p) {
     Peer& ref = *p;
     peers_[&o] = std::move(p);
     o.setPeer(&ref);
     return ref;
+}
+
+void WxBackend::release(Object& o) {
+    Peer* p = peerOf(o);
+    if (!p) return;
+    forget(p->surface);
+    forget(p->window);
+    bury(p->window);
+    o.setPeer(nullptr);
+    peers_.erase(&o);
 }
 
 wxWindow* WxBackend::windowOf(const Object& o) const {
@@ -193,15 +138,14 @@ wxWindow* WxBackend::windowOf(const Object& o) const {
     return p ? p->window : nullptr;
 }
 
-Surface* WxBackend::surfaceOf(const Object& container) const {
-    Peer* p = peerOf(container);
-    return p ? p->surface : nullptr;
-}
+Surface* WxBackend::surfaceOf(const Object& container) const { return SurfaceOf(container); }
 
 Object* WxBackend::objectOf(const wxWindow* w) const {
     auto it = owners_.find(w);
     return it == owners_.end() ? nullptr : it->second;
 }
+
+Object* OwnerOf(const wxWindow* w) { return g_backend ? g_backend->objectOf(w) : nullptr; }
 
 void WxBackend::forget(wxWindow* w) {
     if (!w) return;
@@ -222,7 +166,7 @@ void WxBackend::bury(wxWindow* w) {
 
 void WxBackend::createForm(Form& f) {
     quit_ = false;   // a form loading: the program goes on
-    Peer& p = newPeer(f);
+    auto& p = static_cast<FormPeer&>(adopt(f, std::make_unique<FormPeer>(f)));
     InsetsPx in = InsetsOf(f);
     wxSize client(std::max(1, Px(f.Width()) - in.left - in.right), std::max(1, Px(f.Height()) - in.top - in.bottom));
     auto* frame = new wxFrame(nullptr, wxID_ANY, Wx(f.Caption()), wxPoint(Px(f.Left()), Px(f.Top())), wxDefaultSize,
@@ -277,7 +221,7 @@ void WxBackend::createForm(Form& f) {
         else
             e.Skip();
     });
-    bindSurface(f, surface);
+    bindSurface(surface);
 
     frame->Enable(f.Enabled());
     frame->EnableCloseButton(f.CloseBoxEnabled());
@@ -306,7 +250,7 @@ void WxBackend::destroyForm(Form& f) {
     peers_.erase(&f);
 }
 
-void WxBackend::applyFormGeometry(Form& f, Peer& p) {
+void WxBackend::applyFormGeometry(Form& f, FormPeer& p) {
     auto* frame = static_cast<wxFrame*>(p.window);
     if (frame->IsMaximized() || frame->IsIconized()) return;
     InsetsPx in = InsetsOf(f);
@@ -318,7 +262,7 @@ void WxBackend::applyFormGeometry(Form& f, Peer& p) {
 }
 
 void WxBackend::reportFormGeometry(Form& f) {
-    Peer* p = peerOf(f);
+    FormPeer* p = formPeerOf(f);
     if (!p || !p->window) return;
     auto* frame = static_cast<wxFrame*>(p->window);
     if (frame->IsIconized()) return;
@@ -337,7 +281,7 @@ void WxBackend::reportFormGeometry(Form& f) {
                        now.width * double(TwipsPerPixel), now.height * double(TwipsPerPixel));
 }
 
-void WxBackend::applyFormStyle(Form& f, Peer& p) {
+void WxBackend::applyFormStyle(Form& f, FormPeer& p) {
     auto* frame = static_cast<wxFrame*>(p.window);
     long keep = frame->GetWindowStyleFlag() & ~(wxBORDER_MASK | wxCAPTION | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW |
                                                 wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
@@ -346,12 +290,12 @@ void WxBackend::applyFormStyle(Form& f, Peer& p) {
     frame->EnableCloseButton(f.CloseBoxEnabled());
 }
 
-void WxBackend::applyOwner(Form& f, Peer& p) {
+void WxBackend::applyOwner(Form& f, FormPeer& p) {
     wxWindow* owner = f.Owner() ? windowOf(*f.Owner()) : nullptr;
     SetTransientFor(p.window->GetHandle(), owner ? owner->GetHandle() : nullptr);
 }
 
-void WxBackend::applyIcon(Form& f, Peer& p) {
+void WxBackend::applyIcon(Form& f, FormPeer& p) {
     // Icons are files in the program folder: the form's icon by its name, else the program's own
     // (the program file's name with .png or .ico).
     wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
@@ -375,31 +319,14 @@ void WxBackend::applyIcon(Form& f, Peer& p) {
     }
 }
 
-void WxBackend::applyDefaultButton(Form& f) {
-    Peer* fp = peerOf(f);
-    if (!fp) return;
-    auto* frame = static_cast<wxFrame*>(fp->window);
-    wxWindow* def = nullptr;
-    for (Control* c : f.controls()) {
-        if (c->kind() != Kind::CommandButton) continue;
-        auto& b = static_cast<CommandButton&>(*c);
-        wxWindow* w = windowOf(b);
-        if (auto* classic = dynamic_cast<ClassicButton*>(w)) classic->SetDefaultLook(b.Default());
-        if (b.Default() && w) def = w;
-    }
-    if (auto* button = dynamic_cast<wxButton*>(def))
-        button->SetDefault();
-    else
-        frame->SetDefaultItem(nullptr);
-}
-
 void WxBackend::onCharHook(Form& f, wxKeyEvent& e) {
     int key = e.GetKeyCode();
     bool plain = !e.HasAnyModifiers();
     if (plain && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)) {
         // A focused button takes Enter itself; otherwise the form's Default button does.
         Object* focused = objectOf(wxWindow::FindFocus());
-        if (focused && focused->kind() == Kind::CommandButton && &focused->form() == &f) {
+        Peer* fp = focused ? peerOf(*focused) : nullptr;
+        if (fp && fp->clickedByEnter() && &focused->form() == &f) {
             input::Click(static_cast<Control&>(*focused));
             return;
         }
@@ -411,7 +338,7 @@ void WxBackend::onCharHook(Form& f, wxKeyEvent& e) {
 }
 
 void WxBackend::showForm(Form& f, bool activate) {
-    Peer* p = peerOf(f);
+    FormPeer* p = formPeerOf(f);
     if (!p) return;
     endedBeforeLoop_.erase(std::remove(endedBeforeLoop_.begin(), endedBeforeLoop_.end(), &f), endedBeforeLoop_.end());
     applyFormGeometry(f, *p);
@@ -467,319 +394,106 @@ FrameInsets WxBackend::frameInsets(const Form& f) {
 
 // ================================ controls ================================
 
-int WxBackend::styleKeyOf(const Control& c) const {
-    switch (c.kind()) {
-    case Kind::TextBox: {
-        auto& t = static_cast<const TextBox&>(c);
-        return (t.MultiLine() ? 1 : 0) | (!t.PasswordChar().empty() && !t.MultiLine() ? 2 : 0) |
-               (t.Alignment() << 2) | (t.MultiLine() ? t.ScrollBars() << 4 : 0) | (t.BorderStyle() ? 64 : 0);
-    }
-    case Kind::CommandButton: return static_cast<const CommandButton&>(c).Style();
-    case Kind::CheckBox: {
-        auto& k = static_cast<const CheckBox&>(c);
-        return k.Style() | (k.Alignment() << 1);
-    }
-    case Kind::OptionButton: return static_cast<const OptionButton&>(c).Style();
-    case Kind::ComboBox: return static_cast<const ComboBox&>(c).Style() == vbComboDropdownList ? 1 : 0;
-    default: return 0;
-    }
-}
-
 void WxBackend::createControl(Control& c) {
-    Kind k = c.kind();
-    if (k == Kind::Timer) return;
-    if (IsWindowless(k)) {
+    if (IsWindowless(c.kind())) {
         refreshWindowless(c, false);
         return;
     }
-    Object* container = c.container();
-    if (!container || !surfaceOf(*container)) return;
-    Peer& p = newPeer(c);
-    buildWidget(c, p);
-    reorderTabs(*container);
-    if (k == Kind::CommandButton) applyDefaultButton(c.form());
+    if (!buildPeer(c)) return;
+    ReorderTabs(*c.container());
+    static_cast<ControlPeer*>(peerOf(c))->attached();
 }
 
-void WxBackend::buildWidget(Control& c, Peer& p) {
-    Surface* parent = surfaceOf(*c.container());
-    wxRect r = PixelRect(c);
-    wxPoint pos = r.GetPosition();
-    wxSize size = r.GetSize();
-    wxWindow* w = nullptr;
-    p.styleKey = styleKeyOf(c);
-    switch (c.kind()) {
-    case Kind::TextBox: {
-        auto& t = static_cast<TextBox&>(c);
-        long style = wxTE_PROCESS_ENTER | (t.BorderStyle() ? 0 : wxBORDER_NONE);
-        if (t.MultiLine()) {
-            style |= wxTE_MULTILINE;
-            if (t.ScrollBars() == vbHorizontal || t.ScrollBars() == vbBoth) style |= wxHSCROLL;
-            if (t.ScrollBars() == vbSBNone || t.ScrollBars() == vbHorizontal) style |= wxTE_NO_VSCROLL;
-        } else if (!t.PasswordChar().empty()) {
-            style |= wxTE_PASSWORD;
-        }
-        if (t.Alignment() == vbRightJustify) style |= wxTE_RIGHT;
-        if (t.Alignment() == vbCenter) style |= wxTE_CENTRE;
-        auto* tc = new wxTextCtrl(parent, wxID_ANY, wxString(), pos, size, style);
-        w = tc;
-        tc->Bind(wxEVT_TEXT, [this, tc](wxCommandEvent&) {
-            if (auto* o = objectOf(tc)) onTextChanged(static_cast<TextBox&>(*o), tc);
-        });
-        tc->Bind(wxEVT_TEXT_PASTE, [this, tc](wxClipboardTextEvent& e) {
-            if (Object* o = objectOf(tc)) peerOf(*o)->pasting = true;
-            e.Skip();
-        });
-        tc->Bind(wxEVT_KEY_UP, [this, tc](wxKeyEvent& e) {
-            e.Skip();
-            reportSelection(tc);
-        });
-        tc->Bind(wxEVT_LEFT_UP, [this, tc](wxMouseEvent& e) {
-            e.Skip();
-            tc->CallAfter([this, tc] { reportSelection(tc); });
-        });
-        break;
+// Makes the peer of the control's kind and builds its widget; false when it has none.
+bool WxBackend::buildPeer(Control& c) {
+    auto make = PeerTypeOf(c.kind()).make;
+    if (!make) return false;
+    std::unique_ptr<ControlPeer> made = make(c);
+    if (!made->build()) return false;
+    ControlPeer& p = *made;
+    adopt(c, std::move(made));
+    p.builtStyle = p.styleKey();
+    if (p.window) owners_[p.window] = &c;
+    if (p.surface) {
+        owners_[p.surface] = &c;
+        bindSurface(p.surface);
     }
-    case Kind::CommandButton: {
-        auto& b = static_cast<CommandButton&>(c);
-        if (b.Style() == vbButtonGraphical) {
-            auto* cb = new ClassicButton(parent, pos, size);
-            cb->onClick = [this, cb] {
-                if (Object* o = objectOf(cb)) input::Click(static_cast<Control&>(*o));
-            };
-            w = cb;
-        } else {
-            auto* button = new wxButton(parent, wxID_ANY, wxString(), pos, size, wxBU_EXACTFIT);
-            button->Bind(wxEVT_BUTTON, [this, button](wxCommandEvent&) {
-                if (Object* o = objectOf(button)) input::Click(static_cast<Control&>(*o));
-            });
-            w = button;
-        }
-        break;
-    }
-    case Kind::CheckBox: {
-        auto& k = static_cast<CheckBox&>(c);
-        if (k.Style() == vbButtonGraphical) {
-            auto* cb = new ClassicButton(parent, pos, size);
-            cb->onClick = [this, cb] {
-                if (Object* o = objectOf(cb)) {
-                    input::Click(static_cast<Control&>(*o));
-                    if (Object* still = objectOf(cb)) apply(static_cast<Control&>(*still), *peerOf(*still), Prop::Value);
-                }
-            };
-            w = cb;
-        } else {
-            auto* box = new wxCheckBox(parent, wxID_ANY, wxString(), pos, size,
-                                       wxCHK_3STATE | (k.Alignment() == vbRightJustify ? wxALIGN_RIGHT : 0));
-            box->Bind(wxEVT_CHECKBOX, [this, box](wxCommandEvent&) {
-                if (Object* o = objectOf(box)) {
-                    input::Click(static_cast<Control&>(*o));
-                    // The model decides the new state (a refused click keeps the old one).
-                    if (Object* still = objectOf(box)) apply(static_cast<Control&>(*still), *peerOf(*still), Prop::Value);
-                }
-            });
-            w = box;
-        }
-        break;
-    }
-    case Kind::OptionButton: {
-        auto& opt = static_cast<OptionButton&>(c);
-        if (opt.Style() == vbButtonGraphical) {
-            auto* cb = new ClassicButton(parent, pos, size);
-            cb->onClick = [this, cb] {
-                if (Object* o = objectOf(cb)) input::Click(static_cast<Control&>(*o));
-            };
-            w = cb;
-        } else {
-            auto* circle = new OptionCircle(parent, pos, size);
-            circle->onClick = [this, circle] {
-                if (Object* o = objectOf(circle)) input::Click(static_cast<Control&>(*o));
-            };
-            circle->onArrow = [this, circle](int step) {
-                if (Object* o = objectOf(circle)) moveOption(static_cast<OptionButton&>(*o), step);
-            };
-            w = circle;
-        }
-        break;
-    }
-    case Kind::Frame: {
-        auto* s = new Surface(parent, pos, size);
-        p.surface = s;
-        w = s;
-        bindSurface(c, s);
-        break;
-    }
-    case Kind::PictureBox: {
-        auto* bezel = new Bezel(parent, pos, size);
-        int b = static_cast<PictureBox&>(c).BorderStyle() ? 2 : 0;
-        auto* s = new Surface(bezel, wxPoint(b, b), wxSize(std::max(0, size.x - 2 * b), std::max(0, size.y - 2 * b)));
-        p.surface = s;
-        owners_[s] = &c;
-        bindSurface(c, s);
-        // The bezel passes presses on the border to the picture box too, in its inner coordinates.
-        for (const wxEventTypeTag<wxMouseEvent>& t : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION})
-            bezel->Bind(t, [this, bezel, b](wxMouseEvent& e) {
-                if (Object* o = objectOf(bezel)) {
-                    e.SetX(e.GetX() - b);
-                    e.SetY(e.GetY() - b);
-                    forwardMouse(*o, e, false);
-                }
-            });
-        w = bezel;
-        break;
-    }
-    case Kind::HScrollBar: case Kind::VScrollBar: {
-        auto* sb = new ClassicScrollBar(parent, pos, size, c.kind() == Kind::VScrollBar);
-        sb->onMove = [this, sb](int value, bool dragging) {
-            if (Object* o = objectOf(sb)) {
-                input::Scroll(static_cast<ScrollBar&>(*o), value, dragging);
-                // The model decides (a refused move puts the thumb back).
-                if (Object* still = objectOf(sb)) syncScroll(static_cast<ScrollBar&>(*still), *peerOf(*still));
-            }
-        };
-        w = sb;
-        break;
-    }
-    case Kind::ListBox: {
-        auto* lb = new wxListBox(parent, wxID_ANY, pos, size, 0, nullptr, wxLB_SINGLE);
-        lb->Bind(wxEVT_LISTBOX, [this, lb](wxCommandEvent& e) {
-            if (Object* o = objectOf(lb)) {
-                input::Choose(static_cast<ListControl&>(*o), e.GetSelection());
-                if (Object* still = objectOf(lb)) apply(static_cast<Control&>(*still), *peerOf(*still), Prop::ListIndex);
-            }
-        });
-        lb->Bind(wxEVT_LISTBOX_DCLICK, [this, lb](wxCommandEvent& e) {
-            if (Object* o = objectOf(lb)) input::ListDblClick(static_cast<ListControl&>(*o), e.GetSelection());
-        });
-        w = lb;
-        break;
-    }
-    case Kind::ComboBox: {
-        auto& cb = static_cast<ComboBox&>(c);
-        long style = cb.Style() == vbComboDropdownList ? wxCB_READONLY : wxCB_DROPDOWN;
-        auto* combo = new wxComboBox(parent, wxID_ANY, wxString(), pos, size, 0, nullptr, style | wxTE_PROCESS_ENTER);
-        combo->Bind(wxEVT_COMBOBOX, [this, combo](wxCommandEvent& e) {
-            if (Object* o = objectOf(combo)) {
-                Peer* cp = peerOf(*o);
-                if (cp->syncing) return;
-                input::Choose(static_cast<ListControl&>(*o), e.GetSelection());
-                if (Object* still = objectOf(combo)) apply(static_cast<Control&>(*still), *peerOf(*still), Prop::Text);
-            }
-        });
-        combo->Bind(wxEVT_TEXT, [this, combo](wxCommandEvent&) {
-            Object* o = objectOf(combo);
-            if (!o || peerOf(*o)->syncing) return;
-            auto& box = static_cast<ComboBox&>(*o);
-            if (box.Style() == vbComboDropdownList) return;
-            std::string now = Utf8(combo->GetValue());
-            if (now != box.Text()) input::TextEdited(box, now);
-        });
-        w = combo;
-        break;
-    }
-    default: return;
-    }
-    p.window = w;
-    owners_[w] = &c;
-    // A picture box takes the focus and keys on its inner surface.
-    bindCommon(c, w, c.kind() == Kind::PictureBox ? p.surface : w);
-    applyAll(c, p);
+    if (p.window) p.bindInput();
+    p.applyAll();
+    return true;
 }
 
 void WxBackend::rebuild(Control& c) {
-    Peer* p = peerOf(c);
-    if (!p || !p->window) return;
-    bool hadFocus = wxWindow::FindFocus() == p->window;
-    wxWindow* old = p->window;
-    forget(old);
-    bury(old);
-    p->window = nullptr;
-    *p = Peer{};
-    p->obj = &c;
-    buildWidget(c, *p);
-    reorderTabs(*c.container());
-    if (c.kind() == Kind::CommandButton) applyDefaultButton(c.form());
+    Peer* old = peerOf(c);
+    if (!old || !old->window) return;
+    bool hadFocus = wxWindow::FindFocus() == old->window;
+    release(c);
+    if (!buildPeer(c)) return;
+    ReorderTabs(*c.container());
+    auto* p = static_cast<ControlPeer*>(peerOf(c));
+    p->attached();
     if (hadFocus && p->window) p->window->SetFocus();
 }
 
 void WxBackend::destroyControl(Control& c) {
-    Kind k = c.kind();
-    if (k == Kind::Timer) {
-        auto it = timers_.find(static_cast<Timer*>(&c));
-        if (it != timers_.end()) {
-            it->second->Stop();
-            stoppedTimers_.push_back(std::move(it->second));
-            timers_.erase(it);
-        }
-        return;
-    }
-    if (IsWindowless(k)) {
+    stopTimer(c);
+    if (IsWindowless(c.kind())) {
         refreshWindowless(c, false);
         painted_.erase(&c);
-        if (k == Kind::Label) ForgetLabel(static_cast<Label&>(c));
+        if (auto forgetPainting = PeerTypeOf(c.kind()).forget) forgetPainting(c);
         return;
     }
-    Peer* p = peerOf(c);
-    if (!p) return;
-    forget(p->surface);
-    forget(p->window);
-    bury(p->window);
-    c.setPeer(nullptr);
-    peers_.erase(&c);
+    release(c);
 }
 
-void WxBackend::bindCommon(Control& c, wxWindow* w, wxWindow* keys) {
-    Kind k = c.kind();
-    bool container = IsContainer(k);
-    if (!container) {
-        // The runtime hears of presses on windowed controls as well (MouseDown of a text box...);
-        // the widget then does its own work with them.
-        bool dblClick = k == Kind::TextBox;
-        for (const wxEventTypeTag<wxMouseEvent>& t : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
-                              wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MOTION})
-            w->Bind(t, [this, w, dblClick](wxMouseEvent& e) {
-                e.Skip();
-                if (Object* o = objectOf(w)) forwardMouse(*o, e, !dblClick);
-            });
+void WxBackend::changed(Object& o, Prop prop) {
+    if (o.kind() == Kind::Form) {
+        changedForm(static_cast<Form&>(o), prop);
+        return;
     }
-    keys->Bind(wxEVT_SET_FOCUS, [this, keys](wxFocusEvent& e) {
-        e.Skip();
-        if (Object* o = objectOf(keys); o && o->kind() != Kind::Frame) input::GotFocus(static_cast<Control&>(*o));
-    });
-    keys->Bind(wxEVT_CHAR, [this, w = keys](wxKeyEvent& e) {
-        Object* o = objectOf(w);
-        int code = static_cast<int>(e.GetUnicodeKey());
-        // Tab and Delete are no characters for KeyPress; neither are the keys without one.
-        if (!o || code == WXK_NONE || code == WXK_TAB || code == WXK_DELETE) {
-            e.Skip();
-            return;
-        }
-        auto& ctl = static_cast<Control&>(*o);
-        int k = input::KeyPress(ctl, code);
-        Object* still = objectOf(w);
-        if (k == 0 || !still) return;   // dropped
-        Peer* p = peerOf(*still);
-        if (still->kind() == Kind::TextBox) {
-            auto& t = static_cast<TextBox&>(*still);
-            // What the widget will insert for the key; the text event that follows (now or
-            // later: the toolkit may queue it) is then known as the key's and not run through
-            // KeyPress again.
-            if (k == 8)
-                p->expectInsert = wxString();
-            else if (k == 13)
-                p->expectInsert = t.MultiLine() ? wxString("\n") : wxString();
-            else
-                p->expectInsert = wxString(wxUniChar(static_cast<unsigned>(k)));
-            if (k != code) {
-                // KeyPress changed the character: insert the new one instead.
-                static_cast<wxTextCtrl*>(w)->WriteText(*p->expectInsert);
-                return;
-            }
-        }
-        e.Skip();
-    });
+    auto& c = static_cast<Control&>(o);
+    if (IsWindowless(c.kind())) {
+        refreshWindowless(c, false);
+        return;
+    }
+    auto* p = static_cast<ControlPeer*>(peerOf(c));
+    if (!p) return;
+    if (prop == Prop::Style && p->styleKey() != p->builtStyle) {
+        rebuild(c);
+        return;
+    }
+    p->apply(prop);
 }
 
-void WxBackend::bindSurface(Object& container, Surface* s) {
+void WxBackend::changedForm(Form& f, Prop prop) {
+    FormPeer* p = formPeerOf(f);
+    if (!p) return;
+    auto* frame = static_cast<wxFrame*>(p->window);
+    switch (prop) {
+    case Prop::Geometry: applyFormGeometry(f, *p); break;
+    case Prop::Caption: frame->SetTitle(Wx(f.Caption())); break;
+    case Prop::Enabled: frame->Enable(f.Enabled()); break;
+    case Prop::BackColor: case Prop::Font: p->surface->Refresh(false); break;
+    case Prop::MousePointer: p->surface->SetCursor(CursorOf(f.MousePointer())); break;
+    case Prop::WindowState:
+        if (f.WindowState() == vbMinimized) frame->Iconize();
+        else if (f.WindowState() == vbMaximized) frame->Maximize();
+        else {
+            if (frame->IsIconized()) frame->Iconize(false);
+            if (frame->IsMaximized()) frame->Maximize(false);
+        }
+        break;
+    case Prop::TopMost: case Prop::Style: applyFormStyle(f, *p); break;
+    case Prop::Owner: applyOwner(f, *p); break;
+    case Prop::Icon: applyIcon(f, *p); break;
+    case Prop::CloseBox: frame->EnableCloseButton(f.CloseBoxEnabled()); break;
+    default: break;
+    }
+}
+
+// ================================ container surfaces ================================
+
+void WxBackend::bindSurface(Surface* s) {
     s->paint = [this, s](wxDC& dc, const wxRect& dirty) {
         if (Object* o = objectOf(s)) paintSurface(*o, *peerOf(*o), dc, dirty);
     };
@@ -788,7 +502,7 @@ void WxBackend::bindSurface(Object& container, Surface* s) {
         s->Bind(t, [this, s](wxMouseEvent& e) {
             if (Object* o = objectOf(s)) {
                 if (e.GetEventType() == wxEVT_MOTION) hover(*o, *peerOf(*o), e.GetPosition());
-                forwardMouse(*o, e, false);
+                ForwardMouse(*o, e, false);
             }
         });
     s->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this, s](wxMouseCaptureLostEvent&) {
@@ -798,26 +512,6 @@ void WxBackend::bindSurface(Object& container, Surface* s) {
         e.Skip();
         if (Object* o = objectOf(s)) peerOf(*o)->hovered = nullptr;
     });
-    (void)container;
-}
-
-bool WxBackend::forwardMouse(Object& target, wxMouseEvent& e, bool dblClickAsPress) {
-    const double t = TwipsPerPixel;
-    double x = e.GetX() * t, y = e.GetY() * t;
-    int shift = ShiftOf(e);
-    wxEventType type = e.GetEventType();
-    int button = e.GetButton() == wxMOUSE_BTN_RIGHT ? vbRightButton
-                 : e.GetButton() == wxMOUSE_BTN_MIDDLE ? vbMiddleButton
-                                                       : vbLeftButton;
-    if (type == wxEVT_MOTION) return input::MouseMove(target, ButtonsHeld(e), shift, x, y);
-    if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN)
-        return input::MouseDown(target, button, shift, x, y);
-    if (type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP || type == wxEVT_MIDDLE_UP)
-        return input::MouseUp(target, button, shift, x, y);
-    if (type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DCLICK || type == wxEVT_MIDDLE_DCLICK)
-        return dblClickAsPress ? input::MouseDown(target, button, shift, x, y)
-                               : input::DblClick(target, button, shift, x, y);
-    return false;
 }
 
 void WxBackend::hover(Object& container, Peer& p, const wxPoint& at) {
@@ -848,45 +542,13 @@ void WxBackend::hover(Object& container, Peer& p, const wxPoint& at) {
 }
 
 void WxBackend::paintSurface(Object& container, Peer& p, wxDC& dc, const wxRect& dirty) {
-    wxSize size = p.surface->GetClientSize();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(ToColour(container.BackColor())));
-    dc.DrawRectangle(wxRect(size));
-    if (container.kind() == Kind::PictureBox) {
-        auto& pic = static_cast<PictureBox&>(container);
-        if (p.imageDirty) {
-            const Image& img = pic.image();
-            if (img.width() > 0 && img.height() > 0) {
-                wxImage wi(img.width(), img.height(), false);
-                unsigned char* d = wi.GetData();
-                for (Color c : img.pixels()) {
-                    *d++ = Red(c);
-                    *d++ = Green(c);
-                    *d++ = Blue(c);
-                }
-                p.image = wxBitmap(wi);
-            } else {
-                p.image = wxBitmap();
-            }
-            p.imageDirty = false;
-        }
-        if (p.image.IsOk()) dc.DrawBitmap(p.image, 0, 0);
-    } else if (container.kind() == Kind::Frame) {
-        auto& fr = static_cast<Frame&>(container);
-        if (fr.BorderStyle() != 0)
-            DrawEtchedFrame(dc, wxRect(size), Wx(WithoutAccessMarks(fr.Caption())), ToFont(fr.Font()),
-                            ToColour(fr.ForeColor()), ToColour(fr.BackColor()), fr.effectivelyEnabled());
-    }
+    p.paintBackground(dc, p.surface->GetClientSize());
     for (Control* c : container.children()) {
-        Kind k = c->kind();
-        if (!IsWindowless(k)) continue;
+        if (!IsWindowless(c->kind())) continue;
         wxRect r = PixelRect(*c);
         painted_[c] = r;
         if (!c->Visible() || !r.Intersects(dirty)) continue;
-        if (k == Kind::Label)
-            PaintLabel(dc, static_cast<Label&>(*c), r);
-        else
-            PaintShape(dc, static_cast<Shape&>(*c), r);
+        if (auto paint = PeerTypeOf(c->kind()).paint) paint(dc, *c, r);
     }
 }
 
@@ -908,376 +570,11 @@ void WxBackend::refreshWindowless(Control& c, bool all) {
     s->RefreshRect(now.Inflate(1), false);
 }
 
-void WxBackend::reorderTabs(Object& container) {
-    std::vector<Control*> order;
-    for (Control* c : container.children())
-        if (!IsWindowless(c->kind()) && c->kind() != Kind::Timer && windowOf(*c)) order.push_back(c);
-    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
-    for (std::size_t i = 1; i < order.size(); ++i) windowOf(*order[i])->MoveAfterInTabOrder(windowOf(*order[i - 1]));
-}
-
-void WxBackend::changed(Object& o, Prop prop) {
-    Kind k = o.kind();
-    if (k == Kind::Form) {
-        auto& f = static_cast<Form&>(o);
-        Peer* p = peerOf(f);
-        if (!p) return;
-        auto* frame = static_cast<wxFrame*>(p->window);
-        switch (prop) {
-        case Prop::Geometry: applyFormGeometry(f, *p); break;
-        case Prop::Caption: frame->SetTitle(Wx(f.Caption())); break;
-        case Prop::Enabled: frame->Enable(f.Enabled()); break;
-        case Prop::BackColor: case Prop::Font: p->surface->Refresh(false); break;
-        case Prop::MousePointer: p->surface->SetCursor(CursorOf(f.MousePointer())); break;
-        case Prop::WindowState:
-            if (f.WindowState() == vbMinimized) frame->Iconize();
-            else if (f.WindowState() == vbMaximized) frame->Maximize();
-            else {
-                if (frame->IsIconized()) frame->Iconize(false);
-                if (frame->IsMaximized()) frame->Maximize(false);
-            }
-            break;
-        case Prop::TopMost: case Prop::Style: applyFormStyle(f, *p); break;
-        case Prop::Owner: applyOwner(f, *p); break;
-        case Prop::Icon: applyIcon(f, *p); break;
-        case Prop::CloseBox: frame->EnableCloseButton(f.CloseBoxEnabled()); break;
-        default: break;
-        }
-        return;
-    }
-    auto& c = static_cast<Control&>(o);
-    if (k == Kind::Timer) return;
-    if (IsWindowless(k)) {
-        refreshWindowless(c, false);
-        return;
-    }
-    Peer* p = peerOf(c);
-    if (!p || !p->window) return;
-    if (prop == Prop::Style && styleKeyOf(c) != p->styleKey) {
-        rebuild(c);
-        return;
-    }
-    apply(c, *p, prop);
-}
-
-void WxBackend::applyAll(Control& c, Peer& p) {
-    for (Prop prop : {Prop::Font, Prop::ForeColor, Prop::Caption, Prop::Text, Prop::Range, Prop::Value, Prop::List,
-                      Prop::ListIndex, Prop::Style, Prop::ToolTipText, Prop::MousePointer, Prop::Enabled,
-                      Prop::Visible})
-        apply(c, p, prop);
-}
-
-void WxBackend::applyColours(Control& c, Peer& p) {
-    wxWindow* w = p.window;
-    Kind k = c.kind();
-    if (k == Kind::CommandButton && static_cast<CommandButton&>(c).Style() != vbButtonGraphical) {
-        // A standard button keeps the theme's face, as the classic one ignores BackColor.
-        w->Refresh();
-        return;
-    }
-    if (k == Kind::Frame || k == Kind::PictureBox) {
-        p.surface->Refresh(false);
-        return;
-    }
-    if (k == Kind::HScrollBar || k == Kind::VScrollBar) return;   // scroll bars have no colours
-    w->SetBackgroundColour(ToColour(c.BackColor()));
-    w->SetForegroundColour(ToColour(c.ForeColor()));
-    w->Refresh();
-}
-
-void WxBackend::apply(Control& c, Peer& p, Prop prop) {
-    wxWindow* w = p.window;
-    Kind k = c.kind();
-    switch (prop) {
-    case Prop::Geometry: {
-        wxRect r = PixelRect(c);
-        w->SetSize(r);
-        if (k == Kind::PictureBox) {
-            int b = static_cast<PictureBox&>(c).BorderStyle() ? 2 : 0;
-            p.surface->SetSize(b, b, std::max(0, r.width - 2 * b), std::max(0, r.height - 2 * b));
-        }
-        break;
-    }
-    case Prop::Visible: w->Show(c.Visible()); break;
-    case Prop::Enabled:
-        w->Enable(c.Enabled());
-        if (IsContainer(k)) p.surface->Refresh(false);
-        break;
-    case Prop::Font:
-        w->SetFont(ToFont(c.Font()));
-        if (p.surface && p.surface != w) p.surface->SetFont(ToFont(c.Font()));
-        w->Refresh();
-        break;
-    case Prop::ForeColor: case Prop::BackColor: applyColours(c, p); break;
-    case Prop::ToolTipText:
-        if (c.ToolTipText().empty())
-            w->UnsetToolTip();
-        else
-            w->SetToolTip(Wx(c.ToolTipText()));
-        if (p.surface && p.surface != w) {
-            if (c.ToolTipText().empty()) p.surface->UnsetToolTip();
-            else p.surface->SetToolTip(Wx(c.ToolTipText()));
-        }
-        break;
-    case Prop::MousePointer:
-        w->SetCursor(CursorOf(c.MousePointer()));
-        if (p.surface && p.surface != w) p.surface->SetCursor(CursorOf(c.MousePointer()));
-        break;
-    case Prop::ZOrder: {
-        const auto& kids = c.container()->children();
-        if (!kids.empty() && kids.back() == &c) w->Raise();
-        else w->Lower();
-        break;
-    }
-    case Prop::TabIndex: reorderTabs(*c.container()); break;
-    case Prop::Caption:
-        switch (k) {
-        case Kind::CommandButton: case Kind::CheckBox: case Kind::OptionButton: {
-            const std::string& caption = k == Kind::CommandButton ? static_cast<CommandButton&>(c).Caption()
-                                         : k == Kind::CheckBox    ? static_cast<CheckBox&>(c).Caption()
-                                                                  : static_cast<OptionButton&>(c).Caption();
-            if (auto* cb = dynamic_cast<ClassicButton*>(w)) cb->SetCaption(Wx(caption));
-            else if (auto* oc = dynamic_cast<OptionCircle*>(w)) oc->SetCaption(Wx(caption));
-            else w->SetLabel(Wx(caption));
-            break;
-        }
-        case Kind::Frame: p.surface->Refresh(false); break;
-        default: break;
-        }
-        break;
-    case Prop::Text:
-        if (k == Kind::TextBox) syncText(static_cast<TextBox&>(c), p);
-        if (k == Kind::ComboBox) {
-            auto& cb = static_cast<ComboBox&>(c);
-            auto* combo = static_cast<wxComboBox*>(w);
-            p.syncing = true;
-            if (cb.Style() == vbComboDropdownList) {
-                combo->SetSelection(cb.ListIndex() >= 0 ? cb.ListIndex() : wxNOT_FOUND);
-            } else if (Utf8(combo->GetValue()) != cb.Text()) {
-                combo->ChangeValue(Wx(cb.Text()));
-            }
-            p.syncing = false;
-        }
-        break;
-    case Prop::Selection:
-        if (k == Kind::TextBox) syncSelection(static_cast<TextBox&>(c), p);
-        break;
-    case Prop::Value:
-        if (k == Kind::CheckBox) {
-            int v = static_cast<CheckBox&>(c).Value();
-            if (auto* box = dynamic_cast<wxCheckBox*>(w))
-                box->Set3StateValue(v == vbChecked ? wxCHK_CHECKED : v == vbGrayed ? wxCHK_UNDETERMINED : wxCHK_UNCHECKED);
-            else if (auto* cb = dynamic_cast<ClassicButton*>(w))
-                cb->SetLatched(v == vbChecked);
-        } else if (k == Kind::OptionButton) {
-            bool v = static_cast<OptionButton&>(c).Value();
-            if (auto* oc = dynamic_cast<OptionCircle*>(w)) oc->SetChecked(v);
-            else if (auto* cb = dynamic_cast<ClassicButton*>(w)) cb->SetLatched(v);
-        } else if (k == Kind::HScrollBar || k == Kind::VScrollBar) {
-            syncScroll(static_cast<ScrollBar&>(c), p);
-        }
-        break;
-    case Prop::Range:
-        if (k == Kind::HScrollBar || k == Kind::VScrollBar) syncScroll(static_cast<ScrollBar&>(c), p);
-        break;
-    case Prop::List:
-        if (k == Kind::ListBox || k == Kind::ComboBox) {
-            syncList(static_cast<ListControl&>(c), p);
-            apply(c, p, k == Kind::ComboBox ? Prop::Text : Prop::ListIndex);
-        }
-        break;
-    case Prop::ListIndex:
-        if (k == Kind::ListBox) {
-            int i = static_cast<ListBox&>(c).ListIndex();
-            auto* lb = static_cast<wxListBox*>(w);
-            if (i >= 0 && i < int(lb->GetCount())) {
-                lb->SetSelection(i);
-                lb->EnsureVisible(i);
-            } else {
-                lb->DeselectAll();
-            }
-        } else if (k == Kind::ComboBox) {
-            apply(c, p, Prop::Text);
-        }
-        break;
-    case Prop::Style:
-        switch (k) {
-        case Kind::TextBox: {
-            auto& t = static_cast<TextBox&>(c);
-            auto* tc = static_cast<wxTextCtrl*>(w);
-            tc->SetEditable(!t.Locked());
-            if (!t.MultiLine()) tc->SetMaxLength(t.MaxLength() > 0 ? t.MaxLength() : 0);
-            if (!t.MultiLine() && !t.PasswordChar().empty()) {
-                wxString pc = Wx(t.PasswordChar());
-                SetInvisibleChar(tc->GetHandle(), static_cast<unsigned>(pc[0].GetValue()));
-            }
-            break;
-        }
-        case Kind::CommandButton: applyDefaultButton(c.form()); break;
-        case Kind::OptionButton:
-            if (auto* oc = dynamic_cast<OptionCircle*>(w))
-                oc->SetRightAligned(static_cast<OptionButton&>(c).Alignment() == vbRightJustify);
-            break;
-        case Kind::Frame: p.surface->Refresh(false); break;
-        case Kind::PictureBox: apply(c, p, Prop::Geometry); w->Refresh(); break;
-        default: break;
-        }
-        break;
-    case Prop::Image:
-        if (k == Kind::PictureBox) {
-            p.imageDirty = true;
-            p.surface->Refresh(false);
-        }
-        break;
-    default: break;
-    }
-}
-
-// ---- text boxes ----
-
-void WxBackend::syncText(TextBox& t, Peer& p) {
-    auto* tc = static_cast<wxTextCtrl*>(p.window);
-    wxString want = ToWidgetText(t.Text(), t.MultiLine());
-    p.syncing = true;
-    if (tc->GetValue() != want) {
-        // A maximum length limits typing only: the program may set a longer text.
-        if (!t.MultiLine() && t.MaxLength() > 0) tc->SetMaxLength(0);
-        tc->ChangeValue(want);
-        if (!t.MultiLine() && t.MaxLength() > 0) tc->SetMaxLength(t.MaxLength());
-    }
-    p.syncing = false;
-    syncSelection(t, p);
-}
-
-void WxBackend::syncSelection(TextBox& t, Peer& p) {
-    auto* tc = static_cast<wxTextCtrl*>(p.window);
-    wxString model = Wx(t.Text());
-    long from = ToWidgetPos(model, t.SelStart(), t.MultiLine());
-    long to = ToWidgetPos(model, t.SelStart() + t.SelLength(), t.MultiLine());
-    long curFrom = 0, curTo = 0;
-    tc->GetSelection(&curFrom, &curTo);
-    if (curFrom == from && curTo == to) return;
-    p.syncing = true;
-    tc->SetSelection(from, to);
-    p.syncing = false;
-}
-
-void WxBackend::onTextChanged(TextBox& t, wxWindow* w) {
-    Peer* p = peerOf(t);
-    if (!p || p->syncing) return;
-    auto* tc = static_cast<wxTextCtrl*>(w);
-    bool multi = t.MultiLine();
-    std::optional<wxString> expected = std::exchange(p->expectInsert, std::nullopt);
-    bool paste = std::exchange(p->pasting, false);
-    wxString widget = tc->GetValue();
-    std::string now = FromWidgetText(widget, multi);
-    // The caret moves after the text changed.
-    tc->CallAfter([this, tc] { reportSelection(tc); });
-    if (now == t.Text()) return;
-    if (!paste) {
-        wxString before = ToWidgetText(t.Text(), multi);
-        std::size_t pre = 0, suf = 0;
-        while (pre < before.length() && pre < widget.length() && before[pre] == widget[pre]) ++pre;
-        while (suf < before.length() - pre && suf < widget.length() - pre &&
-               before[before.length() - 1 - suf] == widget[widget.length() - 1 - suf])
-            ++suf;
-        wxString inserted = widget.Mid(pre, widget.length() - pre - suf);
-        // Text that arrived without its key press (an input method's commit) goes through
-        // KeyPress character by character, as typed keys do.
-        if (!inserted.empty() && !(expected && *expected == inserted)) {
-            wxString accepted;
-            for (wxUniChar ch : inserted) {
-                int k = input::KeyPress(t, static_cast<int>(ch.GetValue()));
-                if (objectOf(w) != &t) return;   // the form went away
-                if (k) accepted += wxUniChar(static_cast<unsigned>(k));
-            }
-            if (accepted != inserted) {
-                widget = widget.Left(pre) + accepted + widget.Right(suf);
-                p->syncing = true;
-                tc->ChangeValue(widget);
-                tc->SetInsertionPoint(long(pre + accepted.length()));
-                p->syncing = false;
-                now = FromWidgetText(widget, multi);
-            }
-        }
-    }
-    long from = 0, to = 0;
-    tc->GetSelection(&from, &to);
-    long start = ToModelPos(widget, from, multi), end = ToModelPos(widget, to, multi);
-    input::TextEdited(t, now, static_cast<int>(start), static_cast<int>(end - start));
-}
-
-void WxBackend::reportSelection(wxWindow* w) {
-    Object* o = objectOf(w);
-    if (!o || o->kind() != Kind::TextBox) return;
-    auto& t = static_cast<TextBox&>(*o);
-    Peer* p = peerOf(t);
-    if (p->syncing) return;
-    auto* tc = static_cast<wxTextCtrl*>(w);
-    wxString widget = tc->GetValue();
-    if (FromWidgetText(widget, t.MultiLine()) != t.Text()) return;
-    long from = 0, to = 0;
-    tc->GetSelection(&from, &to);
-    long start = ToModelPos(widget, from, t.MultiLine()), end = ToModelPos(widget, to, t.MultiLine());
-    if (start != t.SelStart() || end - start != t.SelLength())
-        input::SelectionMoved(t, static_cast<int>(start), static_cast<int>(end - start));
-}
-
-// ---- lists ----
-
-void WxBackend::syncList(ListControl& l, Peer& p) {
-    auto* items = dynamic_cast<wxItemContainer*>(p.window);
-    if (!items) return;
-    // Lists grow one item at a time: change only the part that differs.
-    int n = l.ListCount();
-    int have = static_cast<int>(items->GetCount());
-    int pre = 0;
-    while (pre < n && pre < have && Utf8(items->GetString(pre)) == l.List(pre)) ++pre;
-    int suf = 0;
-    while (suf < n - pre && suf < have - pre && Utf8(items->GetString(have - 1 - suf)) == l.List(n - 1 - suf)) ++suf;
-    p.syncing = true;
-    for (int i = have - suf - 1; i >= pre; --i) items->Delete(i);
-    if (n - suf > pre) {
-        wxArrayString add;
-        for (int i = pre; i < n - suf; ++i) add.Add(Wx(l.List(i)));
-        if (pre + suf == have && suf == 0)
-            items->Append(add);
-        else
-            items->Insert(add, pre);
-    }
-    p.syncing = false;
-}
-
-// ---- scroll bars ----
-
-void WxBackend::syncScroll(ScrollBar& s, Peer& p) {
-    auto* sb = static_cast<ClassicScrollBar*>(p.window);
-    sb->SetRange(s.Min(), s.Max(), s.SmallChange(), s.LargeChange());
-    sb->SetValue(s.Value());
-}
-
-// ---- option buttons ----
-
-void WxBackend::moveOption(OptionButton& from, int step) {
-    std::vector<OptionButton*> group;
-    for (Control* c : from.container()->children())
-        if (c->kind() == Kind::OptionButton) group.push_back(static_cast<OptionButton*>(c));
-    std::stable_sort(group.begin(), group.end(), [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
-    auto it = std::find(group.begin(), group.end(), &from);
-    if (it == group.end()) return;
-    std::size_t i = static_cast<std::size_t>(it - group.begin());
-    for (std::size_t n = 1; n < group.size(); ++n) {
-        OptionButton* next = group[(i + group.size() + step * static_cast<long>(n)) % group.size()];
-        if (!input::CanInput(*next)) continue;
-        input::Click(*next);
-        return;
-    }
-}
-
 // ================================ focus, mouse, loop ================================
 
 void WxBackend::setFocus(Control& c) {
-    wxWindow* w = c.kind() == Kind::PictureBox ? surfaceOf(c) : windowOf(c);
+    auto* p = static_cast<ControlPeer*>(peerOf(c));
+    wxWindow* w = p ? p->keyWindow() : nullptr;
     if (w) {
         if (wxWindow::FindFocus() != w) w->SetFocus();
     }
@@ -1322,6 +619,15 @@ void WxBackend::callAfter(std::function<void()> call) {
     if (wxTheApp) wxTheApp->CallAfter(std::move(call));
 }
 
+void WxBackend::stopTimer(const Object& t) {
+    auto it = timers_.find(&t);
+    if (it == timers_.end()) return;
+    it->second->Stop();
+    // Not deleted here: this may run inside the timer's own notification.
+    stoppedTimers_.push_back(std::move(it->second));
+    timers_.erase(it);
+}
+
 void WxBackend::timerChanged(Timer& t) {
     auto it = timers_.find(&t);
     if (t.running()) {
@@ -1331,11 +637,8 @@ void WxBackend::timerChanged(Timer& t) {
             it = timers_.emplace(&t, std::move(timer)).first;
         }
         it->second->Start(std::max(1, t.Interval()));
-    } else if (it != timers_.end()) {
-        it->second->Stop();
-        // Not deleted here: this may run inside the timer's own notification.
-        stoppedTimers_.push_back(std::move(it->second));
-        timers_.erase(it);
+    } else {
+        stopTimer(t);
     }
 }
 

@@ -1,13 +1,10 @@
 #include "platform/ui/wx/paint.h"
 
 #include <wx/brush.h>
-#include <wx/dcmemory.h>
-#include <wx/image.h>
 #include <wx/pen.h>
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
 #include <tuple>
 
 #include "platform/ui/wx/fonts.h"
@@ -90,21 +87,6 @@ void BreakParagraph(wxDC& dc, const wxString& para, int width, std::vector<wxStr
         start = end;
         base = start > 0 ? ends[start - 1] : 0;
     }
-}
-
-struct LabelInk {
-    bool valid = false;
-    std::string caption;
-    ui::Font font;
-    Color fore = 0;
-    int width = 0, height = 0, alignment = 0;
-    bool wrap = false;
-    wxBitmap bitmap;   // the caption's ink with its coverage as alpha; not Ok when there is none
-};
-
-std::unordered_map<const Label*, LabelInk>& InkCache() {
-    static std::unordered_map<const Label*, LabelInk> cache;
-    return cache;
 }
 
 }  // namespace
@@ -194,171 +176,6 @@ void DrawEtchedFrame(wxDC& dc, const wxRect& r, const wxString& caption, const w
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         dc.SetTextForeground(enabled ? fore : wxColour(128, 128, 128));
         dc.DrawText(caption, r.x + 10, r.y);
-    }
-}
-
-namespace {
-
-// The lines of a text in `fore` on a transparent bitmap of w x h pixels.
-wxBitmap RenderInk(const wxString& text, const wxFont& font, const wxColour& fore, int w, int h, int alignment,
-                   bool wrap) {
-    wxBitmap mask(w, h, 24);
-    {
-        wxMemoryDC dc(mask);
-        dc.SetBackground(*wxBLACK_BRUSH);
-        dc.Clear();
-        dc.SetFont(font);
-        dc.SetTextForeground(*wxWHITE);
-        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        int lineHeight = dc.GetCharHeight();
-        int y = 0;
-        for (const wxString& line : LayoutLines(dc, text, wrap ? w : 0)) {
-            if (y >= h) break;
-            int x = 0;
-            if (alignment != vbLeftJustify) {
-                int lw = dc.GetTextExtent(line).x;
-                x = alignment == vbRightJustify ? w - lw : (w - lw) / 2;
-            }
-            dc.DrawText(line, x, y);
-            y += lineHeight;
-        }
-    }
-    wxImage m = mask.ConvertToImage();
-    wxImage out(w, h, false);
-    out.SetAlpha();
-    const unsigned char* src = m.GetData();
-    unsigned char* rgb = out.GetData();
-    unsigned char* alpha = out.GetAlpha();
-    bool any = false;
-    for (long i = 0, n = long(w) * h; i < n; ++i, src += 3) {
-        unsigned char a = std::max({src[0], src[1], src[2]});
-        any = any || a;
-        alpha[i] = a;
-        *rgb++ = fore.Red();
-        *rgb++ = fore.Green();
-        *rgb++ = fore.Blue();
-    }
-    return any ? wxBitmap(out) : wxBitmap();
-}
-
-}  // namespace
-
-void PaintLabel(wxDC& dc, const Label& label, const wxRect& r) {
-    if (r.width <= 0 || r.height <= 0) return;
-    wxDCClipper clip(dc, r);
-    if (label.BackStyle() == vbOpaque) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(ToColour(label.BackColor())));
-        dc.DrawRectangle(r);
-    }
-    wxRect inner = r;
-    if (label.BorderStyle() == 1) {
-        // A one-pixel sunken edge: grey above and left, white below and right.
-        int x0 = r.x, y0 = r.y, x1 = r.x + r.width - 1, y1 = r.y + r.height - 1;
-        dc.SetPen(wxPen(wxColour(128, 128, 128)));
-        dc.DrawLine(x0, y1, x0, y0);
-        dc.DrawLine(x0, y0, x1 + 1, y0);
-        dc.SetPen(*wxWHITE_PEN);
-        dc.DrawLine(x0 + 1, y1, x1, y1);
-        dc.DrawLine(x1, y1, x1, y0);
-        inner.Deflate(1);
-    }
-    const std::string& caption = label.Caption();
-    if (caption.empty() || inner.width <= 0 || inner.height <= 0) return;
-    // A label wraps its caption at its width, except an auto-sized one without WordWrap, which
-    // grows to its longest line instead.
-    bool wrap = !(label.AutoSize() && !label.WordWrap());
-    if (!label.effectivelyEnabled()) {
-        // Disabled text is embossed: a white copy under a grey one.
-        dc.SetFont(ToFont(label.Font()));
-        std::vector<wxString> lines = LayoutLines(dc, Wx(WithoutAccessMarks(caption)), wrap ? inner.width : 0);
-        int lineHeight = dc.GetCharHeight();
-        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        int y = inner.y;
-        for (const wxString& line : lines) {
-            if (y >= inner.y + inner.height) break;
-            int x = inner.x;
-            if (label.Alignment() != vbLeftJustify) {
-                int w = dc.GetTextExtent(line).x;
-                x = label.Alignment() == vbRightJustify ? inner.x + inner.width - w : inner.x + (inner.width - w) / 2;
-            }
-            dc.SetTextForeground(*wxWHITE);
-            dc.DrawText(line, x + 1, y + 1);
-            dc.SetTextForeground(wxColour(128, 128, 128));
-            dc.DrawText(line, x, y);
-            y += lineHeight;
-        }
-        return;
-    }
-    // Laying out and rendering text is what repainting hundreds of labels costs: each label keeps
-    // its caption rendered, until the caption or how it is shown changes.
-    LabelInk& ink = InkCache()[&label];
-    Color fore = ResolveColor(label.ForeColor());
-    if (!ink.valid || ink.caption != caption || !(ink.font == label.Font()) || ink.fore != fore ||
-        ink.width != inner.width || ink.height != inner.height || ink.alignment != label.Alignment() ||
-        ink.wrap != wrap) {
-        ink.caption = caption;
-        ink.font = label.Font();
-        ink.fore = fore;
-        ink.width = inner.width;
-        ink.height = inner.height;
-        ink.alignment = label.Alignment();
-        ink.wrap = wrap;
-        ink.bitmap = RenderInk(Wx(WithoutAccessMarks(caption)), ToFont(label.Font()), ToColour(fore), inner.width,
-                               inner.height, label.Alignment(), wrap);
-        ink.valid = true;
-    }
-    if (ink.bitmap.IsOk()) dc.DrawBitmap(ink.bitmap, inner.x, inner.y, true);
-}
-
-void ForgetLabel(const Label& label) { InkCache().erase(&label); }
-
-void PaintShape(wxDC& dc, const Shape& shape, const wxRect& r) {
-    if (r.width <= 0 || r.height <= 0) return;
-    int kind = shape.ShapeKind();
-    wxRect box = r;
-    // Squares and circles take the shorter side, centred in the control.
-    if (kind == vbShapeSquare || kind == vbShapeCircle || kind == vbShapeRoundedSquare) {
-        int side = std::min(r.width, r.height);
-        box = wxRect(r.x + (r.width - side) / 2, r.y + (r.height - side) / 2, side, side);
-    }
-    bool border = shape.BorderStyle() != 0 && shape.BorderWidth() > 0;
-    int bw = border ? shape.BorderWidth() : 0;
-    // The border lies inside the control's box.
-    wxRect fillBox = box;
-    if (bw > 1) fillBox.Deflate(bw / 2);
-    bool round = kind == vbShapeRoundedRectangle || kind == vbShapeRoundedSquare;
-    bool oval = kind == vbShapeOval || kind == vbShapeCircle;
-    double radius = std::min(box.width, box.height) / 6.0;
-    auto draw = [&](const wxRect& b) {
-        if (oval) dc.DrawEllipse(b);
-        else if (round) dc.DrawRoundedRectangle(b, radius);
-        else dc.DrawRectangle(b);
-    };
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    if (shape.BackStyle() == vbOpaque) {
-        dc.SetBrush(wxBrush(ToColour(shape.BackColor())));
-        draw(fillBox);
-    }
-    if (shape.FillStyle() == vbFSSolid) {
-        dc.SetBrush(wxBrush(ToColour(shape.FillColor())));
-        draw(fillBox);
-    }
-    if (border) {
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        wxPen pen(ToColour(shape.BorderColor()), bw);
-        pen.SetJoin(wxJOIN_MITER);
-        dc.SetPen(pen);
-        // A pen of width w is centred on its path: inset the path so the whole stroke stays inside.
-        wxRect path = box;
-        if (bw == 1) {
-            draw(path);
-        } else {
-            path.Deflate(bw / 2);
-            path.width += bw % 2 ? 0 : 1;
-            path.height += bw % 2 ? 0 : 1;
-            draw(path);
-        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Drawing of what has no window of its own (labels, shapes) and of the parts we draw ourselves
-// (graphical buttons, frame borders), in pixels on a wxDC.
+// Colours, fonts and pixel boxes of the runtime's objects, and the parts we draw ourselves (edges,
+// graphical buttons, frame borders), in pixels on a wxDC. Labels and shapes: peers/.
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
@@ -30,11 +30,6 @@ std::string WithoutAccessMarks(std::string_view caption);
 // Breaks a caption into the lines a label shows: at line breaks, and, when `wrapWidth` > 0, where a
 // line would pass that width (between words of Latin text, anywhere in Japanese text).
 std::vector<wxString> LayoutLines(wxDC& dc, const wxString& text, int wrapWidth);
-
-void PaintLabel(wxDC& dc, const Label& label, const wxRect& r);
-// Drops what PaintLabel keeps for a label (its rendered caption) when the label goes.
-void ForgetLabel(const Label& label);
-void PaintShape(wxDC& dc, const Shape& shape, const wxRect& r);
 
 // Edges of the classic 3D look.
 void DrawSunkenEdge(wxDC& dc, const wxRect& r);      // picture boxes: two pixels

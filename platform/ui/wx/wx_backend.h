@@ -1,5 +1,6 @@
 #pragma once
-// The wxWidgets backend of the form runtime (internal to platform/ui/wx).
+// The wxWidgets backend of the form runtime (internal to platform/ui/wx): forms, the surfaces of
+// containers, focus, the event loop, timers and services. Controls are the peers' (peers/).
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -15,10 +16,9 @@
 #include "platform/ui/backend.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/wx/peers/peer.h"
 
 namespace ui::wx {
-
-class Surface;
 
 class WxBackend final : public ui::Backend {
 public:
@@ -62,21 +62,10 @@ public:
     Object* objectOf(const wxWindow* w) const;
 
 private:
-    struct Peer {
-        Object* obj = nullptr;
-        wxWindow* window = nullptr;    // the frame of a form; the widget (or bezel) of a control
-        Surface* surface = nullptr;    // containers: the inner area
-        int styleKey = -1;             // what the widget was built with (rebuilt when it changes)
-        // text boxes
-        std::optional<wxString> expectInsert;   // what the key KeyPress let through inserts
-        bool pasting = false;
-        bool syncing = false;          // the backend is writing to the widget
-        // picture boxes
-        bool imageDirty = true;
-        wxBitmap image;
-        // forms
+    // A form's frame and its inner area.
+    struct FormPeer : Peer {
+        using Peer::Peer;
         std::deque<wxRect> requested;  // geometries asked of the window system, not yet seen back
-        const Control* hovered = nullptr;
     };
     struct ModalLoop {
         Form* form;
@@ -84,47 +73,38 @@ private:
         bool ended;
     };
 
-    Peer* peerOf(const Object& o) const { return static_cast<Peer*>(o.peer()); }
-    Peer& newPeer(Object& o);
+    Peer* peerOf(const Object& o) const { return PeerOf(o); }
+    FormPeer* formPeerOf(const Form& f) const { return static_cast<FormPeer*>(PeerOf(f)); }
+    Peer& adopt(Object& o, std::unique_ptr<Peer> p);
+    void release(Object& o);
     void forget(wxWindow* w);
     void bury(wxWindow* w);
     void OnIdle(wxIdleEvent& e);
 
     // forms
-    void applyFormGeometry(Form& f, Peer& p);
+    void changedForm(Form& f, Prop prop);
+    void applyFormGeometry(Form& f, FormPeer& p);
     void reportFormGeometry(Form& f);
-    void applyFormStyle(Form& f, Peer& p);
-    void applyOwner(Form& f, Peer& p);
-    void applyIcon(Form& f, Peer& p);
-    void applyDefaultButton(Form& f);
+    void applyFormStyle(Form& f, FormPeer& p);
+    void applyOwner(Form& f, FormPeer& p);
+    void applyIcon(Form& f, FormPeer& p);
     void onCharHook(Form& f, wxKeyEvent& e);
 
     // controls
-    int styleKeyOf(const Control& c) const;
-    void buildWidget(Control& c, Peer& p);
+    bool buildPeer(Control& c);
     void rebuild(Control& c);
-    void applyAll(Control& c, Peer& p);
-    void apply(Control& c, Peer& p, Prop prop);
-    void applyColours(Control& c, Peer& p);
-    void bindCommon(Control& c, wxWindow* w, wxWindow* keys);
-    void bindSurface(Object& container, Surface* s);
+    void stopTimer(const Object& t);
+
+    // containers: their surfaces paint the windowless controls
+    void bindSurface(Surface* s);
     void paintSurface(Object& container, Peer& p, wxDC& dc, const wxRect& dirty);
     void refreshWindowless(Control& c, bool all);
-    void reorderTabs(Object& container);
-    void syncText(TextBox& t, Peer& p);
-    void syncSelection(TextBox& t, Peer& p);
-    void onTextChanged(TextBox& t, wxWindow* w);
-    void reportSelection(wxWindow* w);
-    void syncList(ListControl& l, Peer& p);
-    void syncScroll(ScrollBar& s, Peer& p);
-    void moveOption(OptionButton& from, int step);
     void hover(Object& container, Peer& p, const wxPoint& at);
-    bool forwardMouse(Object& target, wxMouseEvent& e, bool dblClickAsPress);
 
     std::unordered_map<const Object*, std::unique_ptr<Peer>> peers_;
     std::unordered_map<const wxWindow*, Object*> owners_;
     std::unordered_map<const Control*, wxRect> painted_;   // windowless: where each was painted
-    std::map<const Timer*, std::unique_ptr<wxTimer>> timers_;
+    std::map<const Object*, std::unique_ptr<wxTimer>> timers_;
     std::vector<std::unique_ptr<wxTimer>> stoppedTimers_;
     std::vector<wxWeakRef<wxWindow>> graveyard_;
     std::vector<ModalLoop> modals_;
