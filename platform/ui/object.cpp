@@ -148,7 +148,7 @@ bool Control::canFocus() const {
     switch (kind()) {
     case Kind::TextBox: case Kind::CommandButton: case Kind::CheckBox: case Kind::OptionButton:
     case Kind::HScrollBar: case Kind::VScrollBar: case Kind::ComboBox: case Kind::ListBox:
-    case Kind::PictureBox:
+    case Kind::PictureBox: case Kind::FileListBox: case Kind::WebBrowser:
         break;
     default:
         return false;
@@ -181,6 +181,14 @@ void Control::ZOrder(int position) {
     sib.erase(std::find(sib.begin(), sib.end(), this));
     if (position == vbSendToBack) sib.insert(sib.begin(), this);
     else sib.push_back(this);
+    changed(Prop::ZOrder);
+}
+
+void Control::placeAfter(const Control& sibling) {
+    auto& sib = container()->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    auto at = std::find(sib.begin(), sib.end(), &sibling);
+    sib.insert(at == sib.end() ? sib.end() : at + 1, this);
     changed(Prop::ZOrder);
 }
 
