@@ -38,7 +38,8 @@ void HeadlessBackend::createControl(Control& c) {
     }
 }
 void HeadlessBackend::destroyControl(Control& c) {
-    if (c.kind() == Kind::Timer) timers_.erase(static_cast<Timer*>(&c));
+    // Compared as controls: the object may be past its Timer part already (a destructor).
+    std::erase_if(timers_, [&](const auto& t) { return static_cast<Control*>(t.first) == &c; });
     if (c.kind() == Kind::WebBrowser)
         loading_.erase(std::remove_if(loading_.begin(), loading_.end(), [&](const auto& l) { return l.first == &c; }),
                        loading_.end());

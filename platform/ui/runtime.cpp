@@ -304,7 +304,10 @@ void Runtime::forgetControl(Control& c) {
     if (st.pressed == &c) st.pressed = nullptr;
     if (st.tracked == &c) st.tracked = nullptr;
     if (st.popup == &c) st.popup = nullptr;
-    erase(st.pendingPictures, static_cast<PictureBox*>(c.kind() == Kind::PictureBox ? &c : nullptr));
+    // Compared as controls: the object may be past its PictureBox part already (a destructor).
+    st.pendingPictures.erase(std::remove_if(st.pendingPictures.begin(), st.pendingPictures.end(),
+                                            [&](PictureBox* p) { return static_cast<Control*>(p) == &c; }),
+                             st.pendingPictures.end());
 }
 
 void Runtime::forgetForm(Form& f) {
@@ -366,25 +369,25 @@ void Runtime::popupMenu(Form& f, const PopupMenuRequest& request) {
     Menu* menu = request.menu;
     if (!menu || st.popup || st.endCalled || !f.loaded_ || !menu->hasVisibleItems()) return;
     Pin pin(f);
-    // Opening the menu fires its Click, which may still change its items.
-    fire(menu->Click);
-    if (st.popup || st.endCalled || !f.loaded_ || !menu->hasVisibleItems()) return;
-    // The menu takes the mouse from the object that had it.
-    if (st.captureObj || st.captureWin) backend().setCapture(nullptr);
-    st.captureObj = st.captureWin = st.pressed = nullptr;
-    st.buttons = 0;
     Menu* chosen = nullptr;
     bool alive = false;   // the menu object still exists when the pop-up closes
     {
+        // From here the pop-up menu is open: another PopupMenu is ignored.
         st.popup = menu;
-        ++st.inService;
         struct Closed {
-            ~Closed() {
-                auto& st = Runtime::s();
-                st.popup = nullptr;
-                --st.inService;
-            }
+            ~Closed() { Runtime::s().popup = nullptr; }
         } closed;
+        // Opening the menu fires its Click, which may still change its items.
+        fire(menu->Click);
+        if (st.popup != menu || st.endCalled || !f.loaded_ || !menu->hasVisibleItems()) return;
+        // The menu takes the mouse from the object that had it.
+        if (st.captureObj || st.captureWin) backend().setCapture(nullptr);
+        st.captureObj = st.captureWin = st.pressed = nullptr;
+        st.buttons = 0;
+        ++st.inService;
+        struct Shown {
+            ~Shown() { --Runtime::s().inService; }
+        } shown;
         chosen = backend().popupMenu(f, request);
         alive = st.popup == menu;
     }

@@ -267,7 +267,9 @@ void Session::keystroke(Object& target, int keyCode, int shift, int ch) {
         int k = input::KeyPress(target, ch);
         if (k != 0 && canInput(target) && target.kind() == Kind::TextBox) {
             auto& t = static_cast<TextBox&>(target);
-            if (!(k == 0x1b || (k == '\r' && !t.MultiLine()) || t.Locked())) {
+            // Control characters other than Enter and Back space (Ctrl with a letter, Esc) edit nothing.
+            const bool control = k < 0x20 && k != '\r' && k != '\b';
+            if (!(control || (k == '\r' && !t.MultiLine()) || t.Locked())) {
                 const std::string& cur = t.Text();
                 std::size_t a = utf8::offset(cur, t.SelStart()), b = utf8::offset(cur, t.SelStart() + t.SelLength());
                 if (k == '\b') {
