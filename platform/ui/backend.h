@@ -87,8 +87,6 @@ class Object;
 class Form;
 class Control;
 class Timer;
-class Menu;
-class WebBrowser;
 
 // Screen metrics in pixels.
 struct ScreenInfo {

@@ -159,7 +159,8 @@ public:
     // not shown).
     void SetFocus();
     bool hasFocus() const;
-    // Place in the form's tab order (0..n-1; the others move to make room). New controls come last.
+    // Place in the form's tab order (0..n-1; the others move to make room). New controls come last;
+    // menus are not in it (-1).
     int TabIndex() const { return tabIndex_; }
     void TabIndex(int v);
     bool TabStop() const { return tabStop_; }

@@ -203,6 +203,10 @@ void Session::dblClick(Object& o) { dblClickAt(o, o.Width() / 2, o.Height() / 2)
 // ---- controls ----
 
 void Session::click(Control& c) {
+    if (c.kind() == Kind::Menu) {
+        menu(static_cast<Menu&>(c));
+        return;
+    }
     if (IsWindowless(c.kind()) || c.kind() == Kind::Frame) {
         clickAt(c, c.Width() / 2, c.Height() / 2);
         return;
@@ -484,6 +488,7 @@ void Session::closeBox(Form& f) {
 
 void Session::activate(Form& f) {
     if (!check(canInput(f), f, "activate")) return;
+    backend_.activateForm(f);   // the window system raises it
     input::Activated(f);
 }
 

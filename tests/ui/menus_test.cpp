@@ -75,10 +75,12 @@ TEST(UiMenus, MenuBarOpensEachMenuBeforeTheItemIsChosen) {
     for (int i : {50, 100}) f.mnuZoomLevel.Add(i).Caption(std::to_string(i) + "%");
     f.Show();
     ui.menu(f.mnuZoomLevel[100]);
-    ui.menu(f.mnuEnd);
+    ui.click(f.mnuEnd);   // a click on an item goes through its menu as well
     EXPECT_EQ(log.lines, (Lines{"mnuView.Click", "mnuZoom.Click", "mnuZoomLevel(100).Click", "mnuFile.Click",
                                 "mnuEnd.Click"}));
     EXPECT_TRUE(f.hasMenuBar());
+    EXPECT_EQ(f.lblSeat.TabIndex(), 0);   // menus stand outside the tab order
+    EXPECT_EQ(f.mnuEnd.TabIndex(), -1);
 }
 
 TEST(UiMenus, HiddenDisabledAndSeparatorItemsCannotBeChosen) {

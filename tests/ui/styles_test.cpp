@@ -78,6 +78,8 @@ TEST(UiStyles, ZOrderTopMostAndTheIconOfAnotherForm) {
     board.ZOrder();
     EXPECT_EQ(ui.stacking(), (std::vector<ui::Form*>{&board, &notice, &list}));
     EXPECT_EQ(ui.activeForm(), &list);   // ZOrder does not activate
+    ui.activate(notice);                 // the user's click raises it
+    EXPECT_EQ(ui.stacking(), (std::vector<ui::Form*>{&notice, &board, &list}));
     notice.Icon(board.Icon());
     EXPECT_EQ(notice.Icon(), "Velkor");
     list.TopMost(true);

@@ -20,8 +20,15 @@ struct frmWeb : ui::Form {
         WebBrowser1.Move(0, 0, 2000, 2400);
         WebBrowser1.DocumentComplete = [this, &log] { log.add("DocumentComplete " + WebBrowser1.LocationURL()); };
         WebBrowser1.NavigationRefused = [&log](const std::string& a) { log.add("NavigationRefused " + a); };
+        mnuBack.Caption("戻る");
+        mnuFoward.Caption("進む");
+        mnuBack.Click = [this] { WebBrowser1.GoBack(); };
+        mnuFoward.Click = [this] { WebBrowser1.GoForward(); };
     }
     ui::WebBrowser WebBrowser1{this, "WebBrowser1"};
+    // Commands on the menu bar itself.
+    ui::Menu mnuBack{this, "mnuBack"};
+    ui::Menu mnuFoward{this, "mnuFoward"};
 };
 
 }  // namespace
@@ -148,6 +155,8 @@ TEST(UiWeb, NavigationsAPageStartsAreDecidedByTheRuntime) {
     ui.completeWebLoads();
     EXPECT_EQ(f.WebBrowser1.LocationURL(), "https://intra.example/x");
     EXPECT_EQ(log.lines, (Lines{"DocumentComplete " + dir.win("b.htm"), "DocumentComplete https://intra.example/x"}));
-    EXPECT_TRUE(f.WebBrowser1.GoBack());
+    ui.menu(f.mnuBack);
     EXPECT_EQ(ui.webLoads().back().page.address, dir.win("b.htm"));
+    ui.menu(f.mnuFoward);
+    EXPECT_EQ(ui.webLoads().back().page.url, "https://intra.example/x");
 }
