@@ -13,8 +13,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/menu.h"
 
 namespace ui {
 
@@ -33,18 +35,32 @@ public:
         return el;
     }
     // A new element loaded at run time: a copy of the element with the lowest index, hidden, in
-    // front of its siblings.
+    // front of its siblings. A menu item keeps the visibility it copies and stands in the menu
+    // right behind the element with the next lower index.
     T& Load(int index) {
         if (elements_.empty()) throw std::logic_error(name_ + ": no element to load from");
         const T& first = *elements_.begin()->second;
+        T* before = nullptr;
+        if (auto it = elements_.lower_bound(index); it != elements_.begin()) before = std::prev(it)->second.get();
         T& el = addElement(index, first.container());
         el.copyFrom(first);
-        el.Visible(false);
+        if constexpr (std::is_same_v<T, Menu>) {
+            if (before) el.placeAfter(*before);
+        } else {
+            el.Visible(false);
+        }
         el.attach();
         return el;
     }
-    // Removes an element.
-    void Unload(int index) { elements_.erase(index); }
+    // Removes an element; one that holds other controls (a menu with items, a frame with its
+    // content) cannot go before them.
+    void Unload(int index) {
+        auto it = elements_.find(index);
+        if (it == elements_.end()) return;
+        if (!it->second->children().empty())
+            throw std::logic_error(name_ + "(" + std::to_string(index) + "): holds other controls");
+        elements_.erase(it);
+    }
 
     bool exists(int index) const { return elements_.count(index) != 0; }
     T& operator[](int index) { return at(index); }
@@ -87,6 +103,7 @@ public:
     std::function<void(int Index)> Click, DblClick, GotFocus, LostFocus;
     std::function<void(int Index, int Button, int Shift, double X, double Y)> MouseDown, MouseMove, MouseUp;
     std::function<void(int Index, int& KeyAscii)> KeyPress;
+    std::function<void(int Index, int& KeyCode, int Shift)> KeyDown, KeyUp;
     std::function<void(int Index)> Change;   // text boxes, scroll bars, combo boxes
     std::function<void(int Index)> Scroll;   // scroll bars
     std::function<void(int Index)> Tick;     // timers
@@ -110,6 +127,8 @@ private:
         el.MouseMove = [this, i](int b, int s, double x, double y) { if (MouseMove) MouseMove(i, b, s, x, y); };
         el.MouseUp = [this, i](int b, int s, double x, double y) { if (MouseUp) MouseUp(i, b, s, x, y); };
         el.KeyPress = [this, i](int& k) { if (KeyPress) KeyPress(i, k); };
+        el.KeyDown = [this, i](int& k, int s) { if (KeyDown) KeyDown(i, k, s); };
+        el.KeyUp = [this, i](int& k, int s) { if (KeyUp) KeyUp(i, k, s); };
         if constexpr (requires { el.Change; }) el.Change = [this, i] { if (Change) Change(i); };
         if constexpr (requires { el.Scroll; }) el.Scroll = [this, i] { if (Scroll) Scroll(i); };
         if constexpr (requires { el.Tick; }) el.Tick = [this, i] { if (Tick) Tick(i); };

@@ -1,5 +1,5 @@
 #pragma once
-// CLARIFIED (no signature changed since this interface was first written):
+// Points every backend keeps:
 //   - destroyControl of a Timer must also stop it; destroyControl may be called from the
 //     control's destructor, when only the Object/Control part is still valid (use kind(), peer()).
 //   - Enter/Esc: call input::DefaultKey / input::CancelKey first; only when they return false does
@@ -29,6 +29,42 @@
 // Picture boxes: the runtime composes the image (PictureBox::image(), one pixel per 15 twips of
 // the inner area); the backend shows it and repaints on changed(pic, Prop::Image).
 //
+// Menus (Kind::Menu) come through createControl/destroyControl like controls: the menus that lie
+// in a form make its menu bar, a menu's items are the Menu children of it (container()), in the
+// order of children() (a control array element loaded later may stand between others; see
+// Menu::copyFrom). Hidden menus and items are left out of what the user sees; an item with
+// visible items of its own is a sub-menu; caption "-" is a separator; "&" marks the access key.
+// changed(): Caption, Enabled, Visible, Checked; ZOrder when an item moved. The user's actions
+// go through input::MenuOpened (a menu of the bar or a sub-menu opens: call it before showing its
+// items) and input::MenuChosen. The menu bar counts in frameInsets (Form::hasMenuBar()).
+// Pop-up menus: popupMenu below.
+//
+// Forms: Form::hasTitleBar() (no caption and no control box: none), Moveable (Prop::Style: the
+// user cannot move the window), ZOrder (Prop::ZOrder with Form::lastZOrder(): raise or lower the
+// window without activating it).
+//
+// Lists: a ListBox with MultiSelect (Prop::Style) shows the Selected items and the ListIndex as
+// the focus (Prop::ListIndex tells both changed); the user's selection goes through
+// input::SelectionChanged, scrolling through input::ListScrolled; Prop::TopIndex scrolls.
+// A FileListBox is a list box whose items the runtime fills.
+//
+// Keys: on a native key press, Enter and Esc go to input::DefaultKey / input::CancelKey first;
+// when they take it, nothing else happens for that key. Otherwise input::KeyDown(target, code,
+// shift) with the key's virtual-key code (vbKeyA, vbKeyReturn, ...; letters and digits as their
+// upper-case ASCII codes) for the focused control (or the form when none has the focus), then,
+// for a key that types a character, input::KeyPress (which may change or drop it); on the
+// release input::KeyUp.
+//
+// Web views (Kind::WebBrowser): the backend shows what webLoad hands it, reports every navigation
+// a page starts through input::WebNavigating (and follows its answer), and the end of each load
+// through input::WebLoaded. History, back, forward and reload are the runtime's: it calls webLoad
+// for them. A view created after WebBrowser::Navigate shows page() when it is Busy().
+//
+// Session end: run() installs ui::InstallSessionEndSignals() (platform/ui/sessionend.h) and,
+// while any of its loops runs, calls input::SessionEnd() when ui::SessionEndSignalFd() becomes
+// readable (after ui::TakeSessionEndSignal()); losing the display connection does the same. When
+// input::SessionEnd returns true the program is over: leave every loop.
+//
 // Geometry: twips; pixels = twips / 15. Control rectangles are relative to the container's inner
 // area: a form's client area; a Frame's whole box (its caption and border are drawn inside it);
 // a PictureBox's box inside its border (2 pixels on each side when BorderStyle is 1).
@@ -41,8 +77,10 @@
 
 #include "platform/core/msgbox.h"
 #include "platform/ui/image.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "platform/ui/types.h"
+#include "platform/ui/web.h"
 
 namespace ui {
 
@@ -132,6 +170,18 @@ public:
     virtual TextMask renderText(const ui::Font& font, std::string_view text) = 0;
     // The pointer over every window (Screen.MousePointer).
     virtual void setGlobalPointer(int mousePointer) = 0;
+
+    // ---- pop-up menus and web views ----
+    // Shows request.menu's visible items as a pop-up menu owned by `owner` (at the pointer, or at
+    // request.x/y in the owner's client area aligned by request.flags; request.defaultItem in
+    // bold) and returns the item the user chose (nullptr: cancelled). Modal: returns when the menu
+    // closes; timers keep running. While it is open, call input::MenuOpened for each sub-menu the
+    // user opens; do not report the chosen item (the runtime fires its Click).
+    virtual Menu* popupMenu(Form& owner, const PopupMenuRequest& request) = 0;
+    // Shows a page in a web view: page.url for a web page, else page.html with page.baseUrl as the
+    // base address of its links. Report the end of the load through input::WebLoaded. May come
+    // from inside input::WebNavigating (defer it when the view cannot start a load there).
+    virtual void webLoad(WebBrowser& view, const WebPage& page) = 0;
 };
 
 // Installs the backend (not owned). Installing one also puts the runtime's interface services in

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/text/strings.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/collate.h"
 #include "platform/ui/form.h"
 #include "platform/ui/runtime.h"
 
@@ -312,11 +317,24 @@ ListControl::ListControl(Kind kind, Object* container, std::string name) : Contr
     BackColor(vbWindowBackground);
 }
 
+void ListControl::checkIndex(int index, const char* what) const {
+    if (index < 0 || index >= ListCount())
+        throw InvalidPropertyValue(Name() + "." + what + "(" + std::to_string(index) + ")", 381);
+}
+
 void ListControl::AddItem(std::string_view item, int index) {
     int n = ListCount();
     if (index < -1 || index > n) throw InvalidPropertyValue(Name() + ".AddItem index " + std::to_string(index), 5);
-    if (index == -1) index = n;
-    items_.insert(items_.begin() + index, Item{std::string(item), 0});
+    if (index == -1) {
+        index = n;
+        if (sorted_)
+            index = static_cast<int>(std::upper_bound(items_.begin(), items_.end(), item,
+                                                      [](std::string_view t, const Item& it) {
+                                                          return CompareText(t, it.text) < 0;
+                                                      }) -
+                                     items_.begin());
+    }
+    items_.insert(items_.begin() + index, Item{std::string(item), 0, false});
     newIndex_ = index;
     if (listIndex_ >= index) ++listIndex_;
     changed(Prop::List);
@@ -332,6 +350,7 @@ void ListControl::RemoveItem(int index) {
     changed(Prop::List);
     changed(Prop::ListIndex);
     selectionChanged();
+    itemsRemoved();
 }
 
 void ListControl::Clear() {
@@ -341,6 +360,7 @@ void ListControl::Clear() {
     changed(Prop::List);
     changed(Prop::ListIndex);
     selectionChanged();
+    itemsRemoved();
 }
 
 const std::string& ListControl::List(int index) const {
@@ -368,10 +388,36 @@ void ListControl::ItemData(int index, std::int32_t v) {
 
 void ListControl::ListIndex(int v) {
     if (v < -1 || v >= ListCount()) throw InvalidPropertyValue(Name() + ".ListIndex = " + std::to_string(v));
-    if (!assign(listIndex_, v)) return;
+    bool multi = kind() != Kind::ComboBox && static_cast<const ListBox*>(this)->MultiSelect() != vbMultiSelectNone;
+    // In a multi-select list the item with the focus is selected as well.
+    bool selects = multi && v >= 0 && !items_[v].selected;
+    if (selects) items_[v].selected = true;
+    if (!assign(listIndex_, v) && !selects) return;
     selectionChanged();
     changed(Prop::ListIndex);
     fire(Click);
+}
+
+void ListControl::Sorted(bool v) {
+    if (!assign(sorted_, v)) return;
+    changed(Prop::Style);
+    if (!v || items_.empty()) return;
+    const Item* current = listIndex_ >= 0 ? &items_[listIndex_] : nullptr;
+    std::vector<std::size_t> order(items_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return CompareText(items_[a].text, items_[b].text) < 0; });
+    std::vector<Item> sorted;
+    int index = -1;
+    for (std::size_t i : order) {
+        if (&items_[i] == current) index = static_cast<int>(sorted.size());
+        sorted.push_back(items_[i]);
+    }
+    items_ = std::move(sorted);
+    listIndex_ = index;
+    newIndex_ = -1;
+    changed(Prop::List);
+    changed(Prop::ListIndex);
 }
 
 void ListControl::copyList(const ListControl& o) {
@@ -379,13 +425,71 @@ void ListControl::copyList(const ListControl& o) {
     items_ = o.items_;
     listIndex_ = o.listIndex_;
     newIndex_ = o.newIndex_;
+    sorted_ = o.sorted_;
     changed(Prop::List);
     changed(Prop::ListIndex);
 }
 
-ListBox::ListBox(Object* container, std::string name) : ListControl(Kind::ListBox, container, std::move(name)) {}
+ListBox::ListBox(Object* container, std::string name) : ListBox(Kind::ListBox, container, std::move(name)) {}
+ListBox::ListBox(Kind kind, Object* container, std::string name) : ListControl(kind, container, std::move(name)) {}
+
 const std::string& ListBox::Text() const { return List(listIndex_); }
-void ListBox::copyFrom(const ListBox& o) { copyList(o); }
+
+void ListBox::MultiSelect(int v) {
+    if (!assign(multiSelect_, v)) return;
+    for (Item& it : items_) it.selected = false;
+    changed(Prop::Style);
+    changed(Prop::ListIndex);
+}
+
+bool ListBox::Selected(int index) const {
+    checkIndex(index, "Selected");
+    return multiSelect_ == vbMultiSelectNone ? index == listIndex_ : items_[index].selected;
+}
+
+void ListBox::Selected(int index, bool v) {
+    checkIndex(index, "Selected");
+    if (multiSelect_ == vbMultiSelectNone) {
+        if (v) ListIndex(index);
+        else if (index == listIndex_) ListIndex(-1);
+        return;
+    }
+    if (!assign(items_[index].selected, v)) return;
+    changed(Prop::ListIndex);
+    fire(Click);
+}
+
+int ListBox::SelCount() const {
+    if (multiSelect_ == vbMultiSelectNone) return listIndex_ >= 0 ? 1 : 0;
+    return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const Item& it) { return it.selected; }));
+}
+
+int ListBox::visibleRows() const {
+    const double border = 2 * 2 * TwipsPerPixel;
+    double row = backend().measureText(Font(), "X").height;
+    if (row <= 0) return 1;
+    return std::max(1, static_cast<int>((Height() - border) / row));
+}
+
+void ListBox::clampTop() {
+    int top = std::clamp(topIndex_, 0, std::max(0, ListCount() - visibleRows()));
+    if (assign(topIndex_, top)) changed(Prop::TopIndex);
+}
+
+void ListBox::TopIndex(int v) {
+    if (v < 0 || (v >= ListCount() && !(v == 0 && ListCount() == 0)))
+        throw InvalidPropertyValue(Name() + ".TopIndex = " + std::to_string(v));
+    if (assign(topIndex_, v)) changed(Prop::TopIndex);
+    clampTop();
+}
+
+void ListBox::copyFrom(const ListBox& o) {
+    copyList(o);
+    multiSelect_ = o.multiSelect_;
+    topIndex_ = o.topIndex_;
+    changed(Prop::Style);
+    changed(Prop::TopIndex);
+}
 
 ComboBox::ComboBox(Object* container, std::string name) : ListControl(Kind::ComboBox, container, std::move(name)) {}
 
@@ -416,6 +520,75 @@ void ComboBox::copyFrom(const ComboBox& o) {
     text_ = o.text_;
     changed(Prop::Style);
     changed(Prop::Text);
+}
+
+// ---- FileListBox ----
+
+namespace {
+// The folder as a list keeps it: no trailing backslash, except at a drive's or share's root.
+std::string FolderText(std::string_view v) {
+    std::string p(v);
+    while (p.size() > 1 && (p.back() == '\\' || p.back() == '/')) {
+        if (p.size() == 3 && p[1] == ':') break;   // "C:\"
+        p.pop_back();
+    }
+    return p;
+}
+}  // namespace
+
+FileListBox::FileListBox(Object* container, std::string name)
+    : ListBox(Kind::FileListBox, container, std::move(name)) {
+    std::error_code ec;
+    std::filesystem::path cwd = std::filesystem::current_path(ec);
+    path_ = ec ? std::string() : FolderText(os::NativeToWindows(cwd.string()));
+    Sorted(true);
+    read();
+}
+
+void FileListBox::Path(std::string_view v) {
+    std::string p = FolderText(v);
+    if (!os::DirExists(p)) throw InvalidPropertyValue(Name() + ".Path = " + p, 76);
+    bool differs = p != path_;
+    path_ = std::move(p);
+    read();
+    if (differs) fire(PathChange);
+}
+
+void FileListBox::Pattern(std::string_view v) {
+    bool differs = v != pattern_;
+    pattern_ = std::string(v);
+    read();
+    if (differs) fire(PatternChange);
+}
+
+void FileListBox::Refresh() { read(); }
+
+void FileListBox::read() {
+    std::vector<std::string> names;
+    std::string_view rest = pattern_;
+    while (true) {
+        std::size_t semi = rest.find(';');
+        std::string pattern = text::Trim(rest.substr(0, semi));
+        if (!pattern.empty())
+            for (std::string& n : os::ListDir(path_, pattern))
+                if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(std::move(n));
+        if (semi == std::string_view::npos) break;
+        rest = rest.substr(semi + 1);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+    items_.clear();
+    for (std::string& n : names) items_.push_back(Item{std::move(n), 0, false});
+    listIndex_ = -1;
+    newIndex_ = -1;
+    changed(Prop::List);
+    changed(Prop::ListIndex);
+    clampTop();
+}
+
+void FileListBox::copyFrom(const FileListBox& o) {
+    ListBox::copyFrom(o);
+    path_ = o.path_;
+    pattern_ = o.pattern_;
 }
 
 // ---- Timer ----

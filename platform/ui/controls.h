@@ -214,33 +214,64 @@ public:
 // Items of list and combo boxes: text and a 32-bit ItemData.
 class ListControl : public Control {
 public:
-    void AddItem(std::string_view item, int index = -1);   // -1: at the end
+    // Adds an item at `index`, or (-1) at the end, or, in a sorted list, at its place in the
+    // system's order (CompareText; after the items it equals); NewIndex tells where it went.
+    void AddItem(std::string_view item, int index = -1);
     void RemoveItem(int index);
     void Clear();                              // ListIndex becomes -1 (no Click)
     int ListCount() const { return static_cast<int>(items_.size()); }
     const std::string& List(int index) const;  // empty text outside the list
-    void List(int index, std::string_view v);
+    void List(int index, std::string_view v);  // the item keeps its place, also in a sorted list
     std::int32_t ItemData(int index) const;
     void ItemData(int index, std::int32_t v);
     int NewIndex() const { return newIndex_; } // index of the item added last
     int ListIndex() const { return listIndex_; }
     void ListIndex(int v);                     // -1 .. ListCount-1 (else InvalidPropertyValue);
                                                // Click when it changes
+    // Items kept in the system's order as they are added (set at design time; items already in
+    // the list are put in order too).
+    bool Sorted() const { return sorted_; }
+    void Sorted(bool v);
 protected:
     ListControl(Kind kind, Object* container, std::string name);
     void copyList(const ListControl& o);
+    void checkIndex(int index, const char* what) const;   // 381 outside the list
     virtual void selectionChanged() {}
-    struct Item { std::string text; std::int32_t data = 0; };
+    virtual void itemsRemoved() {}
+    struct Item { std::string text; std::int32_t data = 0; bool selected = false; };
     std::vector<Item> items_;
     int listIndex_ = -1, newIndex_ = -1;
+    bool sorted_ = false;
 };
 
+// A list box. With MultiSelect the user selects several items (simple: a click selects or
+// deselects one item; extended: a click selects one, Ctrl adds or removes one, Shift a range);
+// ListIndex is then the item with the focus, which need not be selected.
 class ListBox : public ListControl {
 public:
     ListBox(Object* container, std::string name = {});
-    // The text of the selected item (empty when none).
+    // The text of the selected item (multi-select: the item with the focus; empty when none).
     const std::string& Text() const;
+    int MultiSelect() const { return multiSelect_; }
+    void MultiSelect(int v);                   // vbMultiSelectNone/Simple/Extended (design time)
+    bool Selected(int index) const;            // 381 outside the list
+    // Selects or deselects an item (Click when that changes it). Without MultiSelect, selecting
+    // an item makes it the ListIndex and deselecting the ListIndex item makes ListIndex -1.
+    void Selected(int index, bool v);
+    int SelCount() const;                      // items selected
+    // The item shown at the top: at most as far down as the last item still fills the list.
+    int TopIndex() const { return topIndex_; }
+    void TopIndex(int v);                      // 380 outside the list
+    // The number of items the list shows at once (from its height and font).
+    int visibleRows() const;
     void copyFrom(const ListBox& o);
+protected:
+    ListBox(Kind kind, Object* container, std::string name);
+    void clampTop();                           // TopIndex back into the list
+private:
+    friend struct Runtime;
+    void itemsRemoved() override { clampTop(); }
+    int multiSelect_ = vbMultiSelectNone, topIndex_ = 0;
 };
 
 class ComboBox : public ListControl {
@@ -257,6 +288,31 @@ private:
     void selectionChanged() override;
     int style_ = vbComboDropdown;
     std::string text_;
+};
+
+// A list box of the file names in a folder that match a pattern, in the order of a sorted list.
+// Names resolve without regard to case through the file layer; hidden files are left out.
+class FileListBox : public ListBox {
+public:
+    FileListBox(Object* container, std::string name = {});   // the current folder, "*.*"
+    // The folder (Windows form, no trailing backslash but at a drive's root). A folder that does
+    // not exist raises 76 and keeps the list; PathChange when it changes; the list is read again.
+    const std::string& Path() const { return path_; }
+    void Path(std::string_view v);
+    // One pattern or several separated by ";" ("*.ini;*.txt"); PatternChange when it changes; the
+    // list is read again.
+    const std::string& Pattern() const { return pattern_; }
+    void Pattern(std::string_view v);
+    // Reads the folder again.
+    void Refresh();
+    // The name of the selected file (empty when none).
+    const std::string& FileName() const { return Text(); }
+    Handler PathChange;
+    Handler PatternChange;
+    void copyFrom(const FileListBox& o);
+private:
+    void read();
+    std::string path_, pattern_ = "*.*";
 };
 
 // A container and a drawing surface. Drawing goes into an image composed by the runtime
@@ -282,12 +338,38 @@ public:
     void CurrentY(double v) { currentY_ = v; }
     bool FontTransparent() const { return fontTransparent_; }
     void FontTransparent(bool v) { fontTransparent_ = v; }
+    // The pen: its width in pixels (1 and more; round ends) and its style (vbSolid, vbDash, vbDot,
+    // vbDashDot, vbDashDotDot at width 1, vbInvisible draws no line; wider pens draw solid).
+    int DrawWidth() const { return drawWidth_; }
+    void DrawWidth(int v);                     // 1..32767 (else InvalidPropertyValue)
+    int DrawStyle() const { return drawStyle_; }
+    void DrawStyle(int v);                     // vbSolid .. vbInsideSolid (else InvalidPropertyValue)
+    // The inside of circles and of boxes drawn with B: vbFSTransparent (none) or vbFSSolid in
+    // FillColor.
+    int FillStyle() const { return fillStyle_; }
+    void FillStyle(int v);
+    Color FillColor() const { return fillColor_; }
+    void FillColor(Color c) { fillColor_ = c; }
+    // The background picture, shown at the top left on BackColor: assigning one (or an empty
+    // picture) erases what was drawn; Cls clears to it.
+    const ui::Picture& Picture() const { return picture_; }
+    void Picture(const ui::Picture& p);
+    // What the box shows now, as a picture (to keep a drawing: pic.Picture(pic.Image())).
+    ui::Picture Image() const { return ui::Picture(image_); }
 
-    // Clears the image to BackColor; CurrentX = CurrentY = 0.
+    // Clears the image to BackColor and the Picture; CurrentX = CurrentY = 0.
     void Cls();
     // A line from (x1, y1) to (x2, y2), a box (B) or a filled box (BF), in ForeColor when color
-    // is -1; CurrentX/Y move to (x2, y2). Boxes include both corners.
+    // is -1, with the pen; CurrentX/Y move to (x2, y2). Boxes include both corners; a box drawn
+    // with B is filled first when FillStyle is vbFSSolid.
     void Line(double x1, double y1, double x2, double y2, std::int64_t color = -1, int flags = LineOnly);
+    // A circle around (x, y): filled in FillColor when FillStyle is vbFSSolid, outlined with the
+    // pen in ForeColor (color -1) or color; CurrentX/Y move to the centre.
+    void Circle(double x, double y, double radius, std::int64_t color = -1);
+    // A point (a dot as wide as the pen); CurrentX/Y move to it.
+    void PSet(double x, double y, std::int64_t color = -1);
+    // The colour of the pixel at a point; -1 outside the box.
+    std::int64_t Point(double x, double y) const;
     // Text at CurrentX/CurrentY in ForeColor, not affected by DrawMode; CurrentX returns to 0 and
     // CurrentY moves down one line per line of text.
     void Print(std::string_view text);
@@ -301,11 +383,19 @@ public:
 private:
     void resizeImage();
     void drawn();
+    Color pen(std::int64_t color) const;
     ui::Image image_;
-    int borderStyle_ = 1, drawMode_ = vbCopyPen;
+    ui::Picture picture_;
+    int borderStyle_ = 1, drawMode_ = vbCopyPen, drawWidth_ = 1, drawStyle_ = vbSolid, fillStyle_ = vbFSTransparent;
+    Color fillColor_ = vbBlack;
     bool autoRedraw_ = false, fontTransparent_ = true, pending_ = false;
     double currentX_ = 0, currentY_ = 0;
 };
+
+// Loads a picture file (a Windows-form path, names resolved without regard to case): a bitmap
+// (BMP). An empty path gives an empty picture. A missing or unreadable file raises the file
+// layer's os::IoError (53, ...); a file that holds no picture InvalidPropertyValue 481.
+ui::Picture LoadPicture(std::string_view path = {});
 
 // A timer: Tick fires every Interval milliseconds while Enabled and its form is loaded.
 class Timer : public Control {

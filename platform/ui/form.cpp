@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/ui/backend.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/runtime.h"
 
 namespace ui {
@@ -23,8 +24,10 @@ void Form::Visible(bool v) {
 
 void Form::Caption(std::string_view v) {
     if (caption_ == v) return;
+    bool titleBar = hasTitleBar();
     caption_ = std::string(v);
     changed(Prop::Caption);
+    if (hasTitleBar() != titleBar) changed(Prop::Style);
 }
 
 void Form::Enabled(bool v) { Object::Enabled(v); }
@@ -77,6 +80,31 @@ void Form::Owner(Form* f) {
     changed(Prop::Owner);
 }
 void Form::CloseBoxEnabled(bool v) { if (closeBox_ != v) { closeBox_ = v; changed(Prop::CloseBox); } }
+void Form::Moveable(bool v) { if (moveable_ != v) { moveable_ = v; changed(Prop::Style); } }
+
+bool Form::hasTitleBar() const { return borderStyle_ != vbBSNone && (!caption_.empty() || controlBox_); }
+
+bool Form::hasMenuBar() const {
+    for (Control* c : children())
+        if (c->kind() == Kind::Menu && c->Visible()) return true;
+    return false;
+}
+
+void Form::ZOrder(int position) {
+    lastZOrder_ = position == vbSendToBack ? vbSendToBack : vbBringToFront;
+    changed(Prop::ZOrder);
+}
+
+void Form::PopupMenu(Menu& menu, int flags, std::optional<double> X, std::optional<double> Y, const Menu* DefaultMenu) {
+    PopupMenuRequest r;
+    r.menu = &menu;
+    r.flags = flags;
+    r.atPointer = !X || !Y;
+    r.x = X.value_or(0);
+    r.y = Y.value_or(0);
+    r.defaultItem = DefaultMenu;
+    Runtime::popupMenu(*this, r);
+}
 
 void Load(Form& f) { Runtime::load(f); }
 bool Unload(Form& f, int unloadMode) { return Runtime::unload(f, unloadMode); }

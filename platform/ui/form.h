@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -34,6 +35,8 @@
 #include "platform/ui/object.h"
 
 namespace ui {
+
+class Menu;
 
 class Form : public Object {
 public:
@@ -91,6 +94,31 @@ public:
     // The window's close box and the Close item of its window menu (false: removed).
     bool CloseBoxEnabled() const { return closeBox_; }
     void CloseBoxEnabled(bool v);
+    // Whether the user may move the window by its title bar.
+    bool Moveable() const { return moveable_; }
+    void Moveable(bool v);
+    // The window has a title bar: it has a border and a caption or a control box. A fixed window
+    // with neither (frmTip) has none.
+    bool hasTitleBar() const;
+    // The window has a menu bar: at least one of its menus is visible.
+    bool hasMenuBar() const;
+    // Places the window in front of (vbBringToFront) or behind (vbSendToBack) the other windows,
+    // without activating it.
+    void ZOrder(int position = vbBringToFront);
+    // The position of the last ZOrder call (for backends, with Prop::ZOrder).
+    int lastZOrder() const { return lastZOrder_; }
+    // The form sees every key before the control that has the focus: its KeyDown, KeyPress and
+    // KeyUp fire first and may change the key or cancel it (0) for the control.
+    bool KeyPreview() const { return keyPreview_; }
+    void KeyPreview(bool v) { keyPreview_ = v; }
+    // Shows a menu as a pop-up menu and returns when the user chose an item (its Click has fired
+    // by then) or cancelled. At the pointer, or with its corner at (X, Y) (twips in the client
+    // area; vbPopupMenuCenterAlign / vbPopupMenuRightAlign: the point is its top centre or top
+    // right); DefaultMenu is shown in bold. Opening the menu fires its Click first. Does nothing
+    // while another pop-up menu is open, for a menu without a visible item and for a form that is
+    // not loaded.
+    void PopupMenu(Menu& menu, int flags = 0, std::optional<double> X = {}, std::optional<double> Y = {},
+                   const Menu* DefaultMenu = nullptr);
     // The control that has the focus on this form (nullptr: none).
     Control* ActiveControl() const { return activeControl_; }
 
@@ -101,6 +129,11 @@ public:
     Handler Resize;
     std::function<void(int& Cancel, int UnloadMode)> QueryUnload;
     std::function<void(int& Cancel)> Unload;
+    // Keys that reach the form: those of the focused control when KeyPreview is on, and every key
+    // while no control has the focus.
+    KeyHandler KeyDown;
+    KeyHandler KeyUp;
+    KeyPressHandler KeyPress;
 
     // ---- for backends ----
     // All controls of the form (any depth), in creation order.
@@ -118,7 +151,8 @@ private:
     std::string caption_, icon_;
     int windowState_ = vbNormal, borderStyle_ = vbSizable, startUpPosition_ = vbStartUpWindowsDefault;
     bool controlBox_ = true, minButton_ = true, maxButton_ = true, showInTaskbar_ = true;
-    bool topMost_ = false, closeBox_ = true;
+    bool topMost_ = false, closeBox_ = true, moveable_ = true, keyPreview_ = false;
+    int lastZOrder_ = vbBringToFront;
     bool loaded_ = false, shownOnce_ = false, unloading_ = false, wasUnloaded_ = false;
     int modalDepth_ = 0;       // > 0 while shown modally (the depth of its modal loop)
     int shownAtDepth_ = 0;     // the modal depth when the form was shown

@@ -1,5 +1,6 @@
 #include "platform/ui/headless.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,17 +22,45 @@ void HeadlessBackend::fail(const std::string& what) {
 
 // ---- peers: nothing to build ----
 
+namespace {
+void toFront(std::vector<Form*>& order, Form& f) {
+    order.erase(std::remove(order.begin(), order.end(), &f), order.end());
+    order.insert(order.begin(), &f);
+}
+}  // namespace
+
 void HeadlessBackend::createForm(Form&) {}
-void HeadlessBackend::destroyForm(Form&) {}
-void HeadlessBackend::createControl(Control&) {}
+void HeadlessBackend::destroyForm(Form& f) { stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), &f), stacking_.end()); }
+void HeadlessBackend::createControl(Control& c) {
+    if (c.kind() == Kind::WebBrowser) {
+        auto& view = static_cast<WebBrowser&>(c);
+        if (view.Busy()) webLoad(view, view.page());
+    }
+}
 void HeadlessBackend::destroyControl(Control& c) {
-    if (c.kind() == Kind::Timer) timers_.erase(static_cast<Timer*>(&c));
+    // Compared as controls: the object may be past its Timer part already (a destructor).
+    std::erase_if(timers_, [&](const auto& t) { return static_cast<Control*>(t.first) == &c; });
+    if (c.kind() == Kind::WebBrowser)
+        loading_.erase(std::remove_if(loading_.begin(), loading_.end(), [&](const auto& l) { return l.first == &c; }),
+                       loading_.end());
     if (capture_ == &c) capture_ = nullptr;
 }
-void HeadlessBackend::changed(Object&, Prop) {}
-void HeadlessBackend::showForm(Form&, bool) {}
-void HeadlessBackend::hideForm(Form&) {}
-void HeadlessBackend::activateForm(Form&) {}
+void HeadlessBackend::changed(Object& o, Prop p) {
+    if (o.kind() != Kind::Form || p != Prop::ZOrder) return;
+    auto& f = static_cast<Form&>(o);
+    if (std::find(stacking_.begin(), stacking_.end(), &f) == stacking_.end()) return;
+    if (f.lastZOrder() == vbSendToBack) {
+        stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), &f), stacking_.end());
+        stacking_.push_back(&f);
+    } else {
+        toFront(stacking_, f);
+    }
+}
+void HeadlessBackend::showForm(Form& f, bool) { toFront(stacking_, f); }
+void HeadlessBackend::hideForm(Form& f) { stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), &f), stacking_.end()); }
+void HeadlessBackend::activateForm(Form& f) {
+    if (std::find(stacking_.begin(), stacking_.end(), &f) != stacking_.end()) toFront(stacking_, f);
+}
 void HeadlessBackend::setFocus(Control&) {}
 void HeadlessBackend::setCapture(Object* target) { capture_ = target; }
 void HeadlessBackend::setGlobalPointer(int) {}
@@ -49,18 +78,25 @@ void HeadlessBackend::endModal(Form&) {}
 
 FrameInsets HeadlessBackend::frameInsets(const Form& f) {
     constexpr double px = TwipsPerPixel;
+    FrameInsets in;
     switch (f.BorderStyle()) {
-    case vbBSNone: return {};
-    case vbFixedSingle: case vbFixedDialog: return {3 * px, 22 * px, 3 * px, 3 * px};
-    case vbFixedToolWindow: return {3 * px, 18 * px, 3 * px, 3 * px};
-    case vbSizableToolWindow: return {4 * px, 19 * px, 4 * px, 4 * px};
-    default: return {4 * px, 23 * px, 4 * px, 4 * px};
+    case vbBSNone: in = {}; break;
+    case vbFixedSingle: case vbFixedDialog: in = {3 * px, 22 * px, 3 * px, 3 * px}; break;
+    case vbFixedToolWindow: in = {3 * px, 18 * px, 3 * px, 3 * px}; break;
+    case vbSizableToolWindow: in = {4 * px, 19 * px, 4 * px, 4 * px}; break;
+    default: in = {4 * px, 23 * px, 4 * px, 4 * px}; break;
     }
+    if (f.BorderStyle() != vbBSNone && !f.hasTitleBar()) in.top = in.bottom;   // the border only
+    if (f.hasMenuBar()) in.top += 20 * px;
+    return in;
 }
 
 void HeadlessBackend::run() {}
 void HeadlessBackend::quit() { quit_ = true; }
-void HeadlessBackend::doEvents() { runCalledAfter(); }
+void HeadlessBackend::doEvents() {
+    completeWebLoads();
+    runCalledAfter();
+}
 
 void HeadlessBackend::callAfter(std::function<void()> call) { calledAfter_.push_back(std::move(call)); }
 
@@ -95,6 +131,7 @@ void HeadlessBackend::advance(std::int64_t ms) {
         fail("advance: the clock in use is not a FakeClock");
         return;
     }
+    completeWebLoads();
     const std::int64_t target = clock->TickMs() + ms;
     runCalledAfter();
     while (true) {
@@ -113,6 +150,36 @@ void HeadlessBackend::advance(std::int64_t ms) {
         runCalledAfter();
     }
     if (target > clock->TickMs()) clock->Advance(target - clock->TickMs());
+}
+
+// ---- pop-up menus and web views ----
+
+Menu* HeadlessBackend::popupMenu(Form& owner, const PopupMenuRequest& request) {
+    if (onPopupMenu) return onPopupMenu(owner, request);
+    fail("unexpected pop-up menu " + request.menu->Name());
+    return nullptr;
+}
+
+void HeadlessBackend::webLoad(WebBrowser& view, const WebPage& page) {
+    webLoads_.push_back({&view, page});
+    startPageLoad(view, page.local() ? page.address : page.url);
+}
+
+void HeadlessBackend::startPageLoad(WebBrowser& view, std::string url) {
+    // A new load of a view replaces the one under way.
+    loading_.erase(std::remove_if(loading_.begin(), loading_.end(), [&](const auto& l) { return l.first == &view; }),
+                   loading_.end());
+    loading_.emplace_back(&view, std::move(url));
+}
+
+void HeadlessBackend::completeWebLoads() {
+    // Loads the handlers start meanwhile finish at the next turn of the loop; a view that goes
+    // takes its load with it (destroyControl).
+    for (std::size_t n = loading_.size(); n > 0 && !loading_.empty(); --n) {
+        auto [view, url] = loading_.front();
+        loading_.erase(loading_.begin());
+        input::WebLoaded(*view, url);
+    }
 }
 
 // ---- services ----

@@ -31,7 +31,27 @@ public:
     std::function<std::optional<std::string>(const OpenFileRequest&)> onOpenFile;
     std::function<std::optional<Color>(const ColorRequest&)> onColor;
     std::function<void(const std::string&)> onFailure;
+    // Answers a pop-up menu with the item the simulated user chooses (nullptr: cancels). Without a
+    // hook every pop-up menu is a failure and is cancelled.
+    std::function<Menu*(Form&, const PopupMenuRequest&)> onPopupMenu;
     ScreenInfo screenInfo;
+
+    // ---- web views ----
+    // Every page a web view was asked to show, in order.
+    struct WebLoad {
+        WebBrowser* view;
+        WebPage page;
+    };
+    const std::vector<WebLoad>& webLoads() const { return webLoads_; }
+    // Finishes the loads still under way, in the order they were asked for (input::WebLoaded with
+    // the page's address). The event loop does this too: doEvents and advance.
+    void completeWebLoads();
+    // The view started loading a page a link in it opened (the test driver's followLink).
+    void startPageLoad(WebBrowser& view, std::string url);
+
+    // ---- window order ----
+    // The shown forms from the front to the back (showing, activating and ZOrder move them).
+    const std::vector<Form*>& stacking() const { return stacking_; }
 
     // ---- the virtual clock ----
     // Moves core's clock forward by `ms` (it must be a core::FakeClock), firing every due timer in
@@ -69,6 +89,8 @@ public:
     TextExtent measureText(const ui::Font& font, std::string_view text) override;
     TextMask renderText(const ui::Font& font, std::string_view text) override;
     void setGlobalPointer(int mousePointer) override;
+    Menu* popupMenu(Form& owner, const PopupMenuRequest& request) override;
+    void webLoad(WebBrowser& view, const WebPage& page) override;
 
     // The object that has the pointer captured (nullptr: none).
     Object* capture() const { return capture_; }
@@ -85,6 +107,9 @@ private:
     std::vector<std::function<void()>> calledAfter_;
     Object* capture_ = nullptr;
     bool quit_ = false;
+    std::vector<WebLoad> webLoads_;
+    std::vector<std::pair<WebBrowser*, std::string>> loading_;   // view and the address it shows then
+    std::vector<Form*> stacking_;
 };
 
 }  // namespace ui

@@ -3,6 +3,9 @@
 // down. Raster operations are applied here, so their results are exact and the same on every
 // backend.
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/types.h"
@@ -33,6 +36,17 @@ public:
     void fillRect(int x1, int y1, int x2, int y2, Color pen, int drawMode);
     void frameRect(int x1, int y1, int x2, int y2, Color pen, int drawMode);
     void line(int x1, int y1, int x2, int y2, Color pen, int drawMode);
+    // A line `width` pixels wide with round ends, in a DrawStyle (vbSolid, vbDot, ...; the styles
+    // other than solid and invisible only at width 1). Each pixel is touched once.
+    void strokeLine(int x1, int y1, int x2, int y2, int width, int style, Color pen, int drawMode);
+    // The same for the four sides of a rectangle (corners included).
+    void strokeRect(int x1, int y1, int x2, int y2, int width, int style, Color pen, int drawMode);
+    // An ellipse around (cx, cy) with radii rx, ry: its inside in `fill` (when given), then its
+    // outline `width` pixels wide in a DrawStyle. Each pixel is touched once.
+    void ellipse(int cx, int cy, int rx, int ry, std::optional<Color> fill, int width, int style, Color pen,
+                 int drawMode);
+    // Copies an image with its top left corner at (x, y), clipped.
+    void blit(int x, int y, const Image& from);
     // Blends a text mask with its top left corner at (x, y) in `ink`.
     void drawMask(int x, int y, const TextMask& mask, Color ink);
 
@@ -43,5 +57,26 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<Color> px_;
 };
+
+// A picture: an image that forms and picture boxes show, shared between them (assigning a
+// picture does not copy its pixels).
+class Picture {
+public:
+    Picture() = default;
+    explicit Picture(Image image) : image_(std::make_shared<const Image>(std::move(image))) {}
+    bool empty() const { return !image_ || image_->width() == 0 || image_->height() == 0; }
+    // The pixels (an empty image when there is no picture).
+    const Image& image() const;
+    // Size in twips.
+    double Width() const;
+    double Height() const;
+    bool operator==(const Picture& o) const { return image_ == o.image_; }
+private:
+    std::shared_ptr<const Image> image_;
+};
+
+// A Windows bitmap file (BMP: 1, 4, 8, 24 and 32 bits per pixel, uncompressed) as an image;
+// nullopt when the bytes are not one.
+std::optional<Image> DecodeBmp(std::string_view bytes);
 
 }  // namespace ui

@@ -224,16 +224,75 @@ bool pressButton(Form& f, bool isDefault) {
 bool DefaultKey(Form& f) { return pressButton(f, true); }
 bool CancelKey(Form& f) { return pressButton(f, false); }
 
-int KeyPress(Control& c, int keyAscii) {
-    if (!CanInput(c)) return 0;
-    int key = keyAscii;
+namespace {
+// A key event for `target`: the form's handler first (the form is the target, or it previews
+// keys), then the control's unless the form's handler cancelled the key. Returns the key after
+// the handlers.
+template <class Fire>
+int keyEvent(Object& target, int key, Fire fire) {
+    if (!CanInput(target)) return 0;
     Runtime::dispatch([&] {
-        Runtime::Pin pin(c.form());
-        if (c.KeyPress) c.KeyPress(key);
+        Form& f = target.form();
+        Runtime::Pin pin(f);
+        const bool onForm = target.kind() == Kind::Form;
+        if (onForm || f.KeyPreview()) fire(f, key);
+        if (!onForm && key != 0 && f.loaded()) fire(static_cast<Control&>(target), key);
         return true;
     });
     if (Runtime::s().endCalled) return 0;
     return key;
+}
+}  // namespace
+
+int KeyDown(Object& target, int keyCode, int shift) {
+    return keyEvent(target, keyCode, [&](auto& o, int& k) {
+        if (o.KeyDown) o.KeyDown(k, shift);
+    });
+}
+
+int KeyUp(Object& target, int keyCode, int shift) {
+    return keyEvent(target, keyCode, [&](auto& o, int& k) {
+        if (o.KeyUp) o.KeyUp(k, shift);
+    });
+}
+
+int KeyPress(Object& target, int keyAscii) {
+    return keyEvent(target, keyAscii, [](auto& o, int& k) {
+        if (o.KeyPress) o.KeyPress(k);
+    });
+}
+
+bool SelectionChanged(ListBox& list, const std::vector<int>& selected, int focused) {
+    if (list.MultiSelect() == vbMultiSelectNone) return Choose(list, focused);
+    if (!CanInput(list) || focused < -1 || focused >= list.ListCount()) return false;
+    for (int i : selected)
+        if (i < 0 || i >= list.ListCount()) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(list.form());
+        if (list.canFocus()) list.SetFocus();
+        if (list.form().loaded() && Runtime::setListSelection(list, selected, focused) && list.Click) list.Click();
+        return true;
+    });
+}
+
+void ListScrolled(ListBox& list, int topIndex) { Runtime::setTopIndex(list, topIndex); }
+
+bool MenuOpened(Menu& m) {
+    if (!Runtime::menuReachable(m)) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(m.form());
+        if (m.Click) m.Click();
+        return true;
+    });
+}
+
+bool MenuChosen(Menu& item) {
+    if (Runtime::s().popup || !Runtime::menuReachable(item) || item.hasVisibleItems()) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(item.form());
+        if (item.Click) item.Click();
+        return true;
+    });
 }
 
 bool TextEdited(TextBox& t, std::string_view text, int selStart, int selLength) {
@@ -310,5 +369,11 @@ void TimerElapsed(Timer& t) {
         return true;
     });
 }
+
+bool WebNavigating(WebBrowser& view, std::string_view url) { return Runtime::webNavigating(view, url); }
+
+void WebLoaded(WebBrowser& view, std::string_view url) { Runtime::webLoaded(view, url); }
+
+bool SessionEnd() { return Runtime::sessionEnd(); }
 
 }  // namespace ui::input

@@ -8,6 +8,7 @@
 //   - returns true when the input was taken.
 // Coordinates are twips relative to the inner top left corner of the object given.
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/types.h"
 
@@ -18,8 +19,11 @@ class Control;
 class TextBox;
 class ComboBox;
 class ListControl;
+class ListBox;
 class ScrollBar;
 class Timer;
+class Menu;
+class WebBrowser;
 }  // namespace ui
 
 namespace ui::input {
@@ -68,10 +72,37 @@ bool Scroll(ScrollBar& bar, int value, bool tracking = false);
 bool DefaultKey(Form& f);
 bool CancelKey(Form& f);
 
+// The user selected items of a multi-select list box (the native list decided which, by its
+// simple or extended rule): focus, then the list's Selected items become `selected` (indexes)
+// and its ListIndex `focused`; Click when anything changed.
+bool SelectionChanged(ListBox& list, const std::vector<int>& selected, int focused);
+// The user scrolled a list box: its TopIndex (no event).
+void ListScrolled(ListBox& list, int topIndex);
+
+// ---- menus ----
+// The user opened a menu of the menu bar or a sub-menu (of the bar or of the open pop-up menu):
+// its Click fires before the items show. Refused for a menu that is hidden or disabled, or lies
+// in one that is.
+bool MenuOpened(Menu& m);
+// The user chose an item of the menu bar: its Click. Refused like MenuOpened, and for separators
+// and menus with visible items. (A pop-up menu's choice is Backend::popupMenu's result.)
+bool MenuChosen(Menu& item);
+
+// ---- keys ----
+// A key went down (up) with the focus on `target` (a control, or the form when no control has the
+// focus); `keyCode` is a virtual-key code (vbKeyA, vbKeyF1, ...), `shift` the state of Shift, Ctrl
+// and Alt (vbShiftMask, vbCtrlMask, vbAltMask). With the form's KeyPreview the form's KeyDown
+// (KeyUp) fires first; a key code it sets to 0 does not reach the control. Returns the key code
+// after the handlers (0: cancelled, or the input was refused).
+int KeyDown(Object& target, int keyCode, int shift);
+int KeyUp(Object& target, int keyCode, int shift);
+
 // ---- typing ----
-// A character typed into the focused control: KeyPress (whose handler may change or drop it).
+// A character typed with the focus on `target` (a control, or the form when no control has the
+// focus): KeyPress, whose handler may change the character or drop it (0); with the form's
+// KeyPreview the form's KeyPress fires first and what it leaves reaches the control.
 // Returns the character to insert, 0 when it was dropped (or the input was refused).
-int KeyPress(Control& c, int keyAscii);
+int KeyPress(Object& target, int keyAscii);
 // The text of a text box or editable combo box after the user changed it (the backend calls it
 // after the native widget inserted the key KeyPress let through, or after a paste/delete):
 // Change when it differs. SelStart/SelLength follow the native caret.
@@ -97,5 +128,22 @@ void WindowStateChanged(Form& f, int windowState);
 // ---- timers ----
 // A running timer elapsed: fires its Tick when the timer still runs.
 void TimerElapsed(Timer& t);
+
+// ---- web views ----
+// A page in the view asks to open an address (a link, a script, a form): true lets the view load
+// it (a web page; WebLoaded then reports it and it joins the history). False vetoes it: an
+// existing local file is then opened by the runtime (Backend::webLoad follows), anything else is
+// refused (the view's NavigationRefused fires).
+bool WebNavigating(WebBrowser& view, std::string_view url);
+// The view finished loading a page (also one that failed to load); `url` is the address it shows.
+// Busy ends, DocumentComplete fires.
+void WebLoaded(WebBrowser& view, std::string_view url);
+
+// ---- the session ----
+// The desktop session ends (SIGTERM or SIGHUP through the session-end pipe, or the display
+// connection lost): QueryUnload of every loaded form with vbAppWindows; when none cancels, Unload
+// of each and the end of the program (RunProgram returns 0). True when the program ends; false
+// when a form cancelled (the program goes on).
+bool SessionEnd();
 
 }  // namespace ui::input

@@ -126,7 +126,10 @@ Control::Control(Kind kind, Object* container, std::string name)
     : Object(kind, &container->form(), container, std::move(name)) {
     container->children_.push_back(this);
     Form& f = form();
-    tabIndex_ = static_cast<int>(f.controls_.size());
+    // Menus stand outside the tab order.
+    tabIndex_ = static_cast<int>(std::count_if(f.controls_.begin(), f.controls_.end(),
+                                               [](const Control* c) { return c->kind() != Kind::Menu; }));
+    if (kind == Kind::Menu) tabIndex_ = -1;
     f.controls_.push_back(this);
 }
 
@@ -148,7 +151,7 @@ bool Control::canFocus() const {
     switch (kind()) {
     case Kind::TextBox: case Kind::CommandButton: case Kind::CheckBox: case Kind::OptionButton:
     case Kind::HScrollBar: case Kind::VScrollBar: case Kind::ComboBox: case Kind::ListBox:
-    case Kind::PictureBox:
+    case Kind::PictureBox: case Kind::FileListBox: case Kind::WebBrowser:
         break;
     default:
         return false;
@@ -163,7 +166,10 @@ bool Control::hasFocus() const { return form().activeControl_ == this; }
 void Control::TabIndex(int v) {
     // The tab order of a form is 0..n-1: the control takes its place and the others move up or
     // down one step.
-    std::vector<Control*> order = form().controls_;
+    if (kind() == Kind::Menu) return;
+    std::vector<Control*> order;
+    for (Control* c : form().controls_)
+        if (c->kind() != Kind::Menu) order.push_back(c);
     std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
     order.erase(std::find(order.begin(), order.end(), this));
     v = std::clamp(v, 0, static_cast<int>(order.size()));
@@ -181,6 +187,14 @@ void Control::ZOrder(int position) {
     sib.erase(std::find(sib.begin(), sib.end(), this));
     if (position == vbSendToBack) sib.insert(sib.begin(), this);
     else sib.push_back(this);
+    changed(Prop::ZOrder);
+}
+
+void Control::placeAfter(const Control& sibling) {
+    auto& sib = container()->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    auto at = std::find(sib.begin(), sib.end(), &sibling);
+    sib.insert(at == sib.end() ? sib.end() : at + 1, this);
     changed(Prop::ZOrder);
 }
 

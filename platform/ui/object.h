@@ -19,6 +19,10 @@ class Control;
 using Handler = std::function<void()>;
 using MouseHandler = std::function<void(int Button, int Shift, double X, double Y)>;
 using KeyPressHandler = std::function<void(int& KeyAscii)>;   // set KeyAscii to 0 to drop the key
+// KeyDown and KeyUp: the key code (vbKeyA, vbKeyReturn, ...) and the shift state (vbShiftMask,
+// vbCtrlMask, vbAltMask added together); setting KeyCode to 0 keeps the key from the control when
+// the form's handler sees it first (KeyPreview).
+using KeyHandler = std::function<void(int& KeyCode, int Shift)>;
 
 // A property set to a value it cannot take (a list index past the list, a scroll value outside
 // its range, a check box value other than 0, 1, 2): error 380, as the classic runtime raises it.
@@ -155,7 +159,8 @@ public:
     // not shown).
     void SetFocus();
     bool hasFocus() const;
-    // Place in the form's tab order (0..n-1; the others move to make room). New controls come last.
+    // Place in the form's tab order (0..n-1; the others move to make room). New controls come last;
+    // menus are not in it (-1).
     int TabIndex() const { return tabIndex_; }
     void TabIndex(int v);
     bool TabStop() const { return tabStop_; }
@@ -171,10 +176,14 @@ public:
     Handler GotFocus;
     Handler LostFocus;
     KeyPressHandler KeyPress;
+    KeyHandler KeyDown;
+    KeyHandler KeyUp;
 
 protected:
     Control(Kind kind, Object* container, std::string name);
     void copyControl(const Control& o);
+    // Moves the control right behind a sibling in its container's order (menus: the menu order).
+    void placeAfter(const Control& sibling);
 
 private:
     friend struct Runtime;

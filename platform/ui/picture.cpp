@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/os/files.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/runtime.h"
@@ -62,22 +64,84 @@ void PictureBox::Refresh() {
     changed(Prop::Image);
 }
 
+void PictureBox::DrawWidth(int v) {
+    if (v < 1 || v > 32767) throw InvalidPropertyValue(Name() + ".DrawWidth = " + std::to_string(v));
+    drawWidth_ = v;
+}
+
+void PictureBox::DrawStyle(int v) {
+    if (v < vbSolid || v > vbInsideSolid) throw InvalidPropertyValue(Name() + ".DrawStyle = " + std::to_string(v));
+    drawStyle_ = v;
+}
+
+void PictureBox::FillStyle(int v) {
+    if (v < 0 || v > 7) throw InvalidPropertyValue(Name() + ".FillStyle = " + std::to_string(v));
+    fillStyle_ = v;
+}
+
+void PictureBox::Picture(const ui::Picture& p) {
+    picture_ = p;
+    double x = currentX_, y = currentY_;
+    Cls();
+    currentX_ = x;
+    currentY_ = y;
+}
+
 void PictureBox::Cls() {
     resizeImage();
     image_.fill(ResolveColor(BackColor()));
+    if (!picture_.empty()) image_.blit(0, 0, picture_.image());
     currentX_ = currentY_ = 0;
     drawn();
 }
 
+Color PictureBox::pen(std::int64_t color) const {
+    return ResolveColor(color < 0 ? ForeColor() : static_cast<Color>(color));
+}
+
 void PictureBox::Line(double x1, double y1, double x2, double y2, std::int64_t color, int flags) {
     resizeImage();
-    Color pen = ResolveColor(color < 0 ? ForeColor() : static_cast<Color>(color));
-    if ((flags & BF) == BF) image_.fillRect(px(x1), px(y1), px(x2), px(y2), pen, drawMode_);
-    else if (flags & B) image_.frameRect(px(x1), px(y1), px(x2), px(y2), pen, drawMode_);
-    else image_.line(px(x1), px(y1), px(x2), px(y2), pen, drawMode_);
+    Color c = pen(color);
+    if ((flags & BF) == BF) {
+        image_.fillRect(px(x1), px(y1), px(x2), px(y2), c, drawMode_);
+    } else if (flags & B) {
+        if (fillStyle_ == vbFSSolid) {
+            int l = std::min(px(x1), px(x2)), r = std::max(px(x1), px(x2));
+            int t = std::min(px(y1), px(y2)), b = std::max(px(y1), px(y2));
+            if (r - l >= 2 && b - t >= 2) image_.fillRect(l + 1, t + 1, r - 1, b - 1, ResolveColor(fillColor_), drawMode_);
+        }
+        image_.strokeRect(px(x1), px(y1), px(x2), px(y2), drawWidth_, drawStyle_, c, drawMode_);
+    } else {
+        image_.strokeLine(px(x1), px(y1), px(x2), px(y2), drawWidth_, drawStyle_, c, drawMode_);
+    }
     currentX_ = x2;
     currentY_ = y2;
     drawn();
+}
+
+void PictureBox::Circle(double x, double y, double radius, std::int64_t color) {
+    resizeImage();
+    int r = static_cast<int>(std::lround(std::abs(radius) / TwipsPerPixel));
+    std::optional<Color> fill;
+    if (fillStyle_ == vbFSSolid) fill = ResolveColor(fillColor_);
+    image_.ellipse(px(x), px(y), r, r, fill, drawWidth_, drawStyle_, pen(color), drawMode_);
+    currentX_ = x;
+    currentY_ = y;
+    drawn();
+}
+
+void PictureBox::PSet(double x, double y, std::int64_t color) {
+    resizeImage();
+    image_.strokeLine(px(x), px(y), px(x), px(y), drawWidth_, vbSolid, pen(color), drawMode_);
+    currentX_ = x;
+    currentY_ = y;
+    drawn();
+}
+
+std::int64_t PictureBox::Point(double x, double y) const {
+    int ix = px(x), iy = px(y);
+    if (ix < 0 || iy < 0 || ix >= image_.width() || iy >= image_.height()) return -1;
+    return image_.pixel(ix, iy);
 }
 
 void PictureBox::Print(std::string_view text) {
@@ -113,10 +177,24 @@ void PictureBox::copyFrom(const PictureBox& o) {
     drawMode_ = o.drawMode_;
     autoRedraw_ = o.autoRedraw_;
     fontTransparent_ = o.fontTransparent_;
-    image_ = Image();
+    drawWidth_ = o.drawWidth_;
+    drawStyle_ = o.drawStyle_;
+    fillStyle_ = o.fillStyle_;
+    fillColor_ = o.fillColor_;
+    picture_ = o.picture_;
+    image_ = ui::Image();
     resizeImage();
     image_.fill(ResolveColor(BackColor()));
+    if (!picture_.empty()) image_.blit(0, 0, picture_.image());
     changed(Prop::Style);
+}
+
+Picture LoadPicture(std::string_view path) {
+    if (path.empty()) return {};
+    std::string bytes = os::ReadAllBytes(path);
+    auto image = DecodeBmp(bytes);
+    if (!image) throw InvalidPropertyValue("LoadPicture " + std::string(path) + ": invalid picture", 481);
+    return Picture(std::move(*image));
 }
 
 }  // namespace ui

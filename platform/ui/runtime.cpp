@@ -289,6 +289,7 @@ void Runtime::reset() {
     st.buttons = 0;
     st.afterDblClick = false;
     st.tracked = nullptr;
+    st.popup = nullptr;
     st.focusPending = nullptr;
     st.pendingPictures.clear();
     st.everLoaded = false;
@@ -312,7 +313,11 @@ void Runtime::forgetControl(Control& c) {
     }
     if (st.pressed == &c) st.pressed = nullptr;
     if (st.tracked == &c) st.tracked = nullptr;
-    erase(st.pendingPictures, static_cast<PictureBox*>(c.kind() == Kind::PictureBox ? &c : nullptr));
+    if (st.popup == &c) st.popup = nullptr;
+    // Compared as controls: the object may be past its PictureBox part already (a destructor).
+    st.pendingPictures.erase(std::remove_if(st.pendingPictures.begin(), st.pendingPictures.end(),
+                                            [&](PictureBox* p) { return static_cast<Control*>(p) == &c; }),
+                             st.pendingPictures.end());
 }
 
 void Runtime::forgetForm(Form& f) {
@@ -322,6 +327,85 @@ void Runtime::forgetForm(Form& f) {
     erase(st.modalStack, &f);
     for (Form* o : st.forms)
         if (o->owner_ == &f) o->owner_ = nullptr;
+}
+
+bool Runtime::sessionEnd() {
+    State& st = s();
+    if (st.endCalled) return true;
+    bool cancelled = false;
+    dispatch([&] {
+        // Every form is asked first; one that cancels keeps the program running.
+        for (Form* f : std::vector<Form*>(st.forms)) {
+            if (!f->loaded_ || st.endCalled) continue;
+            Pin pin(*f);
+            int cancel = 0;
+            if (f->QueryUnload) f->QueryUnload(cancel, vbAppWindows);
+            if (cancel) {
+                cancelled = true;
+                return true;
+            }
+        }
+        // Then each form unloads; the session goes on ending whatever the handlers say.
+        for (Form* f : std::vector<Form*>(st.forms)) {
+            if (!f->loaded_ || st.endCalled) continue;
+            Pin pin(*f);
+            int cancel = 0;
+            if (f->Unload) f->Unload(cancel);
+        }
+        return true;
+    });
+    if (cancelled && !st.endCalled) return false;
+    st.endCalled = true;
+    auto forms = st.forms;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) teardown(**it);
+    backend().quit();
+    return true;
+}
+
+// ---- menus ----
+
+bool Runtime::menuReachable(const Menu& m) {
+    State& st = s();
+    if (st.endCalled) return false;
+    for (const Menu* x = &m; x; x = x->parentMenu()) {
+        if (st.popup && x == st.popup) return st.popup->form().loaded_;
+        if (!x->visible_ || !x->enabled_ || x->isSeparator()) return false;
+    }
+    return !st.popup && canInput(m.form());
+}
+
+void Runtime::popupMenu(Form& f, const PopupMenuRequest& request) {
+    State& st = s();
+    Menu* menu = request.menu;
+    if (!menu || st.popup || st.endCalled || !f.loaded_ || !menu->hasVisibleItems()) return;
+    Pin pin(f);
+    Menu* chosen = nullptr;
+    bool alive = false;   // the menu object still exists when the pop-up closes
+    {
+        // From here the pop-up menu is open: another PopupMenu is ignored.
+        st.popup = menu;
+        struct Closed {
+            ~Closed() { Runtime::s().popup = nullptr; }
+        } closed;
+        // Opening the menu fires its Click, which may still change its items.
+        fire(menu->Click);
+        if (st.popup != menu || st.endCalled || !f.loaded_ || !menu->hasVisibleItems()) return;
+        // The menu takes the mouse from the object that had it.
+        if (st.captureObj || st.captureWin) backend().setCapture(nullptr);
+        st.captureObj = st.captureWin = st.pressed = nullptr;
+        st.buttons = 0;
+        ++st.inService;
+        struct Shown {
+            ~Shown() { --Runtime::s().inService; }
+        } shown;
+        chosen = backend().popupMenu(f, request);
+        alive = st.popup == menu;
+    }
+    if (!alive || !chosen || st.endCalled || !f.loaded_ || chosen == menu || !menu->holds(chosen)) return;
+    for (const Menu* x = chosen; x != menu; x = x->parentMenu())
+        if (!x->visible_ || !x->enabled_ || x->isSeparator()) return;
+    if (chosen->hasVisibleItems()) return;
+    fire(chosen->Click);
 }
 
 // ---- activation and focus ----
@@ -406,6 +490,28 @@ void Runtime::setText(TextBox& t, std::string text, int selStart, int selLength,
     t.selStart_ = std::clamp(selStart, 0, n);
     t.selLength_ = std::clamp(selLength, 0, n - t.selStart_);
     if (notify) t.changed(Prop::Text);
+}
+
+bool Runtime::setListSelection(ListBox& list, const std::vector<int>& selected, int focused) {
+    bool any = false;
+    for (std::size_t i = 0; i < list.items_.size(); ++i) {
+        bool want = std::find(selected.begin(), selected.end(), static_cast<int>(i)) != selected.end();
+        if (list.items_[i].selected != want) {
+            list.items_[i].selected = want;
+            any = true;
+        }
+    }
+    if (list.listIndex_ != focused) {
+        list.listIndex_ = focused;
+        any = true;
+    }
+    if (any) list.changed(Prop::ListIndex);
+    return any;
+}
+
+void Runtime::setTopIndex(ListBox& list, int top) {
+    list.topIndex_ = std::max(0, top);
+    list.clampTop();
 }
 
 bool Runtime::canInput(const Object& o) {

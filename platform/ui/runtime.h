@@ -10,6 +10,8 @@
 #include "platform/ui/backend.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/web.h"
 
 namespace ui {
 
@@ -39,6 +41,7 @@ struct Runtime {
         bool afterDblClick = false;
 
         ScrollBar* tracked = nullptr;      // its thumb is being dragged
+        Menu* popup = nullptr;             // the pop-up menu being shown
         Control* focusPending = nullptr;   // GotFocus not yet fired for it
         std::vector<PictureBox*> pendingPictures;
         std::vector<std::unique_ptr<Form>> retired;
@@ -91,12 +94,28 @@ struct Runtime {
     static void forgetForm(Form& f);         // a form object dies
     static void placeOnFirstShow(Form& f);
     static void setFocus(Control& c);
+    // The session ends: QueryUnload (vbAppWindows) of every loaded form; when none cancels,
+    // Unload of each and the end of the program. True when the program ends.
+    static bool sessionEnd();
+
+    // ---- web views ----
+    static bool webNavigating(WebBrowser& wb, std::string_view url);
+    static void webLoaded(WebBrowser& wb, std::string_view url);
+
+    // ---- menus ----
+    static void popupMenu(Form& f, const PopupMenuRequest& request);
+    // Whether the user can reach a menu now: through the menu bar (the form takes input, the menu
+    // and the menus it lies in are visible and enabled) or inside the open pop-up menu.
+    static bool menuReachable(const Menu& m);
 
     // ---- model internals ----
     static void setText(TextBox& t, std::string text, int selStart, int selLength, bool notify);
     static void setRectQuiet(Object& o, const Rect& r) { o.rect_ = r; }
     static void setScrollValue(ScrollBar& b, int v) { b.value_ = v; }
     static void setWindowState(Form& f, int v) { f.windowState_ = v; }
+    // A multi-select list's selection and focus as the user left them; true when it changed.
+    static bool setListSelection(ListBox& list, const std::vector<int>& selected, int focused);
+    static void setTopIndex(ListBox& list, int top);
     static bool canInput(const Object& o);
     static Object* hitTest(Object& container, double x, double y);
     // A point given relative to `from`'s inner top left as a point relative to `to`'s (both of

@@ -1,5 +1,6 @@
 #include "platform/ui/testing.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/services.h"
@@ -63,6 +64,7 @@ Session::Session() {
         auto n = os::MapToNative(*a.path);
         return n ? *n : *a.path;
     };
+    backend_.onPopupMenu = [this](Form& owner, const PopupMenuRequest& r) { return choosePopupItem(owner, r); };
     backend_.onColor = [this](const ColorRequest& r) -> std::optional<Color> {
         colorRequests_.push_back(r);
         if (colorAnswers_.empty()) {
@@ -80,6 +82,7 @@ Session::~Session() {
     boxes_.verify();
     if (!fileAnswers_.empty()) fail("a scripted open-file answer was never used");
     if (!colorAnswers_.empty()) fail("a scripted colour answer was never used");
+    if (!popupAnswers_.empty()) fail("a scripted pop-up menu answer was never used");
     Runtime::reset();
     SetBackend(nullptr);
 }
@@ -127,7 +130,7 @@ Object& Session::windowedAt(Object& o, double& x, double& y) {
         const auto& ch = cur->children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
             Control* c = *it;
-            if (IsWindowless(c->kind()) || c->kind() == Kind::Timer || !c->Visible()) continue;
+            if (IsWindowless(c->kind()) || c->kind() == Kind::Timer || c->kind() == Kind::Menu || !c->Visible()) continue;
             if (!c->rect().contains(x, y)) continue;
             next = c;
             break;
@@ -194,6 +197,10 @@ void Session::dblClick(Object& o) { dblClickAt(o, o.Width() / 2, o.Height() / 2)
 // ---- controls ----
 
 void Session::click(Control& c) {
+    if (c.kind() == Kind::Menu) {
+        menu(static_cast<Menu&>(c));
+        return;
+    }
     if (IsWindowless(c.kind()) || c.kind() == Kind::Frame) {
         clickAt(c, c.Width() / 2, c.Height() / 2);
         return;
@@ -207,37 +214,127 @@ void Session::focus(Control& c) {
     input::GotFocus(c);
 }
 
+namespace {
+// The key that types a character, with the shift state it needs; 0 when no single key does (a
+// character that comes through the input method).
+int KeyOf(int ch, int& shift) {
+    shift = 0;
+    if (ch >= 'a' && ch <= 'z') return ch - 32;
+    if (ch >= 'A' && ch <= 'Z') {
+        shift = vbShiftMask;
+        return ch;
+    }
+    if (ch >= '0' && ch <= '9') return ch;
+    switch (ch) {
+    case ' ': return vbKeySpace;
+    case '\r': return vbKeyReturn;
+    case '\b': return vbKeyBack;
+    case 0x1b: return vbKeyEscape;
+    default: return 0;
+    }
+}
+
+// The character a key types with a shift state (0: none): letters, digits, blank, Enter, Back
+// space and Esc; Ctrl with a letter types its control character; Alt types nothing.
+int CharOf(int keyCode, int shift) {
+    if (shift & vbAltMask) return 0;
+    if (keyCode >= vbKeyA && keyCode <= vbKeyZ) {
+        if (shift & vbCtrlMask) return keyCode - 64;
+        return (shift & vbShiftMask) ? keyCode : keyCode + 32;
+    }
+    if (shift & vbCtrlMask) return 0;
+    if (keyCode >= vbKey0 && keyCode <= vbKey9 && !(shift & vbShiftMask)) return keyCode;
+    switch (keyCode) {
+    case vbKeySpace: return ' ';
+    case vbKeyReturn: return '\r';
+    case vbKeyBack: return '\b';
+    case vbKeyEscape: return 0x1b;
+    default: return 0;
+    }
+}
+}  // namespace
+
+void Session::keystroke(Object& target, int keyCode, int shift, int ch) {
+    Form& f = target.form();
+    // Enter and Esc go to the form's Default and Cancel buttons, when it has them, without
+    // reaching the control.
+    if (shift == 0 && (keyCode == vbKeyReturn || ch == '\r') && input::DefaultKey(f)) return;
+    if (shift == 0 && (keyCode == vbKeyEscape || ch == 0x1b) && input::CancelKey(f)) return;
+    if (keyCode) input::KeyDown(target, keyCode, shift);
+    if (ch && canInput(target)) {
+        int k = input::KeyPress(target, ch);
+        if (k != 0 && canInput(target) && target.kind() == Kind::TextBox) {
+            auto& t = static_cast<TextBox&>(target);
+            // Control characters other than Enter and Back space (Ctrl with a letter, Esc) edit nothing.
+            const bool control = k < 0x20 && k != '\r' && k != '\b';
+            if (!(control || (k == '\r' && !t.MultiLine()) || t.Locked())) {
+                const std::string& cur = t.Text();
+                std::size_t a = utf8::offset(cur, t.SelStart()), b = utf8::offset(cur, t.SelStart() + t.SelLength());
+                if (k == '\b') {
+                    if (a != b || t.SelStart() > 0) {
+                        if (a == b) a = utf8::offset(cur, t.SelStart() - 1);
+                        int caret = utf8::length(std::string_view(cur).substr(0, a));
+                        input::TextEdited(t, cur.substr(0, a) + cur.substr(b), caret);
+                    }
+                } else {
+                    std::string ins = k == '\r' ? std::string("\r\n") : utf8::encode(k);
+                    std::string next = cur.substr(0, a) + ins + cur.substr(b);
+                    if (t.MaxLength() == 0 || utf8::length(next) <= t.MaxLength())
+                        input::TextEdited(t, next, t.SelStart() + utf8::length(ins));
+                }
+            }
+        }
+    } else if (keyCode == vbKeyDelete && canInput(target) && target.kind() == Kind::TextBox) {
+        auto& t = static_cast<TextBox&>(target);
+        const std::string& cur = t.Text();
+        std::size_t a = utf8::offset(cur, t.SelStart()), b = utf8::offset(cur, t.SelStart() + t.SelLength());
+        if (a == b) b = utf8::offset(cur, t.SelStart() + 1);
+        if (!t.Locked() && a != b) input::TextEdited(t, cur.substr(0, a) + cur.substr(b), t.SelStart());
+    }
+    if (keyCode && canInput(target)) input::KeyUp(target, keyCode, shift);
+}
+
 void Session::type(TextBox& t, std::string_view text) {
     if (!check(canInput(t), t, "type")) return;
     input::GotFocus(t);
     for (int ch : utf8::decode(text)) {
         if (!canInput(t)) return;
         if (ch == '\n') ch = '\r';
-        // Enter and Esc go to the form's Default and Cancel buttons, when it has them, without
-        // reaching the control.
-        if (ch == '\r' && input::DefaultKey(t.form())) continue;
-        if (ch == 0x1b && input::CancelKey(t.form())) continue;
-        int k = input::KeyPress(t, ch);
-        if (k == 0 || !canInput(t)) continue;
-        if (k == 0x1b || (k == '\r' && !t.MultiLine())) continue;
-        if (t.Locked()) continue;
-        const std::string& cur = t.Text();
-        std::size_t a = utf8::offset(cur, t.SelStart()), b = utf8::offset(cur, t.SelStart() + t.SelLength());
-        if (k == '\b') {
-            if (a == b) {
-                if (t.SelStart() == 0) continue;
-                a = utf8::offset(cur, t.SelStart() - 1);
-            }
-            int caret = utf8::length(std::string_view(cur).substr(0, a));
-            input::TextEdited(t, cur.substr(0, a) + cur.substr(b), caret);
-            continue;
-        }
-        std::string ins = k == '\r' ? std::string("\r\n") : utf8::encode(k);
-        std::string next = cur.substr(0, a) + ins + cur.substr(b);
-        if (t.MaxLength() > 0 && utf8::length(next) > t.MaxLength()) continue;
-        int caret = t.SelStart() + utf8::length(ins);
-        input::TextEdited(t, next, caret);
+        int shift = 0;
+        int code = KeyOf(ch, shift);
+        keystroke(t, code, shift, ch);
     }
+}
+
+namespace {
+// Where keys for an object go: a control, or the form's focused control (the form itself when
+// none has the focus).
+Object& KeyTarget(Object& o) {
+    if (o.kind() != Kind::Form) return o;
+    auto& f = static_cast<Form&>(o);
+    if (Control* c = f.ActiveControl()) return *c;
+    return f;
+}
+}  // namespace
+
+void Session::pressKey(Object& target, int keyCode, int shift) {
+    Object& t = KeyTarget(target);
+    if (!check(canInput(t), t, "pressKey")) return;
+    if (t.kind() != Kind::Form) input::GotFocus(static_cast<Control&>(t));
+    keystroke(t, keyCode, shift, CharOf(keyCode, shift));
+}
+
+void Session::keyDown(Object& target, int keyCode, int shift) {
+    Object& t = KeyTarget(target);
+    if (!check(canInput(t), t, "keyDown")) return;
+    if (t.kind() != Kind::Form) input::GotFocus(static_cast<Control&>(t));
+    input::KeyDown(t, keyCode, shift);
+}
+
+void Session::keyUp(Object& target, int keyCode, int shift) {
+    Object& t = KeyTarget(target);
+    if (!check(canInput(t), t, "keyUp")) return;
+    input::KeyUp(t, keyCode, shift);
 }
 
 void Session::setText(TextBox& t, std::string_view text) {
@@ -283,6 +380,101 @@ void Session::pressEsc(Form& f) {
     if (Control* c = f.ActiveControl()) input::KeyPress(*c, 0x1b);
 }
 
+void Session::select(ListBox& list, int index, int shift) {
+    if (!check(canInput(list), list, "select")) return;
+    if (index < 0 || index >= list.ListCount()) {
+        fail("select: " + describe(list) + " has no item " + std::to_string(index));
+        return;
+    }
+    if (list.MultiSelect() == vbMultiSelectNone) {
+        input::Choose(list, index);
+        return;
+    }
+    std::vector<int> selected;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.Selected(i)) selected.push_back(i);
+    auto toggle = [&](int i) {
+        auto it = std::find(selected.begin(), selected.end(), i);
+        if (it == selected.end()) selected.push_back(i);
+        else selected.erase(it);
+    };
+    if (list.MultiSelect() == vbMultiSelectSimple) {
+        toggle(index);
+    } else {
+        auto found = anchors_.find(&list);
+        int anchor = found != anchors_.end() && found->second < list.ListCount() ? found->second
+                     : list.ListIndex() >= 0                                      ? list.ListIndex()
+                                                                                  : index;
+        if (shift & vbShiftMask) {
+            if (!(shift & vbCtrlMask)) selected.clear();
+            for (int i = std::min(anchor, index); i <= std::max(anchor, index); ++i)
+                if (std::find(selected.begin(), selected.end(), i) == selected.end()) selected.push_back(i);
+        } else {
+            if (shift & vbCtrlMask) toggle(index);
+            else selected = {index};
+            anchors_[&list] = index;
+        }
+    }
+    input::SelectionChanged(list, selected, index);
+}
+
+void Session::scrollList(ListBox& list, int top) {
+    if (!check(canInput(list), list, "scrollList")) return;
+    input::ListScrolled(list, top);
+}
+
+void Session::menu(Menu& item) {
+    std::vector<Menu*> path;
+    for (Menu* m = item.parentMenu(); m; m = m->parentMenu()) path.insert(path.begin(), m);
+    for (Menu* m : path)
+        if (!check(input::MenuOpened(*m), *m, "menu")) return;
+    check(input::MenuChosen(item), item, "menu");
+}
+
+void Session::answerPopup(Menu* item) { popupAnswers_.push_back(item); }
+
+Menu* Session::choosePopupItem(Form& owner, const PopupMenuRequest& request) {
+    popups_.push_back({&owner, request});
+    if (popupAnswers_.empty()) {
+        fail("unexpected pop-up menu " + describe(*request.menu));
+        return nullptr;
+    }
+    Menu* item = popupAnswers_.front();
+    popupAnswers_.erase(popupAnswers_.begin());
+    if (!item) return nullptr;
+    if (item == request.menu || !request.menu->holds(item)) {
+        fail("pop-up menu " + describe(*request.menu) + " does not hold " + describe(*item));
+        return nullptr;
+    }
+    std::vector<Menu*> path;
+    for (Menu* m = item; m != request.menu; m = m->parentMenu()) {
+        if (!m->Visible() || !m->Enabled() || m->isSeparator()) {
+            fail("pop-up menu: " + describe(*m) + " cannot be chosen now");
+            return nullptr;
+        }
+        if (m != item) path.insert(path.begin(), m);
+    }
+    for (Menu* m : path)
+        if (!input::MenuOpened(*m)) {
+            fail("pop-up menu: " + describe(*m) + " cannot be opened now");
+            return nullptr;
+        }
+    return item;
+}
+
+bool Session::moveWindow(Form& f, double left, double top) {
+    if (!check(canInput(f), f, "moveWindow")) return false;
+    if (!f.Moveable() || !f.hasTitleBar()) return false;
+    input::WindowMoved(f, left, top, f.Width(), f.Height());
+    return true;
+}
+
+bool Session::endSession() { return input::SessionEnd(); }
+
+void Session::followLink(WebBrowser& view, std::string url) {
+    if (input::WebNavigating(view, url)) backend_.startPageLoad(view, std::move(url));
+}
+
 void Session::closeBox(Form& f) {
     if (!check(canInput(f), f, "closeBox")) return;
     input::CloseBox(f);
@@ -290,6 +482,7 @@ void Session::closeBox(Form& f) {
 
 void Session::activate(Form& f) {
     if (!check(canInput(f), f, "activate")) return;
+    backend_.activateForm(f);   // the window system raises it
     input::Activated(f);
 }
 

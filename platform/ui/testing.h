@@ -36,6 +36,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/input.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/web.h"
 
 namespace ui::test {
 
@@ -74,6 +76,17 @@ public:
     const std::vector<OpenFileRequest>& openFileRequests() const { return openFileRequests_; }
     const std::vector<ColorRequest>& colorRequests() const { return colorRequests_; }
 
+    // ---- pop-up menus ----
+    // Answers the next pop-up menu: the simulated user opens the sub-menus on the way (their
+    // Click fires) and chooses `item`; nullptr cancels the menu. A pop-up menu nobody answered,
+    // or an item that cannot be chosen in it, is a failure.
+    void answerPopup(Menu* item);
+    struct PopupShown {
+        Form* owner;
+        PopupMenuRequest request;
+    };
+    const std::vector<PopupShown>& popups() const { return popups_; }
+
     // ---- program code ----
     // Runs program code (a start procedure) as the program does: an End inside it stops it there
     // and ends the program; the last form unloading inside it does not end the program yet.
@@ -110,12 +123,44 @@ public:
     // Chooses a list item by index or by its text.
     void choose(ListControl& list, int index);
     void choose(ListControl& list, std::string_view text);
+    // A click on a list box item with Shift and Ctrl as given: a list without MultiSelect chooses
+    // it; a simple multi-select list selects or deselects it; an extended one selects only it,
+    // with Ctrl adds or removes it, with Shift selects the range from the last click without
+    // Shift (with Ctrl as well: adds that range).
+    void select(ListBox& list, int index, int shift = 0);
+    // The user scrolls a list box so that `top` is its first item shown.
+    void scrollList(ListBox& list, int top);
+    // The user chooses a menu item through the menu bar: the menus on the way open (their Click
+    // fires), then the item's Click.
+    void menu(Menu& item);
+    // Keys on a control or on a form (its focused control, or the form itself when none has the
+    // focus): KeyDown, the character the key types (KeyPress, and in a text box the edit; Delete
+    // deletes), KeyUp. Enter and Esc go to the Default and Cancel buttons first, as in type().
+    void pressKey(Object& target, int keyCode, int shift = 0);
+    void keyDown(Object& target, int keyCode, int shift = 0);
+    void keyUp(Object& target, int keyCode, int shift = 0);
     void scroll(ScrollBar& bar, int value);
     // Enter / Esc on the form: its Default / Cancel button, else a KeyPress of the focused control.
     void pressEnter(Form& f);
     void pressEsc(Form& f);
     void closeBox(Form& f);
     void activate(Form& f);
+    // The user drags the window by its title bar to (left, top); false when it cannot be moved
+    // (Moveable off, no title bar).
+    bool moveWindow(Form& f, double left, double top);
+    // The desktop session ends (as SIGTERM does): true when the program ends.
+    bool endSession();
+
+    // ---- web views ----
+    // A link in the page shown asks for `url`: the runtime decides (a web page loads; a local file
+    // opens through the runtime; anything else is refused and reported to the view).
+    void followLink(WebBrowser& view, std::string url);
+    // Finishes the page loads under way (DocumentComplete); advance() and DoEvents do it too.
+    void completeWebLoads() { backend_.completeWebLoads(); }
+    const std::vector<HeadlessBackend::WebLoad>& webLoads() const { return backend_.webLoads(); }
+
+    // The shown forms from the front to the back.
+    const std::vector<Form*>& stacking() const { return backend_.stacking(); }
 
     // ---- state ----
     bool canInput(const Object& o) const;
@@ -146,6 +191,12 @@ private:
     std::vector<OpenFileRequest> openFileRequests_;
     std::vector<ColorRequest> colorRequests_;
     Object* mouseTarget_ = nullptr;   // the windowed object that got the last press
+    std::vector<Menu*> popupAnswers_;
+    std::vector<PopupShown> popups_;
+    std::map<const ListBox*, int> anchors_;   // extended lists: the item of the last click without Shift
+    // One key on a target: KeyDown (keyCode 0: none), the character `ch` (0: none), KeyUp.
+    void keystroke(Object& target, int keyCode, int shift, int ch);
+    Menu* choosePopupItem(Form& owner, const PopupMenuRequest& request);
 };
 
 }  // namespace ui::test

@@ -87,6 +87,24 @@ inline constexpr int vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, v
                      vbNoDrop = 12;
 // Z order.
 inline constexpr int vbBringToFront = 0, vbSendToBack = 1;
+// Drawing styles of picture boxes (DrawStyle) and their fill styles (FillStyle, as shapes).
+inline constexpr int vbSolid = 0, vbDash = 1, vbDot = 2, vbDashDot = 3, vbDashDotDot = 4, vbInvisible = 5,
+                     vbInsideSolid = 6;
+// List box selection modes (MultiSelect).
+inline constexpr int vbMultiSelectNone = 0, vbMultiSelectSimple = 1, vbMultiSelectExtended = 2;
+// Pop-up menu placement (the point is the menu's left, centre or right) and the buttons that
+// choose an item.
+inline constexpr int vbPopupMenuLeftAlign = 0, vbPopupMenuCenterAlign = 4, vbPopupMenuRightAlign = 8,
+                     vbPopupMenuLeftButton = 0, vbPopupMenuRightButton = 2;
+// Key codes of KeyDown and KeyUp: the system's virtual-key codes. Letters and digits are their
+// upper-case ASCII codes ('A' = 65, '0' = 48).
+inline constexpr int vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyShift = 16, vbKeyControl = 17,
+                     vbKeyMenu = 18, vbKeyPause = 19, vbKeyCapital = 20, vbKeyEscape = 27, vbKeySpace = 32,
+                     vbKeyPageUp = 33, vbKeyPageDown = 34, vbKeyEnd = 35, vbKeyHome = 36, vbKeyLeft = 37,
+                     vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40, vbKeyInsert = 45, vbKeyDelete = 46,
+                     vbKey0 = 48, vbKey9 = 57, vbKeyA = 65, vbKeyZ = 90, vbKeyNumpad0 = 96, vbKeyNumpad9 = 105,
+                     vbKeyMultiply = 106, vbKeyAdd = 107, vbKeySubtract = 109, vbKeyDecimal = 110,
+                     vbKeyDivide = 111, vbKeyF1 = 112, vbKeyF12 = 123;
 
 // Message boxes (the service is core's).
 using core::MsgBox;
@@ -114,6 +132,9 @@ enum class Kind : std::uint8_t {
     ComboBox,
     ListBox,
     Timer,          // no peer of its own: the backend runs a timer
+    Menu,           // a menu of the menu bar, a sub-menu or an item; no geometry (class Menu)
+    FileListBox,    // class FileListBox: a list box the runtime fills with a folder's file names
+    WebBrowser,     // class WebBrowser: shows pages the runtime chooses (Backend::webLoad)
 };
 // True for the kinds drawn by their container and hit-tested by the runtime.
 inline constexpr bool IsWindowless(Kind k) { return k == Kind::Label || k == Kind::Shape; }
@@ -140,8 +161,10 @@ enum class Prop : std::uint8_t {
     ListIndex,      // list and combo box selection
     Style,          // every style-like property: Alignment, BackStyle, BorderStyle, Style, MultiLine,
                     // ScrollBars, Locked, MaxLength, PasswordChar, Default, Cancel, Shape, ...
-    ZOrder,         // the control's place among its siblings changed
+    ZOrder,         // the control's place among its siblings changed; a form: Form::lastZOrder()
     Image,          // a picture box's composed image changed (after drawing, Cls, resize)
+    Checked,        // a menu item's check mark
+    TopIndex,       // the first item a list box shows
     // forms only
     WindowState,
     TopMost,

@@ -16,6 +16,7 @@
 #include "platform/ui/backend.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/input.h"
 #include "platform/ui/wx/peers/peer.h"
 
 namespace ui::wx {
@@ -51,6 +52,12 @@ public:
     TextExtent measureText(const ui::Font& font, std::string_view text) override;
     TextMask renderText(const ui::Font& font, std::string_view text) override;
     void setGlobalPointer(int mousePointer) override;
+    // Pop-up menus and web views have no native peers on this backend: a pop-up menu is
+    // cancelled at once, and a web view shows nothing and reports each load finished.
+    Menu* popupMenu(Form&, const PopupMenuRequest&) override { return nullptr; }
+    void webLoad(WebBrowser& view, const WebPage& page) override {
+        input::WebLoaded(view, page.local() ? page.address : page.url);
+    }
 
     // ---- for the testing helpers ----
     // The outermost native window of a form (its frame) or windowed control; nullptr for

@@ -1,0 +1,19 @@
+#pragma once
+// The end of the desktop session. At logout and shutdown the session sends SIGTERM (or SIGHUP when
+// the terminal goes); the runtime turns either into the session-end unload of every form
+// (ui::input::SessionEnd: QueryUnload with vbAppWindows, then Unload, then the program ends with
+// exit code 0). The signal handler only writes a byte to a pipe; the event loop watches the pipe's
+// read end and calls ui::input::SessionEnd from there, never from the handler.
+namespace ui {
+
+// Installs the SIGTERM and SIGHUP handlers and their pipe (once; RunProgram does it). Returns the
+// pipe's read end, -1 when it could not be made.
+int InstallSessionEndSignals();
+// Restores the handlers that were in place before and closes the pipe (tests).
+void RemoveSessionEndSignals();
+// The read end of the pipe (-1: not installed). It becomes readable when a signal arrived.
+int SessionEndSignalFd();
+// Empties the pipe; true when a signal arrived since the last call.
+bool TakeSessionEndSignal();
+
+}  // namespace ui
