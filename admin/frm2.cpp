@@ -4,12 +4,11 @@
 #include <string>
 
 #include "admin/AdminHelpers.h"
-#include "admin/Form1.h"
 #include "admin/ZasekiCsv.h"
 #include "platform/os/errors.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
-#include "shared/helpers/shellhelpers.h"
+#include "shared/helpers/ui/dialogs.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
 
@@ -29,15 +28,9 @@ void PlaceLabel(ui::Label& l, std::string_view caption, double left, double top,
 
 }  // namespace
 
-frm2::frm2(AdminSession& session, Form1& main) : ui::Form("frm2"), session_(session), main_(main) {
-    Caption("座席名称、内々線設定");
-    BorderStyle(ui::vbFixedDialog);
-    MinButton(false);
-    MaxButton(false);
-    ShowInTaskbar(false);
-    StartUpPosition(ui::vbStartUpManual);
+frm2::frm2(AdminSession& session) : ui::Form("frm2"), session_(session) {
+    helpers::SetUpFixedDialog(*this, "座席名称、内々線設定", ui::vbStartUpManual, 8820, 5160);
     BackColor(RegisterBack);
-    Move(0, 0, 8820, 5160);
 
     // The page: labels on the left, fields beside them.
     const double labelLeft = 240, fieldLeft = 1440, labelWidth = 1140, rowHeight = 300;
@@ -79,12 +72,12 @@ frm2::frm2(AdminSession& session, Form1& main) : ui::Form("frm2"), session_(sess
     cboSize.AddItem("通常＋２");
     cboSize.AddItem("通常＋４");
     cboSize.Move(2340, 270, 1800, 300);
-    cmdFore.Caption("文字色");
-    cmdFore.Style(ui::vbButtonGraphical);
-    cmdFore.Move(120, 720, 1200, 375);
-    cmdBack.Caption("背景色");
-    cmdBack.Style(ui::vbButtonGraphical);
-    cmdBack.Move(1440, 720, 1200, 375);
+    struct ColourButton { ui::CommandButton& b; const char* caption; double left; };
+    for (const ColourButton& c : {ColourButton{cmdFore, "文字色", 120}, ColourButton{cmdBack, "背景色", 1440}}) {
+        c.b.Caption(c.caption);
+        c.b.Style(ui::vbButtonGraphical);
+        c.b.Move(c.left, 720, 1200, 375);
+    }
 
     // Hints and buttons on the right, the CSV exchange below.
     lblHint1.Move(4800, 300, 3840, 300);
@@ -159,7 +152,7 @@ int SeatCountOf(const AdminSession& s) {
 }  // namespace
 
 void frm2::Form_Load() {
-    PlaceOverMain(*this, main_);
+    if (session_.MainWindow) PlaceOverMain(*this, *session_.MainWindow);
     lblHint1.Caption("座席空席　：名前欄をブランクとする。");
     lblHint2.Caption("座席非表示：名前欄に[999]と入力する。");
     lblCsv1.Caption("データをCSVファイルに変換出来ます。");
@@ -205,7 +198,7 @@ void frm2::ShowPage(int n) {
     } catch (const os::IoError&) {
     }
 
-    // The texts come from the main window's summary of the seat. An extension that does not fit the
+    // The texts come from the seat's summary. An extension that does not fit the
     // five characters the summary keeps for it would shift the other texts, so such a seat's texts
     // are taken from its record instead.
     if (read && (rec.Extension < 0 || rec.Extension > 99999)) {
@@ -215,7 +208,7 @@ void frm2::ShowPage(int n) {
         txtIPADD.Text(text::Left(rec.PcName.get(), 16));
         txtBIKOU.Text(rec.Remarks.get());
     } else {
-        const std::string& s = main_.SeatSummary[static_cast<std::size_t>(n - 1)];
+        const std::string& s = session_.Seats[static_cast<std::size_t>(n - 1)].Summary;
         txtNAME.Text(text::Trim(text::Mid(s, 1, 5)));
         double tel = text::Val(text::Mid(s, 6, 5));
         txtTEL.Text(tel <= 0 ? std::string() : text::NumberText(tel));
@@ -265,24 +258,19 @@ void frm2::ShowPage(int n) {
             cboSize.ListIndex(-1);
             unset_ |= SizeUnset;
         }
-        SetForeColour(rec.ForeColour);
-        SetBackColour(rec.BackColour);
+        SetColour(cmdFore, foreColour_, rec.ForeColour);
+        SetColour(cmdBack, backColour_, rec.BackColour);
     }
     ApplyKoteiRule();
     showing_ = wasShowing;
     seatValid_ = true;
     UpdateButtons();
-    if (!read) ui::MsgBox("読み込みに失敗しました", ui::vbCritical, "エラー");
+    if (!read) ShowReadFailure();
 }
 
-void frm2::SetForeColour(std::int32_t c) {
-    foreColour_ = c;
-    cmdFore.BackColor(static_cast<ui::Color>(c));
-}
-
-void frm2::SetBackColour(std::int32_t c) {
-    backColour_ = c;
-    cmdBack.BackColor(static_cast<ui::Color>(c));
+void frm2::SetColour(ui::CommandButton& button, std::int32_t& value, std::int32_t colour) {
+    value = colour;
+    button.BackColor(static_cast<ui::Color>(colour));
 }
 
 void frm2::UpdateButtons() {
@@ -304,25 +292,18 @@ void frm2::chkKotei_Click() {
     UpdateButtons();
 }
 
-void frm2::cmdFore_Click() {
-    std::int32_t c = foreColour_;
-    if (DialogColor(this, c) == -1) {
-        SetForeColour(c);
-        unset_ &= ~ForeUnset;
-        ApplyKoteiRule();
-        UpdateButtons();
-    }
+void frm2::ChooseColour(ui::CommandButton& button, std::int32_t& value, unsigned unsetFlag) {
+    std::int32_t c = value;
+    if (DialogColor(this, c) != -1) return;
+    SetColour(button, value, c);
+    unset_ &= ~unsetFlag;
+    ApplyKoteiRule();
+    UpdateButtons();
 }
 
-void frm2::cmdBack_Click() {
-    std::int32_t c = backColour_;
-    if (DialogColor(this, c) == -1) {
-        SetBackColour(c);
-        unset_ &= ~BackUnset;
-        ApplyKoteiRule();
-        UpdateButtons();
-    }
-}
+void frm2::cmdFore_Click() { ChooseColour(cmdFore, foreColour_, ForeUnset); }
+
+void frm2::cmdBack_Click() { ChooseColour(cmdBack, backColour_, BackUnset); }
 
 void frm2::cmdOK_Click() {
     records::ZasekiRecord rec;
@@ -353,13 +334,7 @@ void frm2::cmdOK_Click() {
         ui::MsgBox("保存に失敗しました", ui::vbCritical, "エラー");
         return;
     }
-    RefreshSeatCaption(n, rec);
-}
-
-void frm2::RefreshSeatCaption(int n, const records::ZasekiRecord& r) {
-    std::size_t i = static_cast<std::size_t>(n - 1);
-    if (main_.Label1.exists(n - 1)) main_.Label1[n - 1].Caption(SeatCaptionOf(n, r));
-    main_.SeatSummary[i] = SeatSummaryOf(r);
+    session_.SeatWritten(n, rec);
 }
 
 void frm2::cmdClr_Click() {
@@ -373,8 +348,8 @@ void frm2::cmdClr_Click() {
     chkKotei.Value(ui::vbUnchecked);
     chkBold.Value(ui::vbUnchecked);
     cboSize.ListIndex(0);
-    SetForeColour(DefaultForeColour);
-    SetBackColour(DefaultBackColour);
+    SetColour(cmdFore, foreColour_, DefaultForeColour);
+    SetColour(cmdBack, backColour_, DefaultBackColour);
     showing_ = false;
     unset_ = 0;   // every control now holds a value
     ApplyKoteiRule();
@@ -385,9 +360,7 @@ void frm2::cmdNg_Click() { ShowPage(VScroll1.Value()); }
 
 void frm2::cmdEnd_Click() { ui::Unload(*this); }
 
-void frm2::cmdHelp_Click() {
-    helpers::HelpPage(0, records::FileIn(session_.folder(), "行き先ヘルプ.HLP"), "共通サーバ設定　名前設定");
-}
+void frm2::cmdHelp_Click() { session_.ShowHelp(*this, "共通サーバ設定　名前設定"); }
 
 void frm2::cmdEx_Click() {
     if (ui::MsgBox("現在のデータをCSVファイルに変換します。\r\n対象データ： Zaseki.tmp -> Zaseki.csv\r\n宜しいですか？",
@@ -414,7 +387,7 @@ void frm2::cmdIn_Click() {
         ui::MsgBox(ImportFailureMessage(r, session_.folder()), ui::vbCritical, "エラー");
         return;
     }
-    main_.LoadSeatCaptions();
+    if (!session_.LoadSeatCaptions()) ShowReadFailure();
     ShowPage(VScroll1.Value());
     ui::MsgBox("正常に読み込みました。", ui::vbOKOnly, "正常終了");
 }

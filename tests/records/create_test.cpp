@@ -1,5 +1,5 @@
 // Creating the data store: the initialise-all rebuild, the creators of single files, and how
-// failures are reported.
+// failures are reported (by the report they return, shown with ShowStoreReport).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,12 +28,10 @@ protected:
 TEST_F(CreateStoreTest, FreshStoreFromAnEmptyFolder) {
     testsupport::ScriptedBoxes boxes;
     boxes.answer("全てクリアしました", core::vbOK);
-    bool reloaded = false;
-    EXPECT_TRUE(InitialiseAllData(store, clock, [&] {
-        reloaded = true;
-        EXPECT_TRUE(boxes.shown().empty());   // the layout is reloaded before the message
-    }));
-    EXPECT_TRUE(reloaded);
+    const StoreReport report = InitialiseAllData(store, clock);
+    // Nothing is shown yet: the caller reloads its layout before the message.
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(ShowStoreReport(report));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "完了");
     EXPECT_EQ(boxes.shown()[0].icon(), core::vbInformation);
@@ -93,7 +91,7 @@ TEST_F(CreateStoreTest, FreshSettingsRecordHoldsTheInitialValues) {
     testsupport::WriteNativeFile(root.nativePath("SETUP/勤務表.exe"), "x");
     testsupport::ScriptedBoxes boxes;
     boxes.answer("全てクリアしました", core::vbOK);
-    ASSERT_TRUE(InitialiseAllData(store, clock));
+    ASSERT_TRUE(ShowStoreReport(InitialiseAllData(store, clock)));
     const AlldataRecord r = readAlldata();
     EXPECT_EQ(r, store.record);
 
@@ -174,7 +172,7 @@ TEST_F(CreateStoreTest, LongerFilesKeepTheirExtraRecordsAndRotasAndPatternsAreMa
 
     testsupport::ScriptedBoxes boxes;
     boxes.answer("全てクリアしました", core::vbOK);
-    ASSERT_TRUE(InitialiseAllData(store, clock));
+    ASSERT_TRUE(ShowStoreReport(InitialiseAllData(store, clock)));
 
     EXPECT_EQ(size("Nendata.tmp"), 1288u * 305);
     EXPECT_EQ(bytes("Nendata.tmp").substr(1288 * 300), extra('G', 1288 * 5));
@@ -194,7 +192,7 @@ TEST_F(CreateStoreTest, ReadOnlyLoanFileIsReportedTheOthersAreMadeAndNoSuccessIs
     os::SetReadOnly(win("Kanri.tmp"), true);
     testsupport::ScriptedBoxes boxes;
     boxes.answer("クリアに失敗しました\r\n\r\n" + win("Kanri.tmp"), core::vbOK);
-    EXPECT_FALSE(InitialiseAllData(store, clock));
+    EXPECT_FALSE(ShowStoreReport(InitialiseAllData(store, clock)));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "書き込みエラー");
     EXPECT_EQ(boxes.shown()[0].icon(), core::vbCritical);
@@ -212,7 +210,7 @@ TEST_F(CreateStoreTest, EveryFailedFileIsReportedWithItsPath) {
     testsupport::ScriptedBoxes boxes;
     boxes.answer(win("Timgu.tmp"), core::vbOK);
     boxes.answer(win("Touban3.tmp"), core::vbOK);
-    EXPECT_FALSE(InitialiseAllData(store, clock));
+    EXPECT_FALSE(ShowStoreReport(InitialiseAllData(store, clock)));
     for (const auto& box : boxes.shown()) EXPECT_EQ(box.prompt.rfind("クリアに失敗しました\r\n\r\n", 0), 0u);
     EXPECT_EQ(bytes("Touban3.tmp"), "old");
     EXPECT_EQ(size("Touban4.tmp"), 1152u);
@@ -241,7 +239,7 @@ TEST_F(CreateStoreTest, FailureOfTheSettingsRecordStepIsReportedAndNoSuccessIsSh
         {
             testsupport::ScriptedBoxes boxes;
             for (const std::string& text : c.boxes) boxes.answer(text, core::vbOK);
-            EXPECT_FALSE(InitialiseAllData(store, clock)) << c.readOnly;
+            EXPECT_FALSE(ShowStoreReport(InitialiseAllData(store, clock))) << c.readOnly;
             ASSERT_EQ(boxes.shown().size(), c.boxes.size()) << c.readOnly;
             for (const auto& box : boxes.shown()) EXPECT_NE(box.title, "完了") << c.readOnly;
         }
@@ -258,20 +256,20 @@ TEST_F(CreateStoreTest, SucceedingInitialiseAllEndsTheRefusalOfAFailedLoad) {
     store.loadFailed = true;
     testsupport::ScriptedBoxes boxes;
     boxes.answer("全てクリアしました", core::vbOK);
-    EXPECT_TRUE(InitialiseAllData(store, clock));
+    EXPECT_TRUE(ShowStoreReport(InitialiseAllData(store, clock)));
     EXPECT_FALSE(store.loadFailed);
-    EXPECT_TRUE(AlldataSave(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataSave(store)));
 }
 
 TEST_F(CreateStoreTest, CreatorsLeaveExistingFilesAlone) {
     testsupport::WriteNativeFile(native("Kinmu.tmp"), "mine");
     testsupport::WriteNativeFile(native("Touban.tmp"), "rota");
-    EXPECT_TRUE(KinmuFileMake(store.folder));
-    EXPECT_TRUE(ToubanFileMake("  " + win("Touban.tmp") + " "));
+    EXPECT_TRUE(ShowStoreReport(KinmuFileMake(store.folder)));
+    EXPECT_TRUE(ShowStoreReport(ToubanFileMake("  " + win("Touban.tmp") + " ")));
     EXPECT_EQ(bytes("Kinmu.tmp"), "mine");
     EXPECT_EQ(bytes("Touban.tmp"), "rota");
 
-    EXPECT_TRUE(ToubanFileMake(" " + win("Touban5.tmp")));   // the path is trimmed
+    EXPECT_TRUE(ShowStoreReport(ToubanFileMake(" " + win("Touban5.tmp"))));   // the path is trimmed
     EXPECT_EQ(bytes("Touban5.tmp"), BlankToubanRecord().encode() + BlankToubanRecord().encode());
 }
 
@@ -281,9 +279,9 @@ TEST_F(CreateStoreTest, CreatorFailuresAreReportedNotThrown) {
     boxes.answer("クリアに失敗しました\r\n\r\n" + missing + "\\Kinmu.tmp", core::vbOK);
     boxes.answer("クリアに失敗しました\r\n\r\n" + missing + "\\Touban.tmp", core::vbOK);
     boxes.answer("クリアに失敗しました\r\n\r\n" + missing + "\\Calen.tmp", core::vbOK);
-    EXPECT_FALSE(KinmuFileMake(missing));
-    EXPECT_FALSE(ToubanFileMake(missing + "\\Touban.tmp"));
-    EXPECT_FALSE(CalenFileClear(missing));
+    EXPECT_FALSE(ShowStoreReport(KinmuFileMake(missing)));
+    EXPECT_FALSE(ShowStoreReport(ToubanFileMake(missing + "\\Touban.tmp")));
+    EXPECT_FALSE(ShowStoreReport(CalenFileClear(missing)));
 }
 
 TEST(SharedMessages, FailedWriteTitleByErrorNumber) {

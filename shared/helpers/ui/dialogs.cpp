@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ui/form.h"
 #include "platform/ui/services.h"
 #include "shared/helpers/filehelpers.h"
 
@@ -31,6 +32,16 @@ std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::str
 
     if (!current.empty()) std::filesystem::current_path(current, ec);   // errors here are ignored
     return chosen;
+}
+
+void SetUpFixedDialog(ui::Form& dialog, std::string_view caption, int startUpPosition, double width, double height) {
+    dialog.Caption(caption);
+    dialog.BorderStyle(ui::vbFixedDialog);
+    dialog.MinButton(false);
+    dialog.MaxButton(false);
+    dialog.ShowInTaskbar(false);
+    dialog.StartUpPosition(startUpPosition);
+    dialog.Move(0, 0, width, height);
 }
 
 void ConnectHelpersToForms() {

@@ -17,6 +17,11 @@ namespace helpers {
 // as before, whatever folder the user browsed to.
 std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::string_view filter);
 
+// Sets up a form as a fixed dialog: a fixed border with neither minimise nor maximise box, no
+// taskbar button, the caption, where it appears when first shown (vbStartUpManual,
+// vbStartUpScreen...) and its outer size in twips.
+void SetUpFixedDialog(ui::Form& dialog, std::string_view caption, int startUpPosition, double width, double height);
+
 // Connects the helper procedures that handle pending window events during long work (the folder
 // search when it is not quiet) to the form runtime. Each program with windows calls it at start.
 void ConnectHelpersToForms();
