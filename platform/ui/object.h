@@ -2,6 +2,7 @@
 // The common base of forms and controls: geometry, visibility, colours, font, the handlers of the
 // mouse events, the children of a container and the slot a backend keeps its native peer in.
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -175,6 +176,15 @@ public:
 protected:
     Control(Kind kind, Object* container, std::string name);
     void copyControl(const Control& o);
+    // Control arrays: a loaded element takes over the appearance of `o` and the properties of its
+    // type (`from`: the Props struct each control type keeps them in), then the backend hears of
+    // `changes`.
+    template <class Props>
+    void copyControl(const Control& o, Props& props, const Props& from, std::initializer_list<Prop> changes) {
+        copyControl(o);
+        props = from;
+        for (Prop p : changes) changed(p);
+    }
 
 private:
     friend struct Runtime;

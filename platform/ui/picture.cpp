@@ -16,8 +16,8 @@ PictureBox::PictureBox(Object* container, std::string name) : Control(Kind::Pict
     ForeColor(vbButtonText);
 }
 
-double PictureBox::ScaleWidth() const { return std::max(0.0, Width() - (borderStyle_ ? 4 * TwipsPerPixel : 0)); }
-double PictureBox::ScaleHeight() const { return std::max(0.0, Height() - (borderStyle_ ? 4 * TwipsPerPixel : 0)); }
+double PictureBox::ScaleWidth() const { return std::max(0.0, Width() - (props_.borderStyle ? 4 * TwipsPerPixel : 0)); }
+double PictureBox::ScaleHeight() const { return std::max(0.0, Height() - (props_.borderStyle ? 4 * TwipsPerPixel : 0)); }
 
 void PictureBox::resizeImage() {
     int w = static_cast<int>(std::lround(ScaleWidth() / TwipsPerPixel));
@@ -33,21 +33,21 @@ void PictureBox::Move(double left, double top, double width, double height) {
 }
 
 void PictureBox::BorderStyle(int v) {
-    if (borderStyle_ == v) return;
-    borderStyle_ = v;
+    if (props_.borderStyle == v) return;
+    props_.borderStyle = v;
     changed(Prop::Style);
     resizeImage();
 }
 
 void PictureBox::AutoRedraw(bool v) {
-    autoRedraw_ = v;
+    props_.autoRedraw = v;
     if (!v && pending_) Refresh();
 }
 
-void PictureBox::DrawMode(int v) { drawMode_ = v; }
+void PictureBox::DrawMode(int v) { props_.drawMode = v; }
 
 void PictureBox::drawn() {
-    if (!autoRedraw_) {
+    if (!props_.autoRedraw) {
         changed(Prop::Image);
         return;
     }
@@ -72,9 +72,9 @@ void PictureBox::Cls() {
 void PictureBox::Line(double x1, double y1, double x2, double y2, std::int64_t color, int flags) {
     resizeImage();
     Color pen = ResolveColor(color < 0 ? ForeColor() : static_cast<Color>(color));
-    if ((flags & BF) == BF) image_.fillRect(px(x1), px(y1), px(x2), px(y2), pen, drawMode_);
-    else if (flags & B) image_.frameRect(px(x1), px(y1), px(x2), px(y2), pen, drawMode_);
-    else image_.line(px(x1), px(y1), px(x2), px(y2), pen, drawMode_);
+    if ((flags & BF) == BF) image_.fillRect(px(x1), px(y1), px(x2), px(y2), pen, props_.drawMode);
+    else if (flags & B) image_.frameRect(px(x1), px(y1), px(x2), px(y2), pen, props_.drawMode);
+    else image_.line(px(x1), px(y1), px(x2), px(y2), pen, props_.drawMode);
     currentX_ = x2;
     currentY_ = y2;
     drawn();
@@ -89,7 +89,7 @@ void PictureBox::Print(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         TextExtent e = backend().measureText(Font(), line.empty() ? std::string_view(" ") : line);
         if (!line.empty()) {
-            if (!fontTransparent_)
+            if (!props_.fontTransparent)
                 image_.fillRect(px(currentX_), px(currentY_), px(currentX_ + e.width) - 1,
                                 px(currentY_ + e.height) - 1, ResolveColor(BackColor()), vbCopyPen);
             image_.drawMask(px(currentX_), px(currentY_), backend().renderText(Font(), line), ink);
@@ -108,11 +108,7 @@ double PictureBox::TextHeight(std::string_view text) const {
 }
 
 void PictureBox::copyFrom(const PictureBox& o) {
-    copyControl(o);
-    borderStyle_ = o.borderStyle_;
-    drawMode_ = o.drawMode_;
-    autoRedraw_ = o.autoRedraw_;
-    fontTransparent_ = o.fontTransparent_;
+    copyControl(o, props_, o.props_, {});
     image_ = Image();
     resizeImage();
     image_.fill(ResolveColor(BackColor()));

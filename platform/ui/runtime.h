@@ -95,7 +95,7 @@ struct Runtime {
     // ---- model internals ----
     static void setText(TextBox& t, std::string text, int selStart, int selLength, bool notify);
     static void setRectQuiet(Object& o, const Rect& r) { o.rect_ = r; }
-    static void setScrollValue(ScrollBar& b, int v) { b.value_ = v; }
+    static void setScrollValue(ScrollBar& b, int v) { b.props_.value = v; }
     static void setWindowState(Form& f, int v) { f.windowState_ = v; }
     static bool canInput(const Object& o);
     static Object* hitTest(Object& container, double x, double y);
