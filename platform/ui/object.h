@@ -22,7 +22,7 @@ using MouseHandler = std::function<void(int Button, int Shift, double X, double 
 using KeyPressHandler = std::function<void(int& KeyAscii)>;   // set KeyAscii to 0 to drop the key
 
 // A property set to a value it cannot take (a list index past the list, a scroll value outside
-// its range, a check box value other than 0, 1, 2): error 380, as the classic runtime raises it.
+// its range, a check box value other than 0, 1, 2): error 380, the invalid-property-value error.
 // The property keeps its value.
 class InvalidPropertyValue : public std::runtime_error {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Messages that several programs show for record-file failures, and the report the store procedures
-// (the settings chain, the creation of a data store) return instead of showing anything themselves.
+// (the settings chain, the creation of a data store) return: they never show anything themselves.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -200,7 +200,8 @@ void AlldataUpgrade10000(AlldataStore& store) {
     r.OptionFlag[7] = 0;
     SetStatusDefaults(r);
 
-    // Older versions kept the daily-reset flags of the first statuses among the option flags.
+    // A record stored below 10000 keeps the daily-reset flags of the first statuses among the
+    // option flags.
     r.StatusResetDaily.fill(0);
     if (r.OptionFlag[10] == -1) {
         r.StatusResetDaily[0] = 1;
@@ -272,7 +273,8 @@ void AlldataUpgrade10030(AlldataStore& store) {
     r.StatusForcePeriod.fill(0);
     r.StatusSetButton.fill(1);
     r.StatusSetButton[0] = r.StatusSetButton[1] = 0;
-    // The display fields of fixed labels came with this version: every seat gets their defaults.
+    // A seat record stored below 10030 has no display fields for fixed labels: every seat gets
+    // their defaults.
     RecordFileOf<ZasekiRecord> file(FileIn(store.folder, ZasekiFile));
     for (int n = 1; n <= 300; ++n) {
         ZasekiRecord z = file.read(n);
