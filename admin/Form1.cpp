@@ -13,6 +13,7 @@
 #include "platform/core/clock.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "shared/helpers/ui/dialogs.h"
 #include "shared/records/create.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
@@ -80,20 +81,16 @@ Form1::Form1(AdminSession& session) : ui::Form("Form1"), session_(session) {
 
     // First row: the layout's own buttons and the windows of the seats; the initialise-all button
     // in the third row.
-    struct Place { ui::CommandButton& b; const char* caption; double left, top, width; };
-    for (const Place& p : std::initializer_list<Place>{
-             {cmdSave, "保存", 120, 120, 1200},
-             {cmdCancel, "取消", 1380, 120, 1200},
-             {cmdEnd, "終了", 2640, 120, 1200},
-             {cmdHelp, "？", 3900, 120, 600},
-             {cmdName, "名前設定", 4800, 120, 1500},
-             {cmdSekiHen, "座席外観変更", 6360, 120, 1500},
-             {cmdUp, "強制ＵＰ", 7920, 120, 1500},
-             {cmdAllClr, "全てのデータを初期値します", 8760, 1200, 3600},
-         }) {
-        p.b.Caption(p.caption);
-        p.b.Move(p.left, p.top, p.width, 450);
-    }
+    helpers::PlaceButtons(450, {
+        {cmdSave, "保存", 120, 120, 1200},
+        {cmdCancel, "取消", 1380, 120, 1200},
+        {cmdEnd, "終了", 2640, 120, 1200},
+        {cmdHelp, "？", 3900, 120, 600},
+        {cmdName, "名前設定", 4800, 120, 1500},
+        {cmdSekiHen, "座席外観変更", 6360, 120, 1500},
+        {cmdUp, "強制ＵＰ", 7920, 120, 1500},
+        {cmdAllClr, "全てのデータを初期値します", 8760, 1200, 3600},
+    });
     cmdAllClr.Visible(false);
     // Second row: the settings buttons.
     for (int i = 0; i < SettingsDialogCount; ++i) {

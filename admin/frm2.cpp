@@ -32,27 +32,25 @@ frm2::frm2(AdminSession& session) : ui::Form("frm2"), session_(session) {
     helpers::SetUpFixedDialog(*this, "座席名称、内々線設定", ui::vbStartUpManual, 8820, 5160);
     BackColor(RegisterBack);
 
-    // The page: labels on the left, fields beside them.
+    // The page: a row per field, its label on the left; the seat bar beside the seat number.
     const double labelLeft = 240, fieldLeft = 1440, labelWidth = 1140, rowHeight = 300;
-    PlaceLabel(lblID, "座席NO", labelLeft, 300, labelWidth, rowHeight);
-    txtID.Move(fieldLeft, 240, 720, rowHeight);
+    struct Row { ui::Label& label; const char* caption; ui::TextBox& field; double width; int maxLength; };
+    double top = 240;
+    for (const Row& r : std::initializer_list<Row>{
+             {lblID, "座席NO", txtID, 720, 0},
+             {lblNAME, "名前", txtNAME, 1500, 5},
+             {lblTEL, "内々線NO", txtTEL, 900, 5},
+             {lblIPADD, "PC名称", txtIPADD, 2100, 16},
+             {lblIGRP, "グループ", txtIGRP, 900, 4},
+             {lblBIKOU, "自由記述", txtBIKOU, 3120, 20},
+         }) {
+        PlaceLabel(r.label, r.caption, labelLeft, top + 60, labelWidth, rowHeight);
+        r.field.Move(fieldLeft, top, r.width, rowHeight);
+        r.field.MaxLength(r.maxLength);
+        top += 420;
+    }
     VScroll1.Move(fieldLeft + 720, 240, 255, rowHeight);
-    PlaceLabel(lblNAME, "名前", labelLeft, 720, labelWidth, rowHeight);
-    txtNAME.Move(fieldLeft, 660, 1500, rowHeight);
-    txtNAME.MaxLength(5);
-    PlaceLabel(lblTEL, "内々線NO", labelLeft, 1140, labelWidth, rowHeight);
-    txtTEL.Move(fieldLeft, 1080, 900, rowHeight);
-    txtTEL.MaxLength(5);
-    PlaceLabel(lblIPADD, "PC名称", labelLeft, 1560, labelWidth, rowHeight);
-    txtIPADD.Move(fieldLeft, 1500, 2100, rowHeight);
-    txtIPADD.MaxLength(16);
-    PlaceLabel(lblIGRP, "グループ", labelLeft, 1980, labelWidth, rowHeight);
-    txtIGRP.Move(fieldLeft, 1920, 900, rowHeight);
-    txtIGRP.MaxLength(4);
-    PlaceLabel(lblBIKOU, "自由記述", labelLeft, 2400, labelWidth, rowHeight);
     lblBIKOU.ToolTipText("携帯番号とか自由に使用して下さい");
-    txtBIKOU.Move(fieldLeft, 2340, 3120, rowHeight);
-    txtBIKOU.MaxLength(20);
     cboBHoan.Style(ui::vbComboDropdownList);
     cboBHoan.AddItem("Warvel対象");
     cboBHoan.AddItem("Warvel除外");
@@ -79,31 +77,24 @@ frm2::frm2(AdminSession& session) : ui::Form("frm2"), session_(session) {
         c.b.Move(c.left, 720, 1200, 375);
     }
 
-    // Hints and buttons on the right, the CSV exchange below.
-    lblHint1.Move(4800, 300, 3840, 300);
-    lblHint2.Move(4800, 600, 3840, 300);
-    for (ui::Label* l : {&lblHint1, &lblHint2, &lblCsv1, &lblCsv2, &lblCsv3}) {
-        l->BackStyle(ui::vbTransparent);
-        l->ForeColor(HintText);
+    // Hints and buttons on the right, the CSV exchange below; the hints' texts are set at load.
+    struct Hint { ui::Label& label; double top; };
+    for (const Hint& h : {Hint{lblHint1, 300}, Hint{lblHint2, 600}, Hint{lblCsv1, 2340}, Hint{lblCsv2, 2640},
+                          Hint{lblCsv3, 2940}}) {
+        h.label.BackStyle(ui::vbTransparent);
+        h.label.ForeColor(HintText);
+        h.label.Move(4800, h.top, 3840, 300);
     }
-    cmdOk.Caption("保存");
-    cmdOk.Move(4800, 1080, 1200, 420);
-    cmdNg.Caption("取消");
-    cmdNg.Move(6120, 1080, 1200, 420);
-    cmdClr.Caption("クリア");
+    helpers::PlaceButtons(420, {
+        {cmdOk, "保存", 4800, 1080, 1200},
+        {cmdNg, "取消", 6120, 1080, 1200},
+        {cmdClr, "クリア", 4800, 1620, 1200},
+        {cmdEnd, "終了", 6120, 1620, 1200},
+        {cmdHelp, "？", 7440, 1080, 420},
+        {cmdEx, "エクスポート( Zaseki.tmp -> Zaseki.csv )", 4800, 3360, 3600},
+        {cmdIn, "インポート   ( Zaseki.csv -> Zaseki.tmp )", 4800, 3900, 3600},
+    });
     cmdClr.ToolTipText("テキスト欄をクリアする　保存はしません 勤務表はクリアしません");
-    cmdClr.Move(4800, 1620, 1200, 420);
-    cmdEnd.Caption("終了");
-    cmdEnd.Move(6120, 1620, 1200, 420);
-    cmdHelp.Caption("？");
-    cmdHelp.Move(7440, 1080, 420, 420);
-    lblCsv1.Move(4800, 2340, 3840, 300);
-    lblCsv2.Move(4800, 2640, 3840, 300);
-    lblCsv3.Move(4800, 2940, 3840, 300);
-    cmdEx.Caption("エクスポート( Zaseki.tmp -> Zaseki.csv )");
-    cmdEx.Move(4800, 3360, 3600, 420);
-    cmdIn.Caption("インポート   ( Zaseki.csv -> Zaseki.tmp )");
-    cmdIn.Move(4800, 3900, 3600, 420);
 
     // The seat bar starts on seat 1 before any handler is bound.
     VScroll1.Min(1);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/services.h"
 #include "shared/helpers/filehelpers.h"
@@ -42,6 +43,13 @@ void SetUpFixedDialog(ui::Form& dialog, std::string_view caption, int startUpPos
     dialog.ShowInTaskbar(false);
     dialog.StartUpPosition(startUpPosition);
     dialog.Move(0, 0, width, height);
+}
+
+void PlaceButtons(double height, std::initializer_list<ButtonPlace> buttons) {
+    for (const ButtonPlace& b : buttons) {
+        b.button.Caption(b.caption);
+        b.button.Move(b.left, b.top, b.width, height);
+    }
 }
 
 void ConnectHelpersToForms() {
