@@ -189,9 +189,9 @@ void frm2::ShowPage(int n) {
     } catch (const os::IoError&) {
     }
 
-    // The texts come from the seat's summary. An extension that does not fit the
-    // five characters the summary keeps for it would shift the other texts, so such a seat's texts
-    // are taken from its record instead.
+    // The texts come from the seat's summary. An extension that does not fit the five characters
+    // the summary keeps for it would shift the other texts, so such a seat's texts are taken from
+    // its record instead.
     if (read && (rec.Extension < 0 || rec.Extension > 99999)) {
         txtNAME.Text(text::Left(rec.Name.get(), 5));
         txtTEL.Text(std::to_string(rec.Extension));
