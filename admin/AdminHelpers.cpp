@@ -59,6 +59,8 @@ int DialogColor(ui::Form* owner, std::int32_t& colour) {
     return -1;
 }
 
+void ShowReadFailure() { ui::MsgBox("読み込みに失敗しました", ui::vbOKOnly | ui::vbCritical, "エラー"); }
+
 std::string CharDelCut(std::string_view text, std::string_view delimiter, std::string& result) {
     const std::int32_t position = helpers::CharChk(0, text, delimiter).position;
     result = position == 0 ? std::string(text) : text::Left(text, static_cast<std::size_t>(position - 1));

@@ -1,7 +1,7 @@
 #pragma once
-// Small procedures of the administrator program that the settings dialogs share: a progress bar
-// drawn in a picture box, placing a window over the main window, keeping a window topmost, the
-// colour chooser and cutting a text at a delimiter.
+// Small procedures of the administrator program that its windows share: a progress bar drawn in a
+// picture box, placing a window over the main window, keeping a window topmost, the colour chooser,
+// cutting a text at a delimiter and the message of a failed read.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +29,9 @@ void SetTopMost(ui::Form& window, std::int16_t flag);
 // The colour chooser, starting at `colour`, its custom colours all white: -1 when the user chose
 // a colour (`colour` then holds it), 0 when the user cancelled (`colour` unchanged).
 int DialogColor(ui::Form* owner, std::int32_t& colour);
+
+// The message of a seat file that could not be read: "読み込みに失敗しました" ("エラー", critical).
+void ShowReadFailure();
 
 // The part of `text` before the first occurrence of `delimiter` (exact comparison, with case), or
 // the whole text when it holds none; also stored in `result`.

@@ -2,23 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "admin/AdminHelpers.h"
 #include "admin/frm2.h"
 #include "admin/frmSekiHen.h"
 #include "admin/frmVerUp.h"
 #include "platform/core/clock.h"
-#include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
-#include "shared/helpers/shellhelpers.h"
+#include "shared/helpers/ui/dialogs.h"
 #include "shared/records/create.h"
+#include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/store.h"
-#include "shared/records/zaseki.h"
 
 namespace admin {
 
@@ -31,7 +30,6 @@ constexpr double MarginBottom = 300;
 constexpr double BarThickness = 255;
 constexpr double MaxCanvasSize = 35000;
 constexpr double SeatEdge = 255;        // the smallest part of a seat that must stay on the canvas
-constexpr int SeatTotal = 300;
 
 // Whole twips: the nearest whole number, a half to the even neighbour.
 std::int64_t Whole(double v) {
@@ -44,13 +42,6 @@ std::int64_t Whole(double v) {
 // The value snapped down to the move unit, toward zero.
 std::int64_t Snap(double raw, std::int64_t unit) { return unit * (Whole(raw) / unit); }
 
-// The text padded with blanks or cut to `n` characters.
-std::string Column(std::string_view s, std::size_t n) {
-    std::string t = text::Left(s, n);
-    std::size_t len = text::Len(t);
-    return len < n ? t + text::Space(n - len) : t;
-}
-
 // A seat count typed into the 座席数 field: the whole text is a number that rounds to 1 to 300.
 std::optional<std::int32_t> SeatCountIn(std::string_view field) {
     if (!text::IsNumeric(field)) return std::nullopt;
@@ -61,49 +52,54 @@ std::optional<std::int32_t> SeatCountIn(std::string_view field) {
 
 int SeatLimit(std::int32_t seatCount) { return std::clamp<std::int32_t>(seatCount, 0, SeatTotal); }
 
+// The second row of buttons: one per settings dialog, in this order from the left. Each is enabled
+// only when its dialog is part of the program and opens it through OpenSettingsDialog.
+struct SettingsButton {
+    ui::CommandButton Form1::*button;
+    SettingsDialog dialog;
+    const char* caption;
+};
+constexpr SettingsButton SettingsButtons[SettingsDialogCount] = {
+    {&Form1::cmdOption, SettingsDialog::Kihon, "基本設定"},
+    {&Form1::cmdKinmu, SettingsDialog::KinMain, "勤務表関連"},
+    {&Form1::cmdKanri, SettingsDialog::Kanri, "借用品管理"},
+    {&Form1::cmdMemo, SettingsDialog::MemoChg, "メモ機能"},
+    {&Form1::cmdSc, SettingsDialog::ScChg, "ｽｹｼﾞｭｰﾙ機能"},
+    {&Form1::cmdKaigi, SettingsDialog::Kaigi, "会議室機能"},
+    {&Form1::cmdServer, SettingsDialog::Server, "サーバ切替"},
+    {&Form1::cmdColor, SettingsDialog::Color, "座席色設定"},
+    {&Form1::cmdHoan, SettingsDialog::Hoan, "Warvel"},
+    {&Form1::cmdRen, SettingsDialog::WebMain, "連絡事項"},
+};
+
 }  // namespace
-
-std::string SeatCaptionOf(int seatNo, const records::ZasekiRecord& z) {
-    return std::to_string(seatNo) + "\r\n" + text::Left(z.Name.get(), 5);
-}
-
-std::string SeatSummaryOf(const records::ZasekiRecord& z) {
-    return Column(z.Name.get(), 5) + text::Format(z.Extension, "00000") + Column(z.Group.get(), 4) +
-           Column(z.PcName.get(), 16) + z.Remarks.get();
-}
 
 Form1::Form1(AdminSession& session) : ui::Form("Form1"), session_(session) {
     Caption("Ombrel　Dunmere");
     Move(0, 0, 15000, 10800);
     StartUpPosition(ui::vbStartUpScreen);
 
-    // First row: the layout's own buttons and the windows of the seats.
-    struct Place { ui::CommandButton& b; const char* caption; double left, top, width; };
-    for (const Place& p : std::initializer_list<Place>{
-             {cmdSave, "保存", 120, 120, 1200},
-             {cmdCancel, "取消", 1380, 120, 1200},
-             {cmdEnd, "終了", 2640, 120, 1200},
-             {cmdHelp, "？", 3900, 120, 600},
-             {cmdName, "名前設定", 4800, 120, 1500},
-             {cmdSekiHen, "座席外観変更", 6360, 120, 1500},
-             {cmdUp, "強制ＵＰ", 7920, 120, 1500},
-             // Second row: the settings dialogs.
-             {cmdOption, "基本設定", 120, 660, 1380},
-             {cmdKinmu, "勤務表関連", 1560, 660, 1380},
-             {cmdKanri, "借用品管理", 3000, 660, 1380},
-             {cmdMemo, "メモ機能", 4440, 660, 1380},
-             {cmdSc, "ｽｹｼﾞｭｰﾙ機能", 5880, 660, 1380},
-             {cmdKaigi, "会議室機能", 7320, 660, 1380},
-             {cmdServer, "サーバ切替", 8760, 660, 1380},
-             {cmdColor, "座席色設定", 10200, 660, 1380},
-             {cmdHoan, "Warvel", 11640, 660, 1380},
-             {cmdRen, "連絡事項", 13080, 660, 1380},
-             {cmdAllClr, "全てのデータを初期値します", 8760, 1200, 3600},
-         }) {
-        p.b.Caption(p.caption);
-        p.b.Move(p.left, p.top, p.width, 450);
-    }
+    // First row: the layout's own buttons and the windows of the seats; the initialise-all button
+    // in the third row.
+    helpers::PlaceButtons(450, {
+        {cmdSave, "保存", 120, 120, 1200},
+        {cmdCancel, "取消", 1380, 120, 1200},
+        {cmdEnd, "終了", 2640, 120, 1200},
+        {cmdHelp, "？", 3900, 120, 600},
+        {cmdName, "名前設定", 4800, 120, 1500},
+        {cmdSekiHen, "座席外観変更", 6360, 120, 1500},
+        {cmdUp, "強制ＵＰ", 7920, 120, 1500},
+        {cmdAllClr, "全てのデータを初期値します", 8760, 1200, 3600},
+    });
     cmdAllClr.Visible(false);
+    // Second row: the settings buttons.
+    for (int i = 0; i < SettingsDialogCount; ++i) {
+        const SettingsButton& s = SettingsButtons[i];
+        ui::CommandButton& b = this->*s.button;
+        b.Caption(s.caption);
+        b.Move(120 + 1440.0 * i, 660, 1380, 450);
+        b.Click = [this, which = s.dialog] { SettingsButton_Click(which); };
+    }
 
     // Third row: the fields, each named by its label.
     const char* labels[4] = {"縦サイズ", "横サイズ", "移動単位", "座席数"};
@@ -185,24 +181,23 @@ Form1::Form1(AdminSession& session) : ui::Form("Form1"), session_(session) {
     cmdName.Click = [this] { cmdName_Click(); };
     cmdSekiHen.Click = [this] { cmdSekiHen_Click(); };
     cmdUp.Click = [this] { cmdUp_Click(); };
-    cmdOption.Click = [this] { cmdOption_Click(); };
-    cmdKinmu.Click = [this] { cmdKinmu_Click(); };
-    cmdKanri.Click = [this] { cmdKanri_Click(); };
-    cmdMemo.Click = [this] { cmdMemo_Click(); };
-    cmdSc.Click = [this] { cmdSc_Click(); };
-    cmdKaigi.Click = [this] { cmdKaigi_Click(); };
-    cmdServer.Click = [this] { cmdServer_Click(); };
-    cmdColor.Click = [this] { cmdColor_Click(); };
-    cmdHoan.Click = [this] { cmdHoan_Click(); };
-    cmdRen.Click = [this] { cmdRen_Click(); };
     cmdAllClr.Click = [this] { cmdALLClr_Click(); };
+
+    // The seats follow the session: a reload of all of them, or one seat the register wrote.
+    session_.MainWindow = this;
+    seatsShown_ = session_.SeatsChanged.subscribe([this] {
+        for (int i = 0; i < SeatTotal; ++i) ShowSeat(i);
+    });
+    seatShown_ = session_.SeatChanged.subscribe([this](int index) { ShowSeat(index); });
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    if (session_.MainWindow == this) session_.MainWindow = nullptr;
+}
 
 frmSekiHen& Form1::SekiHen() {
     if (!sekiHen_)
-        sekiHen_ = std::make_unique<ui::FormRef<frmSekiHen>>([this] { return std::make_unique<frmSekiHen>(*this); });
+        sekiHen_ = std::make_unique<ui::FormRef<frmSekiHen>>([this] { return std::make_unique<frmSekiHen>(session_); });
     return sekiHen_->get();
 }
 
@@ -211,23 +206,21 @@ bool Form1::SekiHenOpen() const { return sekiHen_ && sekiHen_->loaded(); }
 // ---- start ----
 
 void Form1::Form_Load() {
-    PresetHeight = PresetWidth = 0;
+    session_.PresetHeight = session_.PresetWidth = 0;
     BandActive = false;
     DragSeat = -1;
 
     // The rota and duty-pattern files are made when one of them is missing.
     const std::string& folder = session_.folder();
-    for (std::string_view name : records::ToubanFiles) records::ToubanFileMake(records::FileIn(folder, name));
-    records::KinmuFileMake(folder);
+    for (std::string_view name : records::ToubanFiles)
+        records::ShowStoreReport(records::ToubanFileMake(records::FileIn(folder, name)));
+    records::ShowStoreReport(records::KinmuFileMake(folder));
 
     ApplyLayout();
     LoadSeatCaptions();
 
-    // A settings dialog's button is usable only when the dialog is part of the program.
-    ui::CommandButton* hub[SettingsDialogCount] = {&cmdOption, &cmdKinmu, &cmdKanri, &cmdMemo, &cmdSc,
-                                                   &cmdKaigi,  &cmdServer, &cmdColor, &cmdHoan, &cmdRen};
-    for (int i = 0; i < SettingsDialogCount; ++i) hub[i]->Enabled(static_cast<bool>(SettingsDialogShow[i]));
-    EnableKinmuButton();
+    for (const SettingsButton& s : SettingsButtons)
+        (this->*s.button).Enabled(static_cast<bool>(SettingsDialogShow[static_cast<int>(s.dialog)]));
 
     if (session_.InitialiseOffered) cmdAllClr.Visible(true);
 }
@@ -239,16 +232,16 @@ void Form1::EnableKinmuButton() {
 // ---- the layout and the record ----
 
 void Form1::ApplyLayout() {
-    records::AlldataStore& store = session_.store;
-    if (!records::AlldataLoad(store)) return;   // reported; the window keeps its state
-    records::AlldataRecord& r = store.record;
+    // A failed load keeps the window as it is.
+    if (!records::ShowStoreReport(records::AlldataLoad(session_.store))) return;
+    records::AlldataRecord& r = session_.store.record;
     if (r.ChartHeight > MaxCanvasSize) {
         r.ChartHeight = 5000;
-        records::AlldataSave(store);
+        SaveSettings();
     }
     if (r.ChartWidth > MaxCanvasSize) {
         r.ChartWidth = 15000;
-        records::AlldataSave(store);
+        SaveSettings();
     }
 
     // Setting a field to another text runs its change rule, which lays the window out again.
@@ -268,32 +261,20 @@ void Form1::ApplyLayout() {
 }
 
 void Form1::LoadSeatCaptions() {
-    const std::string path = records::FileIn(session_.folder(), records::ZasekiFile);
-    const int shown = SeatLimit(session_.store.record.SeatCount);
-    try {
-        // A missing seat file reads as NUL records, as one just created would.
-        std::optional<records::RecordFileOf<records::ZasekiRecord>> file;
-        if (os::FileExists(path)) file.emplace(path, false);
-        for (int i = 0; i < SeatTotal; ++i) {
-            if (i >= shown) {
-                Shape1[i].Visible(false);
-                Label1[i].Visible(false);
-                continue;
-            }
-            Shape1[i].Visible(true);
-            Label1[i].Visible(true);
-            records::ZasekiRecord z = file ? file->read(i + 1) : records::ZasekiRecord{};
-            Label1[i].Caption(SeatCaptionOf(i + 1, z));
-            SeatSummary[i] = SeatSummaryOf(z);
-        }
-    } catch (const std::exception&) {
-        ui::MsgBox("読み込みに失敗しました", ui::vbOKOnly | ui::vbCritical, "エラー");
-    }
+    if (!session_.LoadSeatCaptions()) ShowReadFailure();
 }
 
+void Form1::ShowSeat(int index) {
+    const SeatView& seat = session_.Seats[static_cast<std::size_t>(index)];
+    Shape1[index].Visible(seat.Shown);
+    Label1[index].Visible(seat.Shown);
+    Label1[index].Caption(seat.Caption);
+}
+
+void Form1::SaveSettings() { records::ShowStoreReport(records::AlldataSave(session_.store)); }
+
 void Form1::SaveLayout() {
-    records::AlldataStore& store = session_.store;
-    records::AlldataRecord& r = store.record;
+    records::AlldataRecord& r = session_.store.record;
     // A field that does not hold a valid value keeps what is in use: the seat count of the record,
     // the canvas's current size (the last accepted value of its field).
     if (std::optional<std::int32_t> n = SeatCountIn(txtMax.Text())) r.SeatCount = *n;
@@ -306,7 +287,7 @@ void Form1::SaveLayout() {
         r.SeatHeight[i] = static_cast<std::int32_t>(Whole(s.Height()));
         r.SeatWidth[i] = static_cast<std::int32_t>(Whole(s.Width()));
     }
-    records::AlldataSave(store);
+    SaveSettings();
 }
 
 void Form1::ClearLayoutSelection() {
@@ -432,9 +413,10 @@ void Form1::Label1_MouseMove(int, int, int, double x, double y) {
 
 void Form1::Label1_MouseUp(int index, int button, int, double, double) {
     // While the size presets are open, the right button gives the seat the chosen size.
-    if (button == ui::vbRightButton && PresetHeight != 0) {
-        Label1[index].Move(Label1[index].Left(), Label1[index].Top(), PresetWidth, PresetHeight);
-        Shape1[index].Move(Shape1[index].Left(), Shape1[index].Top(), PresetWidth, PresetHeight);
+    const double height = session_.PresetHeight, width = session_.PresetWidth;
+    if (button == ui::vbRightButton && height != 0) {
+        Label1[index].Move(Label1[index].Left(), Label1[index].Top(), width, height);
+        Shape1[index].Move(Shape1[index].Left(), Shape1[index].Top(), width, height);
     }
     DragSeat = -1;
 }
@@ -564,14 +546,13 @@ void Form1::cmdEnd_Click() {
 
 void Form1::cmdHelp_Click() {
     ClearLayoutSelection();
-    helpers::HelpPage(reinterpret_cast<std::intptr_t>(this), session_.folder() + "\\行き先ヘルプ.HLP",
-                      "共通サーバ設定　座席座標設定");
+    session_.ShowHelp(*this, "共通サーバ設定　座席座標設定");
 }
 
 void Form1::cmdName_Click() {
     ClearLayoutSelection();
     {
-        frm2 dialog(session_, *this);
+        frm2 dialog(session_);
         dialog.Show(ui::vbModal, this);
     }
     LoadSeatCaptions();
@@ -597,73 +578,37 @@ void Form1::OpenSettingsDialog(SettingsDialog which) {
     case SettingsDialog::Kihon:
         // The general settings are written whenever the dialog closes.
         show();
-        records::AlldataSave(session_.store);
+        SaveSettings();
         EnableKinmuButton();
         break;
     case SettingsDialog::KinMain:
         show();
-        records::AlldataSave(session_.store);
+        SaveSettings();
         break;
     case SettingsDialog::WebMain:
         // Modeless: its 保存 sets NoticeChanged, and the next activation of this window writes.
-        NoticeChanged = false;
+        session_.NoticeChanged = false;
         show();
         break;
     default:
         // Written only when the dialog's 保存 changed the record. The loan register's dialog is
         // given Kanri.tmp of the program folder by its show procedure.
-        DialogChanged[i] = false;
+        session_.DialogChanged[static_cast<std::size_t>(i)] = false;
         show();
-        if (DialogChanged[i]) records::AlldataSave(session_.store);
+        if (session_.DialogChanged[static_cast<std::size_t>(i)]) SaveSettings();
         break;
     }
 }
 
-void Form1::cmdOption_Click() {
+void Form1::SettingsButton_Click(SettingsDialog which) {
     ClearLayoutSelection();
-    OpenSettingsDialog(SettingsDialog::Kihon);
-}
-void Form1::cmdKinmu_Click() {
-    ClearLayoutSelection();
-    OpenSettingsDialog(SettingsDialog::KinMain);
-}
-void Form1::cmdKanri_Click() {
-    ClearLayoutSelection();
-    OpenSettingsDialog(SettingsDialog::Kanri);
-}
-void Form1::cmdMemo_Click() {
-    ClearLayoutSelection();
-    OpenSettingsDialog(SettingsDialog::MemoChg);
-}
-void Form1::cmdSc_Click() {
-    ClearLayoutSelection();
-    OpenSettingsDialog(SettingsDialog::ScChg);
-}
-void Form1::cmdKaigi_Click() {
-    ClearLayoutSelection();
-    OpenSettingsDialog(SettingsDialog::Kaigi);
-}
-void Form1::cmdServer_Click() {
-    ClearLayoutSelection();
-    OpenSettingsDialog(SettingsDialog::Server);
-}
-void Form1::cmdColor_Click() {
-    ClearLayoutSelection();
-    OpenSettingsDialog(SettingsDialog::Color);
-}
-void Form1::cmdHoan_Click() {
-    ClearLayoutSelection();
-    OpenSettingsDialog(SettingsDialog::Hoan);
-}
-void Form1::cmdRen_Click() {
-    ClearLayoutSelection();
-    OpenSettingsDialog(SettingsDialog::WebMain);
+    OpenSettingsDialog(which);
 }
 
 void Form1::Form_Activate() {
-    if (!NoticeChanged) return;
-    NoticeChanged = false;
-    records::AlldataSave(session_.store);
+    if (!session_.NoticeChanged) return;
+    session_.NoticeChanged = false;
+    SaveSettings();
 }
 
 void Form1::cmdALLClr_Click() {
@@ -671,13 +616,14 @@ void Form1::cmdALLClr_Click() {
     const int style = ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion;
     if (ui::MsgBox("全てのデータをクリアしますか？\r\n\r\nバックアップは取りましたね？", style, "確認") != ui::vbYes) return;
     if (ui::MsgBox("ほんとに良いですか？", style, "確認") != ui::vbYes) return;
-    records::InitialiseAllData(session_.store, core::clock(), [this] {
-        // The layout of the new record, as 取消 shows it, with the captions of the new seat file.
-        DragSeat = -1;
-        ApplyLayout();
-        ClearLayoutSelection();
-        LoadSeatCaptions();
-    });
+    const records::StoreReport report = records::InitialiseAllData(session_.store, core::clock());
+    // The layout of the new record, as 取消 shows it, with the captions of the new seat file; then
+    // what the rebuild has to tell.
+    DragSeat = -1;
+    ApplyLayout();
+    ClearLayoutSelection();
+    LoadSeatCaptions();
+    records::ShowStoreReport(report);
 }
 
 // ---- the end ----

@@ -1,41 +1,19 @@
 #pragma once
 // The administrator program's main window: the seat-layout editor and the hub that opens the
-// seat register, the forced version-up, the size presets and the settings dialogs.
+// seat register, the forced version-up, the size presets and the settings dialogs. It shows the
+// seats as the session holds them and follows the session's seat notifications.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "admin/AdminSession.h"
+#include "platform/core/notification.h"
 #include "platform/ui/ui.h"
-#include "shared/records/zaseki.h"
 
 namespace admin {
 
 class frmSekiHen;
-
-// The caption of seat `seatNo` on the layout: its number, a line break, the first five characters
-// of the name.
-std::string SeatCaptionOf(int seatNo, const records::ZasekiRecord& z);
-// The main window's summary of a seat (Form1::SeatSummary): name (5), extension "00000", group (4),
-// PC name (16), remarks; the fixed-width columns padded with blanks or cut.
-std::string SeatSummaryOf(const records::ZasekiRecord& z);
-
-// The settings dialogs the hub opens, each behind its own button.
-enum class SettingsDialog : int {
-    Kihon,     // 基本設定 (frmKihon): the record is written whenever it closes
-    KinMain,   // 勤務表関連 (frmKinMain): the record is written whenever it closes
-    Kanri,     // 借用品管理 (frmKanri): written when its 保存 set the changed flag
-    MemoChg,   // メモ機能 (frmMemoChg)
-    ScChg,     // ｽｹｼﾞｭｰﾙ機能 (frmScChg)
-    Kaigi,     // 会議室機能 (frmKaigi)
-    Server,    // サーバ切替 (frmServer)
-    Color,     // 座席色設定 (frmColor)
-    Hoan,      // Warvel (frmHoan)
-    WebMain,   // 連絡事項 (frmWebMain, modeless): written at the next activation after its 保存
-};
-inline constexpr int SettingsDialogCount = 10;
 
 class Form1 : public ui::Form {
 public:
@@ -81,37 +59,30 @@ public:
     ui::VScrollBar VScroll1{this, "VScroll1"};
     ui::CommandButton cmdKaiten{this, "cmdKaiten"};          // the corner button
 
-    // ---- data the seat register reads ----
-    // One text per shown seat: name (5), extension "00000", group (4), PC name (16), remarks.
-    std::array<std::string, 300> SeatSummary;
-
     // ---- editor state ----
     static constexpr ui::Color SelectedFill = 0xFFFF80;
     std::int16_t DragSeat = -1;
     bool BandActive = false;
     std::int32_t BandAnchorX = 0, BandAnchorY = 0;
     std::int32_t TopmostSelected = -1, LeftmostSelected = -1;
-    std::int16_t PresetHeight = 0, PresetWidth = 0;   // set while the size presets are open
     std::int16_t CornerStep = 0;
-    bool NoticeChanged = false;
-    std::array<bool, SettingsDialogCount> DialogChanged{};
 
-    // How each settings dialog is shown (modal, except the notice page); the dialog sets its
-    // DialogChanged flag (NoticeChanged for the notice page) when its 保存 changed the record.
-    // A dialog that is not part of the program has none, and its button stays disabled.
+    // How each settings dialog is shown (modal, except the notice page); the dialog sets the
+    // session's DialogChanged flag (NoticeChanged for the notice page) when its 保存 changed the
+    // record. A dialog that is not part of the program has none, and its button stays disabled.
     std::array<std::function<void()>, SettingsDialogCount> SettingsDialogShow;
 
     // ---- procedures ----
     // Fills the boxes of seats 1 to SeatCount white and hides the band.
     void ClearLayoutSelection();
-    // Shows seats 1 to SeatCount, hides the rest, and sets caption and SeatSummary of each shown
-    // seat from Zaseki.tmp.
+    // Has the session load the seats from Zaseki.tmp (they are then shown as it holds them);
+    // reports a failed read.
     void LoadSeatCaptions();
     // Loads the settings record and puts canvas size, fields and seat geometry on the screen.
     void ApplyLayout();
     // Copies fields and geometry into the settings record and writes it.
     void SaveLayout();
-    // Enables the 勤務表関連 button.
+    // Enables the 勤務表関連 button when its dialog is part of the program.
     void EnableKinmuButton();
     // Opens a settings dialog and writes the record afterwards as that dialog's rule says.
     void OpenSettingsDialog(SettingsDialog which);
@@ -148,16 +119,8 @@ private:
     void cmdName_Click();
     void cmdSekiHen_Click();
     void cmdUp_Click();
-    void cmdOption_Click();
-    void cmdKinmu_Click();
-    void cmdKanri_Click();
-    void cmdMemo_Click();
-    void cmdSc_Click();
-    void cmdKaigi_Click();
-    void cmdServer_Click();
-    void cmdColor_Click();
-    void cmdHoan_Click();
-    void cmdRen_Click();
+    // The Click of every settings button (cmdOption ... cmdRen): its dialog.
+    void SettingsButton_Click(SettingsDialog which);
     void cmdALLClr_Click();
 
     // The canvas size field's change rule (height or width).
@@ -166,10 +129,15 @@ private:
     std::int32_t MoveUnit() const;
     bool IsSelected(int index) const;
     void PlaceSeat(int index, double top, double left);
+    // Shows seat `index` as the session holds it (shown or hidden, its caption).
+    void ShowSeat(int index);
+    // Writes the settings record, reporting a failure.
+    void SaveSettings();
 
     AdminSession& session_;
     std::unique_ptr<ui::FormRef<frmSekiHen>> sekiHen_;
-    bool loaded_ = false;
+    // Last, so they end first: no notification reaches a window being destroyed.
+    core::Subscription seatsShown_, seatShown_;
 };
 
 }  // namespace admin

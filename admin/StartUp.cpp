@@ -1,9 +1,8 @@
 #include "admin/StartUp.h"
 
-#include <exception>
-
 #include "admin/Form1.h"
 #include "admin/frmPassword.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/strings.h"
@@ -41,7 +40,7 @@ bool LoadAllDataAtStart(AdminSession& session) {
             store.record = file.read(1);
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
         ui::MsgBox("Alldata.tmpの読み込みに失敗しました", ui::vbOKOnly | ui::vbCritical, "読込失敗");
         return false;
     }
@@ -63,7 +62,7 @@ std::string ReadSecondAdminPassword() {
             if (!text::EqualsNoCase(text::Trim(line.substr(0, eq)), Key)) continue;
             return text::Trim(line.substr(eq + 1));
         }
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
     }
     return {};
 }

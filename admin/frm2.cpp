@@ -4,12 +4,11 @@
 #include <string>
 
 #include "admin/AdminHelpers.h"
-#include "admin/Form1.h"
 #include "admin/ZasekiCsv.h"
 #include "platform/os/errors.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
-#include "shared/helpers/shellhelpers.h"
+#include "shared/helpers/ui/dialogs.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
 
@@ -29,37 +28,29 @@ void PlaceLabel(ui::Label& l, std::string_view caption, double left, double top,
 
 }  // namespace
 
-frm2::frm2(AdminSession& session, Form1& main) : ui::Form("frm2"), session_(session), main_(main) {
-    Caption("座席名称、内々線設定");
-    BorderStyle(ui::vbFixedDialog);
-    MinButton(false);
-    MaxButton(false);
-    ShowInTaskbar(false);
-    StartUpPosition(ui::vbStartUpManual);
+frm2::frm2(AdminSession& session) : ui::Form("frm2"), session_(session) {
+    helpers::SetUpFixedDialog(*this, "座席名称、内々線設定", ui::vbStartUpManual, 8820, 5160);
     BackColor(RegisterBack);
-    Move(0, 0, 8820, 5160);
 
-    // The page: labels on the left, fields beside them.
+    // The page: a row per field, its label on the left; the seat bar beside the seat number.
     const double labelLeft = 240, fieldLeft = 1440, labelWidth = 1140, rowHeight = 300;
-    PlaceLabel(lblID, "座席NO", labelLeft, 300, labelWidth, rowHeight);
-    txtID.Move(fieldLeft, 240, 720, rowHeight);
+    struct Row { ui::Label& label; const char* caption; ui::TextBox& field; double width; int maxLength; };
+    double top = 240;
+    for (const Row& r : std::initializer_list<Row>{
+             {lblID, "座席NO", txtID, 720, 0},
+             {lblNAME, "名前", txtNAME, 1500, 5},
+             {lblTEL, "内々線NO", txtTEL, 900, 5},
+             {lblIPADD, "PC名称", txtIPADD, 2100, 16},
+             {lblIGRP, "グループ", txtIGRP, 900, 4},
+             {lblBIKOU, "自由記述", txtBIKOU, 3120, 20},
+         }) {
+        PlaceLabel(r.label, r.caption, labelLeft, top + 60, labelWidth, rowHeight);
+        r.field.Move(fieldLeft, top, r.width, rowHeight);
+        r.field.MaxLength(r.maxLength);
+        top += 420;
+    }
     VScroll1.Move(fieldLeft + 720, 240, 255, rowHeight);
-    PlaceLabel(lblNAME, "名前", labelLeft, 720, labelWidth, rowHeight);
-    txtNAME.Move(fieldLeft, 660, 1500, rowHeight);
-    txtNAME.MaxLength(5);
-    PlaceLabel(lblTEL, "内々線NO", labelLeft, 1140, labelWidth, rowHeight);
-    txtTEL.Move(fieldLeft, 1080, 900, rowHeight);
-    txtTEL.MaxLength(5);
-    PlaceLabel(lblIPADD, "PC名称", labelLeft, 1560, labelWidth, rowHeight);
-    txtIPADD.Move(fieldLeft, 1500, 2100, rowHeight);
-    txtIPADD.MaxLength(16);
-    PlaceLabel(lblIGRP, "グループ", labelLeft, 1980, labelWidth, rowHeight);
-    txtIGRP.Move(fieldLeft, 1920, 900, rowHeight);
-    txtIGRP.MaxLength(4);
-    PlaceLabel(lblBIKOU, "自由記述", labelLeft, 2400, labelWidth, rowHeight);
     lblBIKOU.ToolTipText("携帯番号とか自由に使用して下さい");
-    txtBIKOU.Move(fieldLeft, 2340, 3120, rowHeight);
-    txtBIKOU.MaxLength(20);
     cboBHoan.Style(ui::vbComboDropdownList);
     cboBHoan.AddItem("Warvel対象");
     cboBHoan.AddItem("Warvel除外");
@@ -79,38 +70,31 @@ frm2::frm2(AdminSession& session, Form1& main) : ui::Form("frm2"), session_(sess
     cboSize.AddItem("通常＋２");
     cboSize.AddItem("通常＋４");
     cboSize.Move(2340, 270, 1800, 300);
-    cmdFore.Caption("文字色");
-    cmdFore.Style(ui::vbButtonGraphical);
-    cmdFore.Move(120, 720, 1200, 375);
-    cmdBack.Caption("背景色");
-    cmdBack.Style(ui::vbButtonGraphical);
-    cmdBack.Move(1440, 720, 1200, 375);
-
-    // Hints and buttons on the right, the CSV exchange below.
-    lblHint1.Move(4800, 300, 3840, 300);
-    lblHint2.Move(4800, 600, 3840, 300);
-    for (ui::Label* l : {&lblHint1, &lblHint2, &lblCsv1, &lblCsv2, &lblCsv3}) {
-        l->BackStyle(ui::vbTransparent);
-        l->ForeColor(HintText);
+    struct ColourButton { ui::CommandButton& b; const char* caption; double left; };
+    for (const ColourButton& c : {ColourButton{cmdFore, "文字色", 120}, ColourButton{cmdBack, "背景色", 1440}}) {
+        c.b.Caption(c.caption);
+        c.b.Style(ui::vbButtonGraphical);
+        c.b.Move(c.left, 720, 1200, 375);
     }
-    cmdOk.Caption("保存");
-    cmdOk.Move(4800, 1080, 1200, 420);
-    cmdNg.Caption("取消");
-    cmdNg.Move(6120, 1080, 1200, 420);
-    cmdClr.Caption("クリア");
+
+    // Hints and buttons on the right, the CSV exchange below; the hints' texts are set at load.
+    struct Hint { ui::Label& label; double top; };
+    for (const Hint& h : {Hint{lblHint1, 300}, Hint{lblHint2, 600}, Hint{lblCsv1, 2340}, Hint{lblCsv2, 2640},
+                          Hint{lblCsv3, 2940}}) {
+        h.label.BackStyle(ui::vbTransparent);
+        h.label.ForeColor(HintText);
+        h.label.Move(4800, h.top, 3840, 300);
+    }
+    helpers::PlaceButtons(420, {
+        {cmdOk, "保存", 4800, 1080, 1200},
+        {cmdNg, "取消", 6120, 1080, 1200},
+        {cmdClr, "クリア", 4800, 1620, 1200},
+        {cmdEnd, "終了", 6120, 1620, 1200},
+        {cmdHelp, "？", 7440, 1080, 420},
+        {cmdEx, "エクスポート( Zaseki.tmp -> Zaseki.csv )", 4800, 3360, 3600},
+        {cmdIn, "インポート   ( Zaseki.csv -> Zaseki.tmp )", 4800, 3900, 3600},
+    });
     cmdClr.ToolTipText("テキスト欄をクリアする　保存はしません 勤務表はクリアしません");
-    cmdClr.Move(4800, 1620, 1200, 420);
-    cmdEnd.Caption("終了");
-    cmdEnd.Move(6120, 1620, 1200, 420);
-    cmdHelp.Caption("？");
-    cmdHelp.Move(7440, 1080, 420, 420);
-    lblCsv1.Move(4800, 2340, 3840, 300);
-    lblCsv2.Move(4800, 2640, 3840, 300);
-    lblCsv3.Move(4800, 2940, 3840, 300);
-    cmdEx.Caption("エクスポート( Zaseki.tmp -> Zaseki.csv )");
-    cmdEx.Move(4800, 3360, 3600, 420);
-    cmdIn.Caption("インポート   ( Zaseki.csv -> Zaseki.tmp )");
-    cmdIn.Move(4800, 3900, 3600, 420);
 
     // The seat bar starts on seat 1 before any handler is bound.
     VScroll1.Min(1);
@@ -159,7 +143,7 @@ int SeatCountOf(const AdminSession& s) {
 }  // namespace
 
 void frm2::Form_Load() {
-    PlaceOverMain(*this, main_);
+    if (session_.MainWindow) PlaceOverMain(*this, *session_.MainWindow);
     lblHint1.Caption("座席空席　：名前欄をブランクとする。");
     lblHint2.Caption("座席非表示：名前欄に[999]と入力する。");
     lblCsv1.Caption("データをCSVファイルに変換出来ます。");
@@ -205,9 +189,9 @@ void frm2::ShowPage(int n) {
     } catch (const os::IoError&) {
     }
 
-    // The texts come from the main window's summary of the seat. An extension that does not fit the
-    // five characters the summary keeps for it would shift the other texts, so such a seat's texts
-    // are taken from its record instead.
+    // The texts come from the seat's summary. An extension that does not fit the five characters
+    // the summary keeps for it would shift the other texts, so such a seat's texts are taken from
+    // its record instead.
     if (read && (rec.Extension < 0 || rec.Extension > 99999)) {
         txtNAME.Text(text::Left(rec.Name.get(), 5));
         txtTEL.Text(std::to_string(rec.Extension));
@@ -215,7 +199,7 @@ void frm2::ShowPage(int n) {
         txtIPADD.Text(text::Left(rec.PcName.get(), 16));
         txtBIKOU.Text(rec.Remarks.get());
     } else {
-        const std::string& s = main_.SeatSummary[static_cast<std::size_t>(n - 1)];
+        const std::string& s = session_.Seats[static_cast<std::size_t>(n - 1)].Summary;
         txtNAME.Text(text::Trim(text::Mid(s, 1, 5)));
         double tel = text::Val(text::Mid(s, 6, 5));
         txtTEL.Text(tel <= 0 ? std::string() : text::NumberText(tel));
@@ -265,24 +249,19 @@ void frm2::ShowPage(int n) {
             cboSize.ListIndex(-1);
             unset_ |= SizeUnset;
         }
-        SetForeColour(rec.ForeColour);
-        SetBackColour(rec.BackColour);
+        SetColour(cmdFore, foreColour_, rec.ForeColour);
+        SetColour(cmdBack, backColour_, rec.BackColour);
     }
     ApplyKoteiRule();
     showing_ = wasShowing;
     seatValid_ = true;
     UpdateButtons();
-    if (!read) ui::MsgBox("読み込みに失敗しました", ui::vbCritical, "エラー");
+    if (!read) ShowReadFailure();
 }
 
-void frm2::SetForeColour(std::int32_t c) {
-    foreColour_ = c;
-    cmdFore.BackColor(static_cast<ui::Color>(c));
-}
-
-void frm2::SetBackColour(std::int32_t c) {
-    backColour_ = c;
-    cmdBack.BackColor(static_cast<ui::Color>(c));
+void frm2::SetColour(ui::CommandButton& button, std::int32_t& value, std::int32_t colour) {
+    value = colour;
+    button.BackColor(static_cast<ui::Color>(colour));
 }
 
 void frm2::UpdateButtons() {
@@ -304,25 +283,18 @@ void frm2::chkKotei_Click() {
     UpdateButtons();
 }
 
-void frm2::cmdFore_Click() {
-    std::int32_t c = foreColour_;
-    if (DialogColor(this, c) == -1) {
-        SetForeColour(c);
-        unset_ &= ~ForeUnset;
-        ApplyKoteiRule();
-        UpdateButtons();
-    }
+void frm2::ChooseColour(ui::CommandButton& button, std::int32_t& value, unsigned unsetFlag) {
+    std::int32_t c = value;
+    if (DialogColor(this, c) != -1) return;
+    SetColour(button, value, c);
+    unset_ &= ~unsetFlag;
+    ApplyKoteiRule();
+    UpdateButtons();
 }
 
-void frm2::cmdBack_Click() {
-    std::int32_t c = backColour_;
-    if (DialogColor(this, c) == -1) {
-        SetBackColour(c);
-        unset_ &= ~BackUnset;
-        ApplyKoteiRule();
-        UpdateButtons();
-    }
-}
+void frm2::cmdFore_Click() { ChooseColour(cmdFore, foreColour_, ForeUnset); }
+
+void frm2::cmdBack_Click() { ChooseColour(cmdBack, backColour_, BackUnset); }
 
 void frm2::cmdOK_Click() {
     records::ZasekiRecord rec;
@@ -353,13 +325,7 @@ void frm2::cmdOK_Click() {
         ui::MsgBox("保存に失敗しました", ui::vbCritical, "エラー");
         return;
     }
-    RefreshSeatCaption(n, rec);
-}
-
-void frm2::RefreshSeatCaption(int n, const records::ZasekiRecord& r) {
-    std::size_t i = static_cast<std::size_t>(n - 1);
-    if (main_.Label1.exists(n - 1)) main_.Label1[n - 1].Caption(SeatCaptionOf(n, r));
-    main_.SeatSummary[i] = SeatSummaryOf(r);
+    session_.SeatWritten(n, rec);
 }
 
 void frm2::cmdClr_Click() {
@@ -373,8 +339,8 @@ void frm2::cmdClr_Click() {
     chkKotei.Value(ui::vbUnchecked);
     chkBold.Value(ui::vbUnchecked);
     cboSize.ListIndex(0);
-    SetForeColour(DefaultForeColour);
-    SetBackColour(DefaultBackColour);
+    SetColour(cmdFore, foreColour_, DefaultForeColour);
+    SetColour(cmdBack, backColour_, DefaultBackColour);
     showing_ = false;
     unset_ = 0;   // every control now holds a value
     ApplyKoteiRule();
@@ -385,9 +351,7 @@ void frm2::cmdNg_Click() { ShowPage(VScroll1.Value()); }
 
 void frm2::cmdEnd_Click() { ui::Unload(*this); }
 
-void frm2::cmdHelp_Click() {
-    helpers::HelpPage(0, records::FileIn(session_.folder(), "行き先ヘルプ.HLP"), "共通サーバ設定　名前設定");
-}
+void frm2::cmdHelp_Click() { session_.ShowHelp(*this, "共通サーバ設定　名前設定"); }
 
 void frm2::cmdEx_Click() {
     if (ui::MsgBox("現在のデータをCSVファイルに変換します。\r\n対象データ： Zaseki.tmp -> Zaseki.csv\r\n宜しいですか？",
@@ -414,7 +378,7 @@ void frm2::cmdIn_Click() {
         ui::MsgBox(ImportFailureMessage(r, session_.folder()), ui::vbCritical, "エラー");
         return;
     }
-    main_.LoadSeatCaptions();
+    if (!session_.LoadSeatCaptions()) ShowReadFailure();
     ShowPage(VScroll1.Value());
     ui::MsgBox("正常に読み込みました。", ui::vbOKOnly, "正常終了");
 }

@@ -3,6 +3,7 @@
 // group, free text, security-duty flag and the fixed-label options), and the exchange of the whole
 // seat file with Zaseki.csv. The main window's 名前設定 shows it modal. The register never touches
 // the status fields the boards write: every write reads the record first and writes it back whole.
+// What it writes reaches the layout through the session (SeatWritten, LoadSeatCaptions).
 #include <cstdint>
 #include <string>
 
@@ -12,11 +13,9 @@
 
 namespace admin {
 
-class Form1;
-
 class frm2 : public ui::Form {
 public:
-    frm2(AdminSession& session, Form1& main);
+    explicit frm2(AdminSession& session);
 
     // ---- the page of one seat ----
     ui::Label lblID{this, "lblID"};
@@ -61,10 +60,6 @@ public:
     std::int32_t ForeColour() const { return foreColour_; }
     std::int32_t BackColour() const { return backColour_; }
 
-    // Sets the main window's caption and SeatSummary of seat n from the record just written, as the
-    // main window's LoadSeatCaptions does for every seat.
-    void RefreshSeatCaption(int n, const records::ZasekiRecord& written);
-
 private:
     void Form_Load();
     void VScroll1_Change();
@@ -80,11 +75,13 @@ private:
     void cmdEx_Click();
     void cmdIn_Click();
 
-    // Shows the page of seat n: the texts from the main window's SeatSummary, the flags and
+    // Shows the page of seat n: the texts from the seat's summary in the session, the flags and
     // colours from the seat's record.
     void ShowPage(int n);
-    void SetForeColour(std::int32_t c);
-    void SetBackColour(std::int32_t c);
+    // A colour button shows `colour`, which it keeps in `value`.
+    static void SetColour(ui::CommandButton& button, std::int32_t& value, std::int32_t colour);
+    // The colour chooser of a colour button: a chosen colour is shown and gives the button a value.
+    void ChooseColour(ui::CommandButton& button, std::int32_t& value, unsigned unsetFlag);
     // 保存 is enabled for a seat number in range once every control holds a value it can save.
     void UpdateButtons();
     // The controls of the fixed-label frame that follow 文字固定 (a control that still waits for a
@@ -100,7 +97,6 @@ private:
 
     std::int32_t foreColour_ = 0, backColour_ = 0;
     AdminSession& session_;
-    Form1& main_;
 };
 
 }  // namespace admin

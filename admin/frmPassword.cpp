@@ -2,17 +2,12 @@
 
 #include "admin/AdminHelpers.h"
 #include "platform/text/strings.h"
+#include "shared/helpers/ui/dialogs.h"
 
 namespace admin {
 
 frmPassword::frmPassword(AdminSession& session) : ui::Form("frmPassword"), session_(session) {
-    Caption("パスワード");
-    BorderStyle(ui::vbFixedDialog);
-    MinButton(false);
-    MaxButton(false);
-    ShowInTaskbar(false);
-    StartUpPosition(ui::vbStartUpScreen);
-    Move(0, 0, 3600, 1500);
+    helpers::SetUpFixedDialog(*this, "パスワード", ui::vbStartUpScreen, 3600, 1500);
 
     // The password is never shown: every character typed appears as "*".
     txtPassword.MaxLength(10);

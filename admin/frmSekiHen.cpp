@@ -1,6 +1,6 @@
 #include "admin/frmSekiHen.h"
 
-#include "admin/Form1.h"
+#include <cstdint>
 
 namespace admin {
 
@@ -24,7 +24,7 @@ constexpr int StandardWidth = 375;
 
 }  // namespace
 
-frmSekiHen::frmSekiHen(Form1& main) : ui::Form("frmSekiHen"), main_(main) {
+frmSekiHen::frmSekiHen(AdminSession& session) : ui::Form("frmSekiHen"), session_(session) {
     Caption("座席外観変更");
     BorderStyle(ui::vbFixedToolWindow);
     ShowInTaskbar(false);
@@ -82,16 +82,18 @@ frmSekiHen::frmSekiHen(Form1& main) : ui::Form("frmSekiHen"), main_(main) {
 void frmSekiHen::Form_Load() {
     // An owned window of the main window stays in front of it; its right edge on the main
     // window's right edge.
-    Owner(&main_);
-    Move(main_.Left() + main_.Width() - Width(), main_.Top());
-    main_.PresetHeight = StandardHeight;
-    main_.PresetWidth = StandardWidth;
+    if (ui::Form* main = session_.MainWindow) {
+        Owner(main);
+        Move(main->Left() + main->Width() - Width(), main->Top());
+    }
+    session_.PresetHeight = StandardHeight;
+    session_.PresetWidth = StandardWidth;
 }
 
-void frmSekiHen::Form_Unload(int&) { main_.PresetHeight = main_.PresetWidth = 0; }
+void frmSekiHen::Form_Unload(int&) { session_.PresetHeight = session_.PresetWidth = 0; }
 
-void frmSekiHen::optTate_Click(int index) { main_.PresetHeight = static_cast<std::int16_t>(index); }
+void frmSekiHen::optTate_Click(int index) { session_.PresetHeight = static_cast<std::int16_t>(index); }
 
-void frmSekiHen::optYoko_Click(int index) { main_.PresetWidth = static_cast<std::int16_t>(index); }
+void frmSekiHen::optYoko_Click(int index) { session_.PresetWidth = static_cast<std::int16_t>(index); }
 
 }  // namespace admin

@@ -1,17 +1,15 @@
 #pragma once
 // The size presets 座席外観変更: while this window is open, releasing the right mouse button on a
-// seat of the layout editor gives that seat the height and width chosen here.
-#include <cstdint>
-
+// seat of the layout editor gives that seat the height and width chosen here. The choice is the
+// session's PresetHeight and PresetWidth, 0 again when the window closes.
+#include "admin/AdminSession.h"
 #include "platform/ui/ui.h"
 
 namespace admin {
 
-class Form1;
-
 class frmSekiHen : public ui::Form {
 public:
-    explicit frmSekiHen(Form1& main);
+    explicit frmSekiHen(AdminSession& session);
 
     ui::Label Label1{this, "Label1"};   // "座席の外観（形）を変更します。"
     ui::Label Label2{this, "Label2"};   // "①右記から変更するサイズを選択します。"
@@ -32,7 +30,7 @@ private:
     void optTate_Click(int index);
     void optYoko_Click(int index);
 
-    Form1& main_;
+    AdminSession& session_;
 };
 
 }  // namespace admin

@@ -10,7 +10,7 @@
 
 namespace core {
 
-// Buttons, icon, default button and modality, added together as in the classic MsgBox.
+// Buttons, icon, default button and modality, added together into one style value.
 enum MsgBoxStyle : int {
     vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
     vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,

@@ -1,7 +1,7 @@
 #pragma once
 // Date serials: days since 1899-12-30 00:00 local time, the fraction being the time of day
-// (2000-01-01 00:00 = 36526.0, 12:00 = .5). Negative serials (before 1899-12-30) keep the
-// classic meaning: the integer part counts days back, the fraction still runs forward in the day.
+// (2000-01-01 00:00 = 36526.0, 12:00 = .5). In a negative serial (before 1899-12-30) the integer
+// part counts days back while the fraction still runs forward in the day (-1.25 = 1899-12-29 06:00).
 #include <chrono>
 #include <optional>
 #include <string>

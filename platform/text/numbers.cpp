@@ -19,8 +19,8 @@ std::string WithoutBlanks(std::string_view s) {
     return out;
 }
 
-// "&H" / "&O" numbers: read as the classic integer types, so a value that fits 16 bits is a
-// 16-bit integer (&HFFFF = -1) and one that fits 32 bits a 32-bit integer (&HFFFFFFFF = -1).
+// "&H" / "&O" numbers: a value that fits 16 bits is read as a 16-bit integer (&HFFFF = -1), one
+// that fits 32 bits as a 32-bit integer (&HFFFFFFFF = -1).
 double RadixValue(std::string_view digits, int radix) {
     unsigned long long v = 0;
     bool any = false;

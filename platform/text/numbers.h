@@ -15,9 +15,9 @@ struct OverflowError : std::range_error {
 
 // The leading number of a text: half-width blanks (also inside the number) are skipped, an optional
 // sign, digits, one decimal point and an exponent (E/e/D/d) are read, and reading stops at the first
-// other character; "&H1F" and "&O17" read hexadecimal and octal, as the classic integer types
-// (a value that fits 16 bits is a 16-bit integer, "&HFFFF" = -1; one that fits 32 bits a 32-bit
-// integer, "&HFFFFFFFF" = -1). No number at the start gives 0.
+// other character; "&H1F" and "&O17" read hexadecimal and octal as signed integers (a value that
+// fits 16 bits is a 16-bit integer, "&HFFFF" = -1; one that fits 32 bits a 32-bit integer,
+// "&HFFFFFFFF" = -1). No number at the start gives 0.
 // Full-width digits are not digits here.
 double Val(std::string_view s);
 
@@ -27,7 +27,7 @@ bool IsNumeric(std::string_view s);
 
 // Rounds to the nearest integer, a half to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double x);
-// Rounds to `digits` decimals, a half to the even neighbour, as the classic Round(x, n).
+// Rounds to `digits` decimals, a half to the even neighbour.
 double RoundHalfEven(double x, int digits);
 
 // Conversions that round half to even and throw OverflowError when the result does not fit.

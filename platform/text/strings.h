@@ -21,7 +21,7 @@ std::string Right(std::string_view s, std::size_t n);
 std::string Mid(std::string_view s, std::size_t start, std::size_t n = std::string::npos);
 
 // 1-based position of sought in s at or after character `start`; 0 when not found.
-// An empty sought text is found at `start` when start <= Len(s) + 1 (as the classic InStr).
+// An empty sought text is found at `start` when start <= Len(s) + 1.
 std::size_t InStr(std::size_t start, std::string_view s, std::string_view sought);
 inline std::size_t InStr(std::string_view s, std::string_view sought) { return InStr(1, s, sought); }
 // 1-based position of the last occurrence of sought in s; 0 when not found.

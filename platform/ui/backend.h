@@ -1,5 +1,5 @@
 #pragma once
-// Points every backend keeps:
+// Rules every backend keeps besides the calls described below:
 //   - destroyControl of a Timer must also stop it; destroyControl may be called from the
 //     control's destructor, when only the Object/Control part is still valid (use kind(), peer()).
 //   - Enter/Esc: call input::DefaultKey / input::CancelKey first; only when they return false does

@@ -38,21 +38,21 @@ Label::Label(Object* container, std::string name) : Control(Kind::Label, contain
 }
 
 void Label::Caption(std::string_view v) {
-    if (!assign(caption_, v)) return;
+    if (!assign(props_.caption, v)) return;
     changed(Prop::Caption);
     fit();
 }
-void Label::Alignment(int v) { if (assign(alignment_, v)) changed(Prop::Style); }
-void Label::BackStyle(int v) { if (assign(backStyle_, v)) changed(Prop::Style); }
-void Label::BorderStyle(int v) { if (assign(borderStyle_, v)) { changed(Prop::Style); fit(); } }
-void Label::AutoSize(bool v) { if (assign(autoSize_, v)) { changed(Prop::Style); fit(); } }
-void Label::WordWrap(bool v) { if (assign(wordWrap_, v)) { changed(Prop::Style); fit(); } }
+void Label::Alignment(int v) { if (assign(props_.alignment, v)) changed(Prop::Style); }
+void Label::BackStyle(int v) { if (assign(props_.backStyle, v)) changed(Prop::Style); }
+void Label::BorderStyle(int v) { if (assign(props_.borderStyle, v)) { changed(Prop::Style); fit(); } }
+void Label::AutoSize(bool v) { if (assign(props_.autoSize, v)) { changed(Prop::Style); fit(); } }
+void Label::WordWrap(bool v) { if (assign(props_.wordWrap, v)) { changed(Prop::Style); fit(); } }
 
 void Label::fit() {
-    if (!autoSize_) return;
-    const double border = borderStyle_ ? 2 * TwipsPerPixel : 0;
-    if (!wordWrap_) {
-        TextExtent e = backend().measureText(Font(), caption_);
+    if (!props_.autoSize) return;
+    const double border = props_.borderStyle ? 2 * TwipsPerPixel : 0;
+    if (!props_.wordWrap) {
+        TextExtent e = backend().measureText(Font(), props_.caption);
         Width(e.width + border);
         Height(e.height + border);
         return;
@@ -60,7 +60,7 @@ void Label::fit() {
     // Word wrap: the width stays; each line of the caption takes as many rows as it needs.
     const double avail = std::max(1.0, Width() - border);
     double height = 0;
-    std::string_view rest = caption_;
+    std::string_view rest = props_.caption;
     while (true) {
         std::size_t nl = rest.find('\n');
         std::string_view line = rest.substr(0, nl);
@@ -73,42 +73,21 @@ void Label::fit() {
     Height(height + border);
 }
 
-void Label::copyFrom(const Label& o) {
-    copyControl(o);
-    caption_ = o.caption_;
-    alignment_ = o.alignment_;
-    backStyle_ = o.backStyle_;
-    borderStyle_ = o.borderStyle_;
-    autoSize_ = o.autoSize_;
-    wordWrap_ = o.wordWrap_;
-    changed(Prop::Caption);
-    changed(Prop::Style);
-}
+void Label::copyFrom(const Label& o) { copyControl(o, props_, o.props_, {Prop::Caption, Prop::Style}); }
 
 // ---- Shape ----
 
 Shape::Shape(Object* container, std::string name) : Control(Kind::Shape, container, std::move(name)) {
     BackColor(vbWhite);
 }
-void Shape::ShapeKind(int v) { if (assign(shape_, v)) changed(Prop::Style); }
-void Shape::FillStyle(int v) { if (assign(fillStyle_, v)) changed(Prop::BackColor); }
-void Shape::FillColor(Color c) { if (assign(fillColor_, c)) changed(Prop::BackColor); }
-void Shape::BackStyle(int v) { if (assign(backStyle_, v)) changed(Prop::BackColor); }
-void Shape::BorderColor(Color c) { if (assign(borderColor_, c)) changed(Prop::BackColor); }
-void Shape::BorderStyle(int v) { if (assign(borderStyle_, v)) changed(Prop::BackColor); }
-void Shape::BorderWidth(int v) { if (assign(borderWidth_, v)) changed(Prop::Style); }
-void Shape::copyFrom(const Shape& o) {
-    copyControl(o);
-    shape_ = o.shape_;
-    fillStyle_ = o.fillStyle_;
-    backStyle_ = o.backStyle_;
-    borderStyle_ = o.borderStyle_;
-    borderWidth_ = o.borderWidth_;
-    fillColor_ = o.fillColor_;
-    borderColor_ = o.borderColor_;
-    changed(Prop::BackColor);
-    changed(Prop::Style);
-}
+void Shape::ShapeKind(int v) { if (assign(props_.shape, v)) changed(Prop::Style); }
+void Shape::FillStyle(int v) { if (assign(props_.fillStyle, v)) changed(Prop::BackColor); }
+void Shape::FillColor(Color c) { if (assign(props_.fillColor, c)) changed(Prop::BackColor); }
+void Shape::BackStyle(int v) { if (assign(props_.backStyle, v)) changed(Prop::BackColor); }
+void Shape::BorderColor(Color c) { if (assign(props_.borderColor, c)) changed(Prop::BackColor); }
+void Shape::BorderStyle(int v) { if (assign(props_.borderStyle, v)) changed(Prop::BackColor); }
+void Shape::BorderWidth(int v) { if (assign(props_.borderWidth, v)) changed(Prop::Style); }
+void Shape::copyFrom(const Shape& o) { copyControl(o, props_, o.props_, {Prop::BackColor, Prop::Style}); }
 
 // ---- TextBox ----
 
@@ -117,19 +96,19 @@ TextBox::TextBox(Object* container, std::string name) : Control(Kind::TextBox, c
 }
 
 void TextBox::Text(std::string_view v) {
-    if (text_ == v) return;
+    if (props_.text == v) return;
     Runtime::setText(*this, std::string(v), 0, 0, true);
     fire(Change);
 }
-void TextBox::MaxLength(int v) { if (assign(maxLength_, v)) changed(Prop::Style); }
-void TextBox::MultiLine(bool v) { if (assign(multiLine_, v)) changed(Prop::Style); }
-void TextBox::ScrollBars(int v) { if (assign(scrollBars_, v)) changed(Prop::Style); }
-void TextBox::Locked(bool v) { if (assign(locked_, v)) changed(Prop::Style); }
-void TextBox::PasswordChar(std::string_view v) { if (assign(passwordChar_, v)) changed(Prop::Style); }
-void TextBox::Alignment(int v) { if (assign(alignment_, v)) changed(Prop::Style); }
-void TextBox::BorderStyle(int v) { if (assign(borderStyle_, v)) changed(Prop::Style); }
+void TextBox::MaxLength(int v) { if (assign(props_.maxLength, v)) changed(Prop::Style); }
+void TextBox::MultiLine(bool v) { if (assign(props_.multiLine, v)) changed(Prop::Style); }
+void TextBox::ScrollBars(int v) { if (assign(props_.scrollBars, v)) changed(Prop::Style); }
+void TextBox::Locked(bool v) { if (assign(props_.locked, v)) changed(Prop::Style); }
+void TextBox::PasswordChar(std::string_view v) { if (assign(props_.passwordChar, v)) changed(Prop::Style); }
+void TextBox::Alignment(int v) { if (assign(props_.alignment, v)) changed(Prop::Style); }
+void TextBox::BorderStyle(int v) { if (assign(props_.borderStyle, v)) changed(Prop::Style); }
 
-int TextBox::length() const { return utf8::length(text_); }
+int TextBox::length() const { return utf8::length(props_.text); }
 
 void TextBox::SelStart(int v) {
     v = std::clamp(v, 0, length());
@@ -144,32 +123,22 @@ void TextBox::SelLength(int v) {
 }
 
 std::string TextBox::SelText() const {
-    std::size_t a = utf8::offset(text_, selStart_), b = utf8::offset(text_, selStart_ + selLength_);
-    return text_.substr(a, b - a);
+    std::size_t a = utf8::offset(props_.text, selStart_), b = utf8::offset(props_.text, selStart_ + selLength_);
+    return props_.text.substr(a, b - a);
 }
 
 void TextBox::SelText(std::string_view v) {
-    std::size_t a = utf8::offset(text_, selStart_), b = utf8::offset(text_, selStart_ + selLength_);
-    std::string t = text_.substr(0, a) + std::string(v) + text_.substr(b);
+    std::size_t a = utf8::offset(props_.text, selStart_), b = utf8::offset(props_.text, selStart_ + selLength_);
+    std::string t = props_.text.substr(0, a) + std::string(v) + props_.text.substr(b);
     int caret = selStart_ + utf8::length(v);
-    bool differs = t != text_;
+    bool differs = t != props_.text;
     Runtime::setText(*this, std::move(t), caret, 0, true);
     if (differs) fire(Change);
 }
 
 void TextBox::copyFrom(const TextBox& o) {
-    copyControl(o);
-    text_ = o.text_;
-    passwordChar_ = o.passwordChar_;
-    maxLength_ = o.maxLength_;
-    scrollBars_ = o.scrollBars_;
-    alignment_ = o.alignment_;
-    borderStyle_ = o.borderStyle_;
-    multiLine_ = o.multiLine_;
-    locked_ = o.locked_;
     selStart_ = selLength_ = 0;
-    changed(Prop::Style);
-    changed(Prop::Text);
+    copyControl(o, props_, o.props_, {Prop::Style, Prop::Text});
 }
 
 // ---- CommandButton ----
@@ -178,7 +147,7 @@ CommandButton::CommandButton(Object* container, std::string name)
     : Control(Kind::CommandButton, container, std::move(name)) {
     ForeColor(vbButtonText);
 }
-void CommandButton::Caption(std::string_view v) { if (assign(caption_, v)) changed(Prop::Caption); }
+void CommandButton::Caption(std::string_view v) { if (assign(props_.caption, v)) changed(Prop::Caption); }
 void CommandButton::setOnePerForm(bool CommandButton::*flag, bool v) {
     if (v)
         for (Control* c : form().controls())
@@ -190,38 +159,25 @@ void CommandButton::setOnePerForm(bool CommandButton::*flag, bool v) {
 }
 void CommandButton::Default(bool v) { setOnePerForm(&CommandButton::default_, v); }
 void CommandButton::Cancel(bool v) { setOnePerForm(&CommandButton::cancel_, v); }
-void CommandButton::Style(int v) { if (assign(style_, v)) changed(Prop::Style); }
-void CommandButton::copyFrom(const CommandButton& o) {
-    copyControl(o);
-    caption_ = o.caption_;
-    style_ = o.style_;
-    changed(Prop::Caption);
-    changed(Prop::Style);
-}
+void CommandButton::Style(int v) { if (assign(props_.style, v)) changed(Prop::Style); }
+void CommandButton::copyFrom(const CommandButton& o) { copyControl(o, props_, o.props_, {Prop::Caption, Prop::Style}); }
 
 // ---- CheckBox ----
 
 CheckBox::CheckBox(Object* container, std::string name) : Control(Kind::CheckBox, container, std::move(name)) {
     ForeColor(vbButtonText);
 }
-void CheckBox::Caption(std::string_view v) { if (assign(caption_, v)) changed(Prop::Caption); }
+void CheckBox::Caption(std::string_view v) { if (assign(props_.caption, v)) changed(Prop::Caption); }
 void CheckBox::Value(int v) {
     if (v < vbUnchecked || v > vbGrayed) throw InvalidPropertyValue(Name() + ".Value = " + std::to_string(v));
-    if (!assign(value_, v)) return;
+    if (!assign(props_.value, v)) return;
     changed(Prop::Value);
     fire(Click);
 }
-void CheckBox::Style(int v) { if (assign(style_, v)) changed(Prop::Style); }
-void CheckBox::Alignment(int v) { if (assign(alignment_, v)) changed(Prop::Style); }
+void CheckBox::Style(int v) { if (assign(props_.style, v)) changed(Prop::Style); }
+void CheckBox::Alignment(int v) { if (assign(props_.alignment, v)) changed(Prop::Style); }
 void CheckBox::copyFrom(const CheckBox& o) {
-    copyControl(o);
-    caption_ = o.caption_;
-    value_ = o.value_;
-    style_ = o.style_;
-    alignment_ = o.alignment_;
-    changed(Prop::Caption);
-    changed(Prop::Value);
-    changed(Prop::Style);
+    copyControl(o, props_, o.props_, {Prop::Caption, Prop::Value, Prop::Style});
 }
 
 // ---- OptionButton ----
@@ -230,7 +186,7 @@ OptionButton::OptionButton(Object* container, std::string name)
     : Control(Kind::OptionButton, container, std::move(name)) {
     ForeColor(vbButtonText);
 }
-void OptionButton::Caption(std::string_view v) { if (assign(caption_, v)) changed(Prop::Caption); }
+void OptionButton::Caption(std::string_view v) { if (assign(props_.caption, v)) changed(Prop::Caption); }
 void OptionButton::Value(bool v) {
     if (value_ == v) return;
     if (v)
@@ -243,73 +199,51 @@ void OptionButton::Value(bool v) {
     changed(Prop::Value);
     if (v) fire(Click);
 }
-void OptionButton::Style(int v) { if (assign(style_, v)) changed(Prop::Style); }
-void OptionButton::Alignment(int v) { if (assign(alignment_, v)) changed(Prop::Style); }
-void OptionButton::copyFrom(const OptionButton& o) {
-    copyControl(o);
-    caption_ = o.caption_;
-    style_ = o.style_;
-    alignment_ = o.alignment_;
-    changed(Prop::Caption);
-    changed(Prop::Style);
-}
+void OptionButton::Style(int v) { if (assign(props_.style, v)) changed(Prop::Style); }
+void OptionButton::Alignment(int v) { if (assign(props_.alignment, v)) changed(Prop::Style); }
+void OptionButton::copyFrom(const OptionButton& o) { copyControl(o, props_, o.props_, {Prop::Caption, Prop::Style}); }
 
 // ---- Frame ----
 
 Frame::Frame(Object* container, std::string name) : Control(Kind::Frame, container, std::move(name)) {
     ForeColor(vbButtonText);
 }
-void Frame::Caption(std::string_view v) { if (assign(caption_, v)) changed(Prop::Caption); }
-void Frame::BorderStyle(int v) { if (assign(borderStyle_, v)) changed(Prop::Style); }
-void Frame::copyFrom(const Frame& o) {
-    copyControl(o);
-    caption_ = o.caption_;
-    borderStyle_ = o.borderStyle_;
-    changed(Prop::Caption);
-    changed(Prop::Style);
-}
+void Frame::Caption(std::string_view v) { if (assign(props_.caption, v)) changed(Prop::Caption); }
+void Frame::BorderStyle(int v) { if (assign(props_.borderStyle, v)) changed(Prop::Style); }
+void Frame::copyFrom(const Frame& o) { copyControl(o, props_, o.props_, {Prop::Caption, Prop::Style}); }
 
 // ---- ScrollBar ----
 
 ScrollBar::ScrollBar(Kind kind, Object* container, std::string name) : Control(kind, container, std::move(name)) {}
 
 void ScrollBar::clampValue() {
-    int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    int v = std::clamp(value_, lo, hi);
-    if (v == value_) return;
-    value_ = v;
+    int lo = std::min(props_.min, props_.max), hi = std::max(props_.min, props_.max);
+    int v = std::clamp(props_.value, lo, hi);
+    if (v == props_.value) return;
+    props_.value = v;
     changed(Prop::Value);
     fire(Change);
 }
 void ScrollBar::Min(int v) {
-    if (!assign(min_, v)) return;
+    if (!assign(props_.min, v)) return;
     changed(Prop::Range);
     clampValue();
 }
 void ScrollBar::Max(int v) {
-    if (!assign(max_, v)) return;
+    if (!assign(props_.max, v)) return;
     changed(Prop::Range);
     clampValue();
 }
 void ScrollBar::Value(int v) {
-    if (v < std::min(min_, max_) || v > std::max(min_, max_))
+    if (v < std::min(props_.min, props_.max) || v > std::max(props_.min, props_.max))
         throw InvalidPropertyValue(Name() + ".Value = " + std::to_string(v));
-    if (!assign(value_, v)) return;
+    if (!assign(props_.value, v)) return;
     changed(Prop::Value);
     fire(Change);
 }
-void ScrollBar::SmallChange(int v) { if (assign(smallChange_, v)) changed(Prop::Range); }
-void ScrollBar::LargeChange(int v) { if (assign(largeChange_, v)) changed(Prop::Range); }
-void ScrollBar::copyFrom(const ScrollBar& o) {
-    copyControl(o);
-    min_ = o.min_;
-    max_ = o.max_;
-    value_ = o.value_;
-    smallChange_ = o.smallChange_;
-    largeChange_ = o.largeChange_;
-    changed(Prop::Range);
-    changed(Prop::Value);
-}
+void ScrollBar::SmallChange(int v) { if (assign(props_.smallChange, v)) changed(Prop::Range); }
+void ScrollBar::LargeChange(int v) { if (assign(props_.largeChange, v)) changed(Prop::Range); }
+void ScrollBar::copyFrom(const ScrollBar& o) { copyControl(o, props_, o.props_, {Prop::Range, Prop::Value}); }
 
 // ---- lists ----
 

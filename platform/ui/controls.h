@@ -2,9 +2,11 @@
 // The standard controls. A window declares them as members with the system's names:
 //   ui::TextBox txtPassword{this, "txtPassword"};
 //   ui::Label lblHint{&Frame1, "lblHint"};      // inside a frame (declared before it)
-// Setting a property that fired an event in the original fires it here too, synchronously and in
-// the same order: TextBox Change (only when the text differs), CheckBox Click on Value,
-// OptionButton Click when set true, ListBox/ComboBox Click on ListIndex, ScrollBar Change on Value.
+// Some property settings fire events, synchronously and in this order, as the programs' handlers
+// expect: TextBox Change (only when the text differs), CheckBox Click on Value, OptionButton Click
+// when set true, ListBox/ComboBox Click on ListIndex, ScrollBar Change on Value.
+// Each control type keeps the properties a new element of a control array takes over from the
+// first element in one struct (props_), so copyFrom takes them over in one assignment.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,49 +23,53 @@ namespace ui {
 class Label : public Control {
 public:
     Label(Object* container, std::string name = {});
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return props_.caption; }
     void Caption(std::string_view v);          // CR LF (or LF) breaks lines
-    int Alignment() const { return alignment_; }
+    int Alignment() const { return props_.alignment; }
     void Alignment(int v);                     // vbLeftJustify, vbRightJustify, vbCenter
-    int BackStyle() const { return backStyle_; }
+    int BackStyle() const { return props_.backStyle; }
     void BackStyle(int v);                     // vbTransparent, vbOpaque
-    int BorderStyle() const { return borderStyle_; }
+    int BorderStyle() const { return props_.borderStyle; }
     void BorderStyle(int v);                   // 0 none, 1 fixed single
-    bool AutoSize() const { return autoSize_; }
+    bool AutoSize() const { return props_.autoSize; }
     void AutoSize(bool v);                     // the label takes the size of its caption
-    bool WordWrap() const { return wordWrap_; }
+    bool WordWrap() const { return props_.wordWrap; }
     void WordWrap(bool v);                     // with AutoSize: keeps the width, grows the height
     void copyFrom(const Label& o);
 private:
     friend class Object;
     void fit();
-    std::string caption_;
-    int alignment_ = vbLeftJustify, backStyle_ = vbOpaque, borderStyle_ = 0;
-    bool autoSize_ = false, wordWrap_ = false;
+    struct Props {
+        std::string caption;
+        int alignment = vbLeftJustify, backStyle = vbOpaque, borderStyle = 0;
+        bool autoSize = false, wordWrap = false;
+    } props_;
 };
 
 class Shape : public Control {
 public:
     Shape(Object* container, std::string name = {});
-    int ShapeKind() const { return shape_; }
+    int ShapeKind() const { return props_.shape; }
     void ShapeKind(int v);                     // vbShapeRectangle, ...
-    int FillStyle() const { return fillStyle_; }
+    int FillStyle() const { return props_.fillStyle; }
     void FillStyle(int v);                     // vbFSSolid, vbFSTransparent
-    Color FillColor() const { return fillColor_; }
+    Color FillColor() const { return props_.fillColor; }
     void FillColor(Color c);
-    int BackStyle() const { return backStyle_; }
+    int BackStyle() const { return props_.backStyle; }
     void BackStyle(int v);                     // vbTransparent, vbOpaque (BackColor inside)
-    Color BorderColor() const { return borderColor_; }
+    Color BorderColor() const { return props_.borderColor; }
     void BorderColor(Color c);
-    int BorderStyle() const { return borderStyle_; }
+    int BorderStyle() const { return props_.borderStyle; }
     void BorderStyle(int v);                   // 0 transparent, 1 solid
-    int BorderWidth() const { return borderWidth_; }
+    int BorderWidth() const { return props_.borderWidth; }
     void BorderWidth(int v);                   // pixels
     void copyFrom(const Shape& o);
 private:
-    int shape_ = vbShapeRectangle, fillStyle_ = vbFSTransparent, backStyle_ = vbTransparent;
-    int borderStyle_ = 1, borderWidth_ = 1;
-    Color fillColor_ = vbBlack, borderColor_ = vbWindowText;
+    struct Props {
+        int shape = vbShapeRectangle, fillStyle = vbFSTransparent, backStyle = vbTransparent;
+        int borderStyle = 1, borderWidth = 1;
+        Color fillColor = vbBlack, borderColor = vbWindowText;
+    } props_;
 };
 
 // ---- windowed controls ----
@@ -71,21 +77,21 @@ private:
 class TextBox : public Control {
 public:
     TextBox(Object* container, std::string name = {});
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return props_.text; }
     void Text(std::string_view v);             // Change when the text differs; caret to the start
-    int MaxLength() const { return maxLength_; }
+    int MaxLength() const { return props_.maxLength; }
     void MaxLength(int v);                     // characters the user may type; 0 = no limit
-    bool MultiLine() const { return multiLine_; }
+    bool MultiLine() const { return props_.multiLine; }
     void MultiLine(bool v);
-    int ScrollBars() const { return scrollBars_; }
+    int ScrollBars() const { return props_.scrollBars; }
     void ScrollBars(int v);
-    bool Locked() const { return locked_; }
+    bool Locked() const { return props_.locked; }
     void Locked(bool v);                       // the user cannot change the text
-    const std::string& PasswordChar() const { return passwordChar_; }
+    const std::string& PasswordChar() const { return props_.passwordChar; }
     void PasswordChar(std::string_view v);     // shown for every character; empty = the text
-    int Alignment() const { return alignment_; }
+    int Alignment() const { return props_.alignment; }
     void Alignment(int v);
-    int BorderStyle() const { return borderStyle_; }
+    int BorderStyle() const { return props_.borderStyle; }
     void BorderStyle(int v);
     // Selection in characters.
     int SelStart() const { return selStart_; }
@@ -99,48 +105,54 @@ public:
     void copyFrom(const TextBox& o);
 private:
     friend struct Runtime;
-    std::string text_, passwordChar_;
-    int maxLength_ = 0, scrollBars_ = vbSBNone, alignment_ = vbLeftJustify, borderStyle_ = 1;
-    bool multiLine_ = false, locked_ = false;
-    int selStart_ = 0, selLength_ = 0;
+    struct Props {
+        std::string text, passwordChar;
+        int maxLength = 0, scrollBars = vbSBNone, alignment = vbLeftJustify, borderStyle = 1;
+        bool multiLine = false, locked = false;
+    } props_;
+    int selStart_ = 0, selLength_ = 0;   // not taken over: a new element starts with the caret at 0
 };
 
 class CommandButton : public Control {
 public:
     CommandButton(Object* container, std::string name = {});
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return props_.caption; }
     void Caption(std::string_view v);
     bool Default() const { return default_; }
     void Default(bool v);                      // Enter on the form clicks it (one per form)
     bool Cancel() const { return cancel_; }
     void Cancel(bool v);                       // Esc on the form clicks it (one per form)
-    int Style() const { return style_; }
+    int Style() const { return props_.style; }
     void Style(int v);                         // vbButtonGraphical shows BackColor
     void copyFrom(const CommandButton& o);
 private:
     // Sets the Default or Cancel flag; set, it is taken from the form's other buttons.
     void setOnePerForm(bool CommandButton::*flag, bool v);
-    std::string caption_;
-    bool default_ = false, cancel_ = false;
-    int style_ = vbButtonStandard;
+    struct Props {
+        std::string caption;
+        int style = vbButtonStandard;
+    } props_;
+    bool default_ = false, cancel_ = false;   // not taken over: one button of a form each
 };
 
 class CheckBox : public Control {
 public:
     CheckBox(Object* container, std::string name = {});
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return props_.caption; }
     void Caption(std::string_view v);
-    int Value() const { return value_; }
+    int Value() const { return props_.value; }
     void Value(int v);                         // vbUnchecked, vbChecked, vbGrayed (else
                                                // InvalidPropertyValue); Click when it changes
-    int Style() const { return style_; }
+    int Style() const { return props_.style; }
     void Style(int v);
-    int Alignment() const { return alignment_; }
+    int Alignment() const { return props_.alignment; }
     void Alignment(int v);
     void copyFrom(const CheckBox& o);
 private:
-    std::string caption_;
-    int value_ = vbUnchecked, style_ = vbButtonStandard, alignment_ = vbLeftJustify;
+    struct Props {
+        std::string caption;
+        int value = vbUnchecked, style = vbButtonStandard, alignment = vbLeftJustify;
+    } props_;
 };
 
 // Option buttons form one group per container: setting one true sets the others of its container
@@ -148,19 +160,21 @@ private:
 class OptionButton : public Control {
 public:
     OptionButton(Object* container, std::string name = {});
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return props_.caption; }
     void Caption(std::string_view v);
     bool Value() const { return value_; }
     void Value(bool v);                        // Click when it becomes true
-    int Style() const { return style_; }
+    int Style() const { return props_.style; }
     void Style(int v);                         // vbButtonGraphical: a toggle button
-    int Alignment() const { return alignment_; }
+    int Alignment() const { return props_.alignment; }
     void Alignment(int v);
     void copyFrom(const OptionButton& o);
 private:
-    std::string caption_;
-    bool value_ = false;
-    int style_ = vbButtonStandard, alignment_ = vbLeftJustify;
+    struct Props {
+        std::string caption;
+        int style = vbButtonStandard, alignment = vbLeftJustify;
+    } props_;
+    bool value_ = false;   // not taken over: one button of a group is set
 };
 
 // A container that clips its content; its Left and Top may be negative (a canvas scrolled inside
@@ -168,29 +182,31 @@ private:
 class Frame : public Control {
 public:
     Frame(Object* container, std::string name = {});
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return props_.caption; }
     void Caption(std::string_view v);
-    int BorderStyle() const { return borderStyle_; }
+    int BorderStyle() const { return props_.borderStyle; }
     void BorderStyle(int v);                   // 0 none, 1 fixed single (with the caption)
     void copyFrom(const Frame& o);
 private:
-    std::string caption_;
-    int borderStyle_ = 1;
+    struct Props {
+        std::string caption;
+        int borderStyle = 1;
+    } props_;
 };
 
 // HScrollBar and VScrollBar. Values are 32-bit.
 class ScrollBar : public Control {
 public:
     ScrollBar(Kind kind, Object* container, std::string name);
-    int Min() const { return min_; }
+    int Min() const { return props_.min; }
     void Min(int v);                           // the value moves into the new range (Change)
-    int Max() const { return max_; }
+    int Max() const { return props_.max; }
     void Max(int v);
-    int Value() const { return value_; }
+    int Value() const { return props_.value; }
     void Value(int v);                         // InvalidPropertyValue outside Min..Max; Change when it differs
-    int SmallChange() const { return smallChange_; }
+    int SmallChange() const { return props_.smallChange; }
     void SmallChange(int v);
-    int LargeChange() const { return largeChange_; }
+    int LargeChange() const { return props_.largeChange; }
     void LargeChange(int v);
     Handler Change;
     Handler Scroll;                            // while the user drags the thumb
@@ -198,7 +214,9 @@ public:
 private:
     friend struct Runtime;
     void clampValue();
-    int min_ = 0, max_ = 32767, value_ = 0, smallChange_ = 1, largeChange_ = 1;
+    struct Props {
+        int min = 0, max = 32767, value = 0, smallChange = 1, largeChange = 1;
+    } props_;
 };
 class HScrollBar : public ScrollBar {
 public:
@@ -326,33 +344,33 @@ public:
     // Inner size in twips (the box without its border).
     double ScaleWidth() const;
     double ScaleHeight() const;
-    int BorderStyle() const { return borderStyle_; }
+    int BorderStyle() const { return props_.borderStyle; }
     void BorderStyle(int v);                   // 0 none, 1 fixed single (2 px border, as a 3D box)
-    bool AutoRedraw() const { return autoRedraw_; }
+    bool AutoRedraw() const { return props_.autoRedraw; }
     void AutoRedraw(bool v);
-    int DrawMode() const { return drawMode_; }
+    int DrawMode() const { return props_.drawMode; }
     void DrawMode(int v);                      // vbCopyPen, vbNotXorPen, vbXorPen, vbInvert, ...
     double CurrentX() const { return currentX_; }
     void CurrentX(double v) { currentX_ = v; }
     double CurrentY() const { return currentY_; }
     void CurrentY(double v) { currentY_ = v; }
-    bool FontTransparent() const { return fontTransparent_; }
-    void FontTransparent(bool v) { fontTransparent_ = v; }
+    bool FontTransparent() const { return props_.fontTransparent; }
+    void FontTransparent(bool v) { props_.fontTransparent = v; }
     // The pen: its width in pixels (1 and more; round ends) and its style (vbSolid, vbDash, vbDot,
     // vbDashDot, vbDashDotDot at width 1, vbInvisible draws no line; wider pens draw solid).
-    int DrawWidth() const { return drawWidth_; }
+    int DrawWidth() const { return props_.drawWidth; }
     void DrawWidth(int v);                     // 1..32767 (else InvalidPropertyValue)
-    int DrawStyle() const { return drawStyle_; }
+    int DrawStyle() const { return props_.drawStyle; }
     void DrawStyle(int v);                     // vbSolid .. vbInsideSolid (else InvalidPropertyValue)
     // The inside of circles and of boxes drawn with B: vbFSTransparent (none) or vbFSSolid in
     // FillColor.
-    int FillStyle() const { return fillStyle_; }
+    int FillStyle() const { return props_.fillStyle; }
     void FillStyle(int v);
-    Color FillColor() const { return fillColor_; }
-    void FillColor(Color c) { fillColor_ = c; }
+    Color FillColor() const { return props_.fillColor; }
+    void FillColor(Color c) { props_.fillColor = c; }
     // The background picture, shown at the top left on BackColor: assigning one (or an empty
     // picture) erases what was drawn; Cls clears to it.
-    const ui::Picture& Picture() const { return picture_; }
+    const ui::Picture& Picture() const { return props_.picture; }
     void Picture(const ui::Picture& p);
     // What the box shows now, as a picture (to keep a drawing: pic.Picture(pic.Image())).
     ui::Picture Image() const { return ui::Picture(image_); }
@@ -385,10 +403,14 @@ private:
     void drawn();
     Color pen(std::int64_t color) const;
     ui::Image image_;
-    ui::Picture picture_;
-    int borderStyle_ = 1, drawMode_ = vbCopyPen, drawWidth_ = 1, drawStyle_ = vbSolid, fillStyle_ = vbFSTransparent;
-    Color fillColor_ = vbBlack;
-    bool autoRedraw_ = false, fontTransparent_ = true, pending_ = false;
+    struct Props {
+        int borderStyle = 1, drawMode = vbCopyPen, drawWidth = 1, drawStyle = vbSolid, fillStyle = vbFSTransparent;
+        Color fillColor = vbBlack;
+        bool autoRedraw = false, fontTransparent = true;
+        ui::Picture picture;
+    } props_;
+    // Not taken over: a new element starts with a blank image and the pen at the top left.
+    bool pending_ = false;
     double currentX_ = 0, currentY_ = 0;
 };
 

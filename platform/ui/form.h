@@ -182,7 +182,7 @@ int RunProgram(const std::function<void()>& start);
 // True once End was called or the last form was unloaded.
 bool ProgramEnded();
 
-// ---- a form held by its class, as the classic implicit form instance ----
+// ---- a form held by its class: one instance, made when first used and made afresh after an unload ----
 namespace detail {
 // Deletes a form when no code of it is running any more.
 void Retire(std::unique_ptr<Form> f);

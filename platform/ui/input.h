@@ -3,7 +3,7 @@
 // the headless test driver (ui::test::Session) calls the same functions. Each entry point:
 //   - ignores input to a form that cannot take it (not loaded or hidden, disabled, or below a
 //     modal form) and to hidden or disabled controls, returning false;
-//   - fires the program's events in their original order;
+//   - fires the program's events in the order the handlers rely on, the same for every backend;
 //   - catches ui::EndProgram (End called by a handler), so no exception reaches the backend;
 //   - returns true when the input was taken.
 // Coordinates are twips relative to the inner top left corner of the object given.

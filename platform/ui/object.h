@@ -2,6 +2,7 @@
 // The common base of forms and controls: geometry, visibility, colours, font, the handlers of the
 // mouse events, the children of a container and the slot a backend keeps its native peer in.
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ using KeyPressHandler = std::function<void(int& KeyAscii)>;   // set KeyAscii to
 using KeyHandler = std::function<void(int& KeyCode, int Shift)>;
 
 // A property set to a value it cannot take (a list index past the list, a scroll value outside
-// its range, a check box value other than 0, 1, 2): error 380, as the classic runtime raises it.
+// its range, a check box value other than 0, 1, 2): error 380, the invalid-property-value error.
 // The property keeps its value.
 class InvalidPropertyValue : public std::runtime_error {
 public:
@@ -184,6 +185,15 @@ protected:
     void copyControl(const Control& o);
     // Moves the control right behind a sibling in its container's order (menus: the menu order).
     void placeAfter(const Control& sibling);
+    // Control arrays: a loaded element takes over the appearance of `o` and the properties of its
+    // type (`from`: the Props struct each control type keeps them in), then the backend hears of
+    // `changes`.
+    template <class Props>
+    void copyControl(const Control& o, Props& props, const Props& from, std::initializer_list<Prop> changes) {
+        copyControl(o);
+        props = from;
+        for (Prop p : changes) changed(p);
+    }
 
 private:
     friend struct Runtime;

@@ -18,8 +18,8 @@ PictureBox::PictureBox(Object* container, std::string name) : Control(Kind::Pict
     ForeColor(vbButtonText);
 }
 
-double PictureBox::ScaleWidth() const { return std::max(0.0, Width() - (borderStyle_ ? 4 * TwipsPerPixel : 0)); }
-double PictureBox::ScaleHeight() const { return std::max(0.0, Height() - (borderStyle_ ? 4 * TwipsPerPixel : 0)); }
+double PictureBox::ScaleWidth() const { return std::max(0.0, Width() - (props_.borderStyle ? 4 * TwipsPerPixel : 0)); }
+double PictureBox::ScaleHeight() const { return std::max(0.0, Height() - (props_.borderStyle ? 4 * TwipsPerPixel : 0)); }
 
 void PictureBox::resizeImage() {
     int w = static_cast<int>(std::lround(ScaleWidth() / TwipsPerPixel));
@@ -35,21 +35,21 @@ void PictureBox::Move(double left, double top, double width, double height) {
 }
 
 void PictureBox::BorderStyle(int v) {
-    if (borderStyle_ == v) return;
-    borderStyle_ = v;
+    if (props_.borderStyle == v) return;
+    props_.borderStyle = v;
     changed(Prop::Style);
     resizeImage();
 }
 
 void PictureBox::AutoRedraw(bool v) {
-    autoRedraw_ = v;
+    props_.autoRedraw = v;
     if (!v && pending_) Refresh();
 }
 
-void PictureBox::DrawMode(int v) { drawMode_ = v; }
+void PictureBox::DrawMode(int v) { props_.drawMode = v; }
 
 void PictureBox::drawn() {
-    if (!autoRedraw_) {
+    if (!props_.autoRedraw) {
         changed(Prop::Image);
         return;
     }
@@ -66,21 +66,21 @@ void PictureBox::Refresh() {
 
 void PictureBox::DrawWidth(int v) {
     if (v < 1 || v > 32767) throw InvalidPropertyValue(Name() + ".DrawWidth = " + std::to_string(v));
-    drawWidth_ = v;
+    props_.drawWidth = v;
 }
 
 void PictureBox::DrawStyle(int v) {
     if (v < vbSolid || v > vbInsideSolid) throw InvalidPropertyValue(Name() + ".DrawStyle = " + std::to_string(v));
-    drawStyle_ = v;
+    props_.drawStyle = v;
 }
 
 void PictureBox::FillStyle(int v) {
     if (v < 0 || v > 7) throw InvalidPropertyValue(Name() + ".FillStyle = " + std::to_string(v));
-    fillStyle_ = v;
+    props_.fillStyle = v;
 }
 
 void PictureBox::Picture(const ui::Picture& p) {
-    picture_ = p;
+    props_.picture = p;
     double x = currentX_, y = currentY_;
     Cls();
     currentX_ = x;
@@ -90,7 +90,7 @@ void PictureBox::Picture(const ui::Picture& p) {
 void PictureBox::Cls() {
     resizeImage();
     image_.fill(ResolveColor(BackColor()));
-    if (!picture_.empty()) image_.blit(0, 0, picture_.image());
+    if (!props_.picture.empty()) image_.blit(0, 0, props_.picture.image());
     currentX_ = currentY_ = 0;
     drawn();
 }
@@ -103,16 +103,16 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::int64_t c
     resizeImage();
     Color c = pen(color);
     if ((flags & BF) == BF) {
-        image_.fillRect(px(x1), px(y1), px(x2), px(y2), c, drawMode_);
+        image_.fillRect(px(x1), px(y1), px(x2), px(y2), c, props_.drawMode);
     } else if (flags & B) {
-        if (fillStyle_ == vbFSSolid) {
+        if (props_.fillStyle == vbFSSolid) {
             int l = std::min(px(x1), px(x2)), r = std::max(px(x1), px(x2));
             int t = std::min(px(y1), px(y2)), b = std::max(px(y1), px(y2));
-            if (r - l >= 2 && b - t >= 2) image_.fillRect(l + 1, t + 1, r - 1, b - 1, ResolveColor(fillColor_), drawMode_);
+            if (r - l >= 2 && b - t >= 2) image_.fillRect(l + 1, t + 1, r - 1, b - 1, ResolveColor(props_.fillColor), props_.drawMode);
         }
-        image_.strokeRect(px(x1), px(y1), px(x2), px(y2), drawWidth_, drawStyle_, c, drawMode_);
+        image_.strokeRect(px(x1), px(y1), px(x2), px(y2), props_.drawWidth, props_.drawStyle, c, props_.drawMode);
     } else {
-        image_.strokeLine(px(x1), px(y1), px(x2), px(y2), drawWidth_, drawStyle_, c, drawMode_);
+        image_.strokeLine(px(x1), px(y1), px(x2), px(y2), props_.drawWidth, props_.drawStyle, c, props_.drawMode);
     }
     currentX_ = x2;
     currentY_ = y2;
@@ -123,8 +123,8 @@ void PictureBox::Circle(double x, double y, double radius, std::int64_t color) {
     resizeImage();
     int r = static_cast<int>(std::lround(std::abs(radius) / TwipsPerPixel));
     std::optional<Color> fill;
-    if (fillStyle_ == vbFSSolid) fill = ResolveColor(fillColor_);
-    image_.ellipse(px(x), px(y), r, r, fill, drawWidth_, drawStyle_, pen(color), drawMode_);
+    if (props_.fillStyle == vbFSSolid) fill = ResolveColor(props_.fillColor);
+    image_.ellipse(px(x), px(y), r, r, fill, props_.drawWidth, props_.drawStyle, pen(color), props_.drawMode);
     currentX_ = x;
     currentY_ = y;
     drawn();
@@ -132,7 +132,7 @@ void PictureBox::Circle(double x, double y, double radius, std::int64_t color) {
 
 void PictureBox::PSet(double x, double y, std::int64_t color) {
     resizeImage();
-    image_.strokeLine(px(x), px(y), px(x), px(y), drawWidth_, vbSolid, pen(color), drawMode_);
+    image_.strokeLine(px(x), px(y), px(x), px(y), props_.drawWidth, vbSolid, pen(color), props_.drawMode);
     currentX_ = x;
     currentY_ = y;
     drawn();
@@ -153,7 +153,7 @@ void PictureBox::Print(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         TextExtent e = backend().measureText(Font(), line.empty() ? std::string_view(" ") : line);
         if (!line.empty()) {
-            if (!fontTransparent_)
+            if (!props_.fontTransparent)
                 image_.fillRect(px(currentX_), px(currentY_), px(currentX_ + e.width) - 1,
                                 px(currentY_ + e.height) - 1, ResolveColor(BackColor()), vbCopyPen);
             image_.drawMask(px(currentX_), px(currentY_), backend().renderText(Font(), line), ink);
@@ -172,20 +172,11 @@ double PictureBox::TextHeight(std::string_view text) const {
 }
 
 void PictureBox::copyFrom(const PictureBox& o) {
-    copyControl(o);
-    borderStyle_ = o.borderStyle_;
-    drawMode_ = o.drawMode_;
-    autoRedraw_ = o.autoRedraw_;
-    fontTransparent_ = o.fontTransparent_;
-    drawWidth_ = o.drawWidth_;
-    drawStyle_ = o.drawStyle_;
-    fillStyle_ = o.fillStyle_;
-    fillColor_ = o.fillColor_;
-    picture_ = o.picture_;
+    copyControl(o, props_, o.props_, {});
     image_ = ui::Image();
     resizeImage();
     image_.fill(ResolveColor(BackColor()));
-    if (!picture_.empty()) image_.blit(0, 0, picture_.image());
+    if (!props_.picture.empty()) image_.blit(0, 0, props_.picture.image());
     changed(Prop::Style);
 }
 

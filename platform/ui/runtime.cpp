@@ -485,8 +485,8 @@ void Runtime::setFocus(Control& c) {
 // ---- model internals ----
 
 void Runtime::setText(TextBox& t, std::string text, int selStart, int selLength, bool notify) {
-    t.text_ = std::move(text);
-    int n = utf8::length(t.text_);
+    t.props_.text = std::move(text);
+    int n = utf8::length(t.props_.text);
     t.selStart_ = std::clamp(selStart, 0, n);
     t.selLength_ = std::clamp(selLength, 0, n - t.selStart_);
     if (notify) t.changed(Prop::Text);

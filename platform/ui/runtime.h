@@ -111,7 +111,7 @@ struct Runtime {
     // ---- model internals ----
     static void setText(TextBox& t, std::string text, int selStart, int selLength, bool notify);
     static void setRectQuiet(Object& o, const Rect& r) { o.rect_ = r; }
-    static void setScrollValue(ScrollBar& b, int v) { b.value_ = v; }
+    static void setScrollValue(ScrollBar& b, int v) { b.props_.value = v; }
     static void setWindowState(Form& f, int v) { f.windowState_ = v; }
     // A multi-select list's selection and focus as the user left them; true when it changed.
     static bool setListSelection(ListBox& list, const std::vector<int>& selected, int focused);

@@ -21,7 +21,7 @@ namespace ui {
 
 Color ResolveColor(Color c) {
     if ((c & 0xFF000000u) != 0x80000000u) return c & 0xFFFFFF;
-    // The classic desktop scheme.
+    // The system colours by index: the grey desktop scheme the programs' colours are chosen against.
     static constexpr Color table[] = {
         RGB(212, 208, 200), RGB(58, 110, 165),  RGB(10, 36, 106),   RGB(128, 128, 128), RGB(212, 208, 200),
         RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(255, 255, 255),

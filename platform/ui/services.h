@@ -64,7 +64,8 @@ struct OpenFileRequest {
 // The chosen file's full path; nullopt when the user cancelled. The dialog may change the current
 // folder while the user browses (callers that rely on it restore it).
 std::optional<std::string> ShowOpenFileDialog(const OpenFileRequest& request);
-// Splits the classic filter text "desc\0pattern\0desc\0pattern\0" into pairs.
+// Splits a filter text of description and pattern pairs, each ended by NUL
+// ("desc\0pattern\0desc\0pattern\0"), into pairs.
 std::vector<std::pair<std::string, std::string>> ParseFilter(std::string_view filter);
 
 // The colour dialog.

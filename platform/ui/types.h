@@ -20,7 +20,7 @@ inline constexpr Color vbScrollBars = 0x80000000, vbDesktop = 0x80000001, vbActi
                        vbButtonFace = 0x8000000F, vbButtonShadow = 0x80000010, vbGrayText = 0x80000011,
                        vbButtonText = 0x80000012, vbHighlight = 0x8000000D, vbHighlightText = 0x8000000E,
                        vbInfoText = 0x80000017, vbInfoBackground = 0x80000018;
-// A system colour as its 0x00BBGGRR value (the classic desktop scheme); other colours unchanged.
+// A system colour as its 0x00BBGGRR value in the grey desktop scheme; other colours unchanged.
 Color ResolveColor(Color c);
 inline constexpr std::uint8_t Red(Color c) { return c & 0xFF; }
 inline constexpr std::uint8_t Green(Color c) { return (c >> 8) & 0xFF; }

@@ -1,10 +1,10 @@
 #include "shared/helpers/filehelpers.h"
 
 #include <chrono>
-#include <exception>
 #include <thread>
 
 #include "platform/core/services.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 
@@ -15,7 +15,7 @@ bool FilWriChk(int retries, std::string_view path) {
         try {
             os::TestOpenForWrite(path);
             return true;
-        } catch (const std::exception&) {
+        } catch (const os::IoError&) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -25,7 +25,7 @@ bool FilWriChk(int retries, std::string_view path) {
 void DeleteFileQuietly(std::string_view path) {
     try {
         os::DeleteFile(path);
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
     }
 }
 
@@ -65,7 +65,7 @@ bool WriteScrambledText(std::string_view text, std::string_view path) {
     try {
         os::WriteAllBytesAtomic(path, Scramble(text::Cp932Encode(text)));
         return true;
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }
@@ -74,7 +74,7 @@ std::optional<std::string> ReadScrambledText(std::string_view path) {
     try {
         if (!os::FileExists(path)) return std::nullopt;
         return text::Cp932Decode(Scramble(os::ReadAllBytes(path)));
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
         return std::nullopt;
     }
 }
@@ -101,7 +101,7 @@ bool SearchDirSub(std::string_view folder, std::string_view pattern, int recurse
             }
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }
@@ -115,7 +115,7 @@ bool SearchDirFiles(std::string_view folder, std::string_view pattern, SearchLis
             list.AddItem(fullPaths == -1 ? Join(folder, e.name) : e.name);
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }

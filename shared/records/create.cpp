@@ -1,9 +1,8 @@
 #include "shared/records/create.h"
 
-#include <exception>
 #include <string>
 
-#include "platform/core/msgbox.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
 #include "shared/records/defaults.h"
@@ -18,22 +17,34 @@ constexpr double kJanuary1st2000 = 36526.0;
 void DeleteQuietly(std::string_view path) {
     try {
         os::DeleteFile(path);
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
     }
 }
 
-// Writes the same record as records 1 to count, record by record, without truncating the file.
-// A failure is reported; true when every record was written.
-template <class R>
-bool WriteRecords(const std::string& path, int count, const R& record) {
+// A file the creators could not write.
+StoreReport ClearFailure(std::string path) {
+    StoreReport r;
+    r.fail(StoreNotice::ClearFailed, std::move(path));
+    return r;
+}
+
+// Writes the records made by `recordOf(n)` as records 1 to count, record by record, without
+// truncating the file. ok: every record was written.
+template <class R, class RecordOf>
+StoreReport WriteRecordsOf(const std::string& path, int count, RecordOf recordOf) {
     try {
         RecordFileOf<R> file(path);
-        for (int n = 1; n <= count; ++n) file.write(n, record);
-        return true;
-    } catch (const std::exception&) {
-        ShowClearFailure(path);
-        return false;
+        for (int n = 1; n <= count; ++n) file.write(n, recordOf(n));
+        return {};
+    } catch (const os::IoError&) {
+        return ClearFailure(path);
     }
+}
+
+// Writes the same record as records 1 to count.
+template <class R>
+StoreReport WriteRecords(const std::string& path, int count, const R& record) {
+    return WriteRecordsOf<R>(path, count, [&](int) -> const R& { return record; });
 }
 
 // The settings record as the initialise-all command sets it before running the upgrade chain.
@@ -182,93 +193,66 @@ CalenRecord BlankCalenRecord() {
     return c;
 }
 
-void ShowClearFailure(std::string_view path) {
-    core::MsgBox("クリアに失敗しました\r\n\r\n" + std::string(path), core::vbOKOnly | core::vbCritical, "書き込みエラー");
-}
-
-bool KinmuFileMake(std::string_view folder) {
+StoreReport KinmuFileMake(std::string_view folder) {
     std::string path = FileIn(folder, KinmuFile);
-    if (os::FileExists(path)) return true;
-    try {
-        RecordFileOf<KinmuRecord> file(path);
-        for (int n = 1; n <= 40; ++n) file.write(n, BlankKinmuRecord(n));
-        return true;
-    } catch (const std::exception&) {
-        ShowClearFailure(path);
-        return false;
-    }
+    if (os::FileExists(path)) return {};
+    return WriteRecordsOf<KinmuRecord>(path, 40, BlankKinmuRecord);
 }
 
-bool ToubanFileMake(std::string_view path) {
+StoreReport ToubanFileMake(std::string_view path) {
     std::string p = text::Trim(path);
-    if (os::FileExists(p)) return true;
+    if (os::FileExists(p)) return {};
     return WriteRecords(p, 2, BlankToubanRecord());
 }
 
-bool KanriFileClear(std::string_view folder) { return WriteRecords(FileIn(folder, KanriFile), 100, BlankKanriRecord()); }
+StoreReport KanriFileClear(std::string_view folder) {
+    return WriteRecords(FileIn(folder, KanriFile), 100, BlankKanriRecord());
+}
 
-bool CalenFileClear(std::string_view folder) { return WriteRecords(FileIn(folder, CalenFile), 12, BlankCalenRecord()); }
+StoreReport CalenFileClear(std::string_view folder) {
+    return WriteRecords(FileIn(folder, CalenFile), 12, BlankCalenRecord());
+}
 
-bool InitialiseAllData(AlldataStore& store, const core::Clock& clock, const std::function<void()>& reloadLayout) {
+StoreReport InitialiseAllData(AlldataStore& store, const core::Clock& clock) {
     const std::string& folder = store.folder;
-    bool ok = true;
+    StoreReport report;
 
     // The settings record: initial values, then the whole chain from version 0, which saves it.
     // The record is rebuilt here, so an earlier failed load no longer holds it back.
     SetInitialSettings(store.record);
     store.record.VersionMajor = store.record.VersionMinor = store.record.VersionRevision = 0;
     store.loadFailed = false;
-    store.fileFailures = 0;
-    if (AlldataUpgrade(store) != UpgradeResult::Saved || store.fileFailures > 0) ok = false;
+    const UpgradeOutcome upgrade = AlldataUpgrade(store);
+    report.add(upgrade.report);
+    if (upgrade.result != UpgradeResult::Saved) report.ok = false;
 
     // Files of every seat, overwritten record by record: records beyond those written stay.
-    {
-        std::string path = FileIn(folder, ZasekiFile);
-        try {
-            RecordFileOf<ZasekiRecord> file(path);
-            for (int n = 1; n <= 300; ++n) file.write(n, BlankZasekiRecord(n));
-        } catch (const std::exception&) {
-            ShowClearFailure(path);
-            ok = false;
-        }
-    }
-    ok &= WriteRecords(FileIn(folder, TukiFile), 300, BlankTukiRecord());
+    report.add(WriteRecordsOf<ZasekiRecord>(FileIn(folder, ZasekiFile), 300, BlankZasekiRecord));
+    report.add(WriteRecords(FileIn(folder, TukiFile), 300, BlankTukiRecord()));
     const double now = clock.Now();
-    ok &= WriteRecords(FileIn(folder, NendataFile), 300, BlankNendataRecord(now));
-    ok &= WriteRecords(FileIn(folder, TimguFile), 348, BlankTimRecord());
-    ok &= WriteRecords(FileIn(folder, TimkiFile), 348, BlankTimRecord());
-    ok &= WriteRecords(FileIn(folder, GrpguFile), 300, BlankGrpRecord(now));
-    ok &= WriteRecords(FileIn(folder, GrpkiFile), 300, BlankGrpRecord(now));
+    report.add(WriteRecords(FileIn(folder, NendataFile), 300, BlankNendataRecord(now)));
+    report.add(WriteRecords(FileIn(folder, TimguFile), 348, BlankTimRecord()));
+    report.add(WriteRecords(FileIn(folder, TimkiFile), 348, BlankTimRecord()));
+    report.add(WriteRecords(FileIn(folder, GrpguFile), 300, BlankGrpRecord(now)));
+    report.add(WriteRecords(FileIn(folder, GrpkiFile), 300, BlankGrpRecord(now)));
 
     // The rota and duty-pattern files are made afresh. One that cannot be deleted would be kept
     // with its old content by the creator, so it counts as failed.
+    auto makeAfresh = [&](const std::string& path, auto make) {
+        DeleteQuietly(path);
+        report.add(os::FileExists(path) ? ClearFailure(path) : make());
+    };
     for (std::string_view name : ToubanFiles) {
-        std::string path = FileIn(folder, name);
-        DeleteQuietly(path);
-        if (os::FileExists(path)) {
-            ShowClearFailure(path);
-            ok = false;
-        } else {
-            ok &= ToubanFileMake(path);
-        }
+        const std::string path = FileIn(folder, name);
+        makeAfresh(path, [&] { return ToubanFileMake(path); });
     }
-    {
-        std::string path = FileIn(folder, KinmuFile);
-        DeleteQuietly(path);
-        if (os::FileExists(path)) {
-            ShowClearFailure(path);
-            ok = false;
-        } else {
-            ok &= KinmuFileMake(folder);
-        }
-    }
+    makeAfresh(FileIn(folder, KinmuFile), [&] { return KinmuFileMake(folder); });
 
-    ok &= KanriFileClear(folder);
-    ok &= CalenFileClear(folder);
+    report.add(KanriFileClear(folder));
+    report.add(CalenFileClear(folder));
 
-    if (reloadLayout) reloadLayout();
-    if (ok) core::MsgBox("全てクリアしました", core::vbOKOnly | core::vbInformation, "完了");
-    return ok;
+    if (report.ok) report.note(StoreNotice::AllCleared);
+    return report;
 }
 
 }  // namespace records

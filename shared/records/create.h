@@ -1,12 +1,13 @@
 #pragma once
 // Creating the data store: the blank records of a fresh store, the creators of the rota, duty-pattern,
 // loan and calendar files, and the initialise-all command's rebuild of every shared file.
-// Every file lies in the administrator program's own folder.
-#include <functional>
+// Every file lies in the administrator program's own folder. The procedures show nothing: a file
+// they could not write is reported as ClearFailed in the StoreReport they return.
 #include <string_view>
 
 #include "platform/core/clock.h"
 #include "shared/records/alldata.h"
+#include "shared/records/messages.h"
 #include "shared/records/roster.h"
 #include "shared/records/store.h"
 #include "shared/records/zaseki.h"
@@ -30,34 +31,29 @@ ToubanRecord BlankToubanRecord();             // names blank, every set date 1 J
 KanriRecord BlankKanriRecord();               // Borrower full-width blanks, the other texts blanks
 CalenRecord BlankCalenRecord();               // texts blank, times 0
 
-// The message of a file the creators could not write: "クリアに失敗しました", a blank line and the
-// file's full path, title "書き込みエラー", critical icon.
-void ShowClearFailure(std::string_view path);
-
 // Creates Kinmu.tmp with 40 blank duty patterns when it is missing; does nothing when it exists.
-// A failure is reported with ShowClearFailure. True when the file exists afterwards as made.
-bool KinmuFileMake(std::string_view folder);
+// ok: the file exists afterwards as made.
+StoreReport KinmuFileMake(std::string_view folder);
 
 // Creates the rota file at the path (trimmed of blanks) with two blank records when it is missing;
-// does nothing when it exists. A failure is reported with ShowClearFailure. True unless it failed.
-bool ToubanFileMake(std::string_view path);
+// does nothing when it exists. ok: it did not fail.
+StoreReport ToubanFileMake(std::string_view path);
 
 // Writes 100 blank loan records into Kanri.tmp (created when missing; records after 100 are kept).
-// A failure is reported with ShowClearFailure. True when written.
-bool KanriFileClear(std::string_view folder);
+// ok: written.
+StoreReport KanriFileClear(std::string_view folder);
 
 // Writes 12 blank calendar records into Calen.tmp (created when missing; records after 12 are kept).
-// A failure is reported with ShowClearFailure. True when written.
-bool CalenFileClear(std::string_view folder);
+// ok: written.
+StoreReport CalenFileClear(std::string_view folder);
 
 // The initialise-all command after its two questions: sets the in-memory settings record to the
 // initial values, runs the whole upgrade chain from version 0 (which saves it), rewrites Zaseki.tmp,
 // Tuki.tmp, Nendata.tmp, Timgu.tmp, Timki.tmp, Grpgu.tmp and Grpki.tmp record by record (records
-// beyond those written stay), makes the six rota files and Kinmu.tmp afresh, clears Kanri.tmp and
-// Calen.tmp, then calls `reloadLayout` (the main window's reload of the layout) when given.
-// A file that fails is reported with ShowClearFailure and the others are still made. Only when every
-// file was written does it show "全てクリアしました" ("完了"). True when everything was written.
-bool InitialiseAllData(AlldataStore& store, const core::Clock& clock = core::clock(),
-                       const std::function<void()>& reloadLayout = {});
+// beyond those written stay), makes the six rota files and Kinmu.tmp afresh, and clears Kanri.tmp
+// and Calen.tmp. A file that fails is reported (ClearFailed, or the chain's own notices) and the
+// others are still made. Only when every file was written does the report end with AllCleared.
+// ok: everything was written.
+StoreReport InitialiseAllData(AlldataStore& store, const core::Clock& clock = core::clock());
 
 }  // namespace records

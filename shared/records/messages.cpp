@@ -16,4 +16,35 @@ void ShowWriteFailure(int number, std::string_view description) {
 
 void ShowWriteFailure(const os::IoError& error) { ShowWriteFailure(error.number(), error.description()); }
 
+namespace {
+
+struct NoticeMessage {
+    std::string prompt;
+    int style;
+    const char* title;
+};
+
+NoticeMessage MessageOf(const StoreReport::Entry& e) {
+    constexpr int Critical = core::vbOKOnly | core::vbCritical;
+    switch (e.notice) {
+    case StoreNotice::LoadFailed: return {"読み込みに失敗しました", Critical, "保存失敗"};
+    case StoreNotice::SaveFailed: return {"保存に失敗しました", Critical, "保存失敗"};
+    case StoreNotice::ClearFailed: return {"クリアに失敗しました\r\n\r\n" + e.path, Critical, "書き込みエラー"};
+    case StoreNotice::WriteFailed:
+        return {"ファイルの書き込みに失敗しました\r\n" + e.path, core::vbOKOnly | core::vbExclamation, "書き込みエラー"};
+    case StoreNotice::AllCleared: break;
+    }
+    return {"全てクリアしました", core::vbOKOnly | core::vbInformation, "完了"};
+}
+
+}  // namespace
+
+bool ShowStoreReport(const StoreReport& report) {
+    for (const StoreReport::Entry& e : report.entries) {
+        const NoticeMessage m = MessageOf(e);
+        core::MsgBox(m.prompt, m.style, m.title);
+    }
+    return report.ok;
+}
+
 }  // namespace records

@@ -1,10 +1,9 @@
 #include "shared/records/store.h"
 
-#include <exception>
 #include <string>
 #include <vector>
 
-#include "platform/core/msgbox.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/strings.h"
@@ -18,17 +17,22 @@ namespace records {
 
 namespace {
 
-void ShowLoadFailure() { core::MsgBox("読み込みに失敗しました", core::vbOKOnly | core::vbCritical, "保存失敗"); }
-
 bool WriteStamped(AlldataStore& store) {
     StampRunningVersion(store.record);
     try {
         RecordFileOf<AlldataRecord> file(FileIn(store.folder, AlldataFile));
         file.write(1, store.record);
         return true;
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
         return false;
     }
+}
+
+// A save refused because the record in memory comes from a failed load.
+StoreReport RefusedAfterFailedLoad() {
+    StoreReport r;
+    r.fail(StoreNotice::LoadFailed);
+    return r;
 }
 
 // The folder above the program folder, with its backslash (the server root, where SETUP lies).
@@ -41,7 +45,7 @@ std::string ServerRoot(std::string_view folder) {
 void WriteMarkerQuietly(const std::string& path, const std::vector<std::string>& lines) {
     try {
         os::WriteTextLines(path, lines);
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
     }
 }
 
@@ -72,55 +76,63 @@ std::vector<std::string> InputItems(const std::vector<std::string>& lines, std::
     return items;
 }
 
-using Step = void (*)(AlldataStore&);
+// A step of the chain; it reports what it has to tell the user (most have nothing).
+using Step = StoreReport (*)(AlldataStore&);
+template <void (*F)(AlldataStore&)>
+StoreReport OnStore(AlldataStore& s) {
+    F(s);
+    return {};
+}
+template <void (*F)(AlldataRecord&)>
+StoreReport OnRecord(AlldataStore& s) {
+    F(s.record);
+    return {};
+}
+
 struct Threshold {
     std::int32_t below;
     Step step;   // nullptr: the threshold only makes the record be saved
 };
 
 constexpr Threshold kChain[] = {
-    {10000, AlldataUpgrade10000},
-    {10001, AlldataUpgrade10001},
-    {10002, AlldataUpgrade10002},
-    {10003, AlldataUpgrade10003},
-    {10005, [](AlldataStore& s) { AlldataUpgrade10005(s.record); }},
-    {10010, [](AlldataStore& s) { AlldataUpgrade10010(s.record); }},
-    {10030, AlldataUpgrade10030},
-    {11030, AlldataUpgrade11030},
-    {12000, AlldataUpgrade12000},
-    {12013, AlldataUpgrade12013},
+    {10000, OnStore<AlldataUpgrade10000>},
+    {10001, OnStore<AlldataUpgrade10001>},
+    {10002, OnStore<AlldataUpgrade10002>},
+    {10003, OnStore<AlldataUpgrade10003>},
+    {10005, OnRecord<AlldataUpgrade10005>},
+    {10010, OnRecord<AlldataUpgrade10010>},
+    {10030, OnStore<AlldataUpgrade10030>},
+    {11030, OnStore<AlldataUpgrade11030>},
+    {12000, OnStore<AlldataUpgrade12000>},
+    {12013, OnStore<AlldataUpgrade12013>},
     {12020, nullptr},
     {12030, AlldataUpgrade12030},
-    {12062, AlldataUpgrade12062},
-    {12070, [](AlldataStore& s) { AlldataUpgrade12070(s.record); }},
-    {12080, [](AlldataStore& s) { AlldataUpgrade12080(s.record); }},
+    {12062, OnStore<AlldataUpgrade12062>},
+    {12070, OnRecord<AlldataUpgrade12070>},
+    {12080, OnRecord<AlldataUpgrade12080>},
     {12100, nullptr},
     {12110, nullptr},
-    {12180, [](AlldataStore& s) { AlldataUpgrade12180(s.record); }},
-    {12200, [](AlldataStore& s) { AlldataUpgrade12200(s.record); }},
+    {12180, OnRecord<AlldataUpgrade12180>},
+    {12200, OnRecord<AlldataUpgrade12200>},
 };
 
 }  // namespace
 
-bool AlldataSave(AlldataStore& store) {
-    if (store.loadFailed) {
-        ShowLoadFailure();
-        return false;
-    }
-    if (WriteStamped(store)) return true;
-    core::MsgBox("保存に失敗しました", core::vbOKOnly | core::vbCritical, "保存失敗");
-    return false;
+StoreReport AlldataSave(AlldataStore& store) {
+    if (store.loadFailed) return RefusedAfterFailedLoad();
+    StoreReport r;
+    if (!WriteStamped(store)) r.fail(StoreNotice::SaveFailed);
+    return r;
 }
 
-bool AlldataSaveSilently(AlldataStore& store) {
-    if (store.loadFailed) {
-        ShowLoadFailure();
-        return false;
-    }
-    return WriteStamped(store);
+StoreReport AlldataSaveSilently(AlldataStore& store) {
+    if (store.loadFailed) return RefusedAfterFailedLoad();
+    StoreReport r;
+    r.ok = WriteStamped(store);
+    return r;
 }
 
-bool AlldataLoad(AlldataStore& store) {
+StoreReport AlldataLoad(AlldataStore& store) {
     std::string path = FileIn(store.folder, AlldataFile);
     AlldataRecord read;   // a missing file reads as NUL bytes
     try {
@@ -128,32 +140,38 @@ bool AlldataLoad(AlldataStore& store) {
             RecordFileOf<AlldataRecord> file(path, false);
             read = file.read(1);   // a short file reads NUL bytes beyond its end
         }
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
         store.loadFailed = true;
-        ShowLoadFailure();
-        return false;
+        return RefusedAfterFailedLoad();
     }
     store.record = read;
     store.loadFailed = false;
-    return AlldataUpgrade(store) != UpgradeResult::Failed;
+    UpgradeOutcome upgrade = AlldataUpgrade(store);
+    upgrade.report.ok = upgrade.result != UpgradeResult::Failed;
+    return upgrade.report;
 }
 
-UpgradeResult AlldataUpgrade(AlldataStore& store) {
+UpgradeOutcome AlldataUpgrade(AlldataStore& store) {
     const std::int32_t stored = StoredVersion(store.record);
+    UpgradeOutcome out;
     bool due = false;
     try {
         for (const Threshold& t : kChain) {
             if (stored >= t.below) continue;
-            if (t.step) t.step(store);
+            if (t.step) out.report.add(t.step(store));
             due = true;
         }
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
         store.loadFailed = true;
-        ShowLoadFailure();
-        return UpgradeResult::Failed;
+        out.report.fail(StoreNotice::LoadFailed);
+        out.result = UpgradeResult::Failed;
+        return out;
     }
-    if (!due) return UpgradeResult::Current;
-    return AlldataSave(store) ? UpgradeResult::Saved : UpgradeResult::SaveFailed;
+    if (!due) return out;
+    StoreReport save = AlldataSave(store);
+    out.result = save.ok ? UpgradeResult::Saved : UpgradeResult::SaveFailed;
+    out.report.add(save);
+    return out;
 }
 
 void AlldataUpgrade10000(AlldataStore& store) {
@@ -170,7 +188,7 @@ void AlldataUpgrade10000(AlldataStore& store) {
         if (items.empty() || items[0] == "行き先内容設定の行き先ｎ詳細データ") return;
         constexpr int index[7] = {0, 1, 2, 3, 4, 5, 9};
         for (std::size_t k = 0; k < items.size(); ++k) r.StatusName[index[k]].set(text::Mid(items[k], 5));
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
     }
 }
 
@@ -188,7 +206,7 @@ void AlldataUpgrade10002(AlldataStore& store) {
     r.OptionFlag[8] = -1;
     try {
         os::DeleteFile(FileIn(store.folder, "OPTION1.INI"));
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
     }
 }
 
@@ -200,7 +218,7 @@ void AlldataUpgrade10003(AlldataStore& store) {
     try {
         RecordFileOf<KinmuRecord> file(FileIn(store.folder, KinmuFile));
         for (int n = 21; n <= 40; ++n) file.write(n, BlankKinmuRecord(n - 20));
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
     }
 }
 
@@ -210,7 +228,8 @@ void AlldataUpgrade10030(AlldataStore& store) {
     r.StatusForcePeriod.fill(0);
     r.StatusSetButton.fill(1);
     r.StatusSetButton[0] = r.StatusSetButton[1] = 0;
-    // The display fields of fixed labels came with this version: every seat gets their defaults.
+    // A seat record stored below 10030 has no display fields for fixed labels: every seat gets
+    // their defaults.
     RecordFileOf<ZasekiRecord> file(FileIn(store.folder, ZasekiFile));
     for (int n = 1; n <= 300; ++n) {
         ZasekiRecord z = file.read(n);
@@ -246,18 +265,19 @@ void AlldataUpgrade12013(AlldataStore& store) {
     r.AdminPassword.clear();
 }
 
-void AlldataUpgrade12030(AlldataStore& store) {
+StoreReport AlldataUpgrade12030(AlldataStore& store) {
     store.record.FeatureFlag[4] = 0;
     store.record.FeatureFlag[5] = 0;
     std::string path = FileIn(store.folder, "会議室名称.ini");
     std::vector<std::string> lines{"サーバからスケジュール画面表示時にコピーしています。"};
     for (int k = 1; k <= 7; ++k) lines.push_back((k < 10 ? "0" : "") + std::to_string(k) + "会議室");
+    StoreReport r;
     try {
         os::WriteTextLines(path, lines);
-    } catch (const std::exception&) {
-        core::MsgBox("ファイルの書き込みに失敗しました\r\n" + path, core::vbOKOnly | core::vbExclamation, "書き込みエラー");
-        ++store.fileFailures;
+    } catch (const os::IoError&) {
+        r.fail(StoreNotice::WriteFailed, path);
     }
+    return r;
 }
 
 void AlldataUpgrade12062(AlldataStore& store) {
@@ -277,7 +297,7 @@ void AlldataUpgrade12062(AlldataStore& store) {
 void MakeFolderQuietly(std::string_view path) {
     try {
         os::MakeDir(path);
-    } catch (const std::exception&) {
+    } catch (const os::IoError&) {
     }
 }
 

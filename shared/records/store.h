@@ -1,11 +1,13 @@
 #pragma once
 // The administrator program's settings record: loading with the upgrade of records stored by older
 // versions, saving with the version stamp. The administrator program runs in the server folder
-// itself; every file named here lies in its program folder.
+// itself; every file named here lies in its program folder. The procedures show nothing: they
+// return a StoreReport, which the caller shows with ShowStoreReport.
 #include <string>
 #include <string_view>
 
 #include "shared/records/alldata.h"
+#include "shared/records/messages.h"
 
 namespace records {
 
@@ -17,37 +19,42 @@ struct AlldataStore {
     // it with the running version so that the skipped steps never ran. AlldataSave and
     // AlldataSaveSilently refuse while it is set; a load or an initialise-all that succeeds clears it.
     bool loadFailed = false;
-    // Text files the upgrade steps failed to write (each reported by its own message); the
-    // initialise-all command counts them as failed files.
-    int fileFailures = 0;
 };
 
 // Stamps the record with the running version (12.20.0) and writes it as record 1 of Alldata.tmp.
-// A failed write shows "保存に失敗しました" ("保存失敗"); the record keeps its changes. After a failed
-// load it writes nothing and shows "読み込みに失敗しました" ("保存失敗"). True when written.
-bool AlldataSave(AlldataStore& store);
+// A failed write reports SaveFailed; the record keeps its changes. After a failed load it writes
+// nothing and reports LoadFailed. ok: written.
+StoreReport AlldataSave(AlldataStore& store);
 
 // The roster-users dialog's own write: stamped and written as AlldataSave does, but a failed write
-// is ignored without a message. After a failed load it is refused as AlldataSave is. True when written.
-bool AlldataSaveSilently(AlldataStore& store);
+// reports nothing. After a failed load it is refused as AlldataSave is. ok: written.
+StoreReport AlldataSaveSilently(AlldataStore& store);
 
-// Reads record 1 of Alldata.tmp into memory and runs AlldataUpgrade. A missing or short file reads as
-// NUL bytes (stored version 0: every step applies and the record is saved). When the file cannot be
-// read or a step fails without handling of its own, "読み込みに失敗しました" ("保存失敗") is shown, the
-// remaining steps do not run, nothing is saved and the store remembers the failure. True on success.
-bool AlldataLoad(AlldataStore& store);
+// Reads record 1 of Alldata.tmp into memory and runs AlldataUpgrade, whose notices it reports. A
+// missing or short file reads as NUL bytes (stored version 0: every step applies and the record is
+// saved). When the file cannot be read or a step fails without handling of its own, LoadFailed is
+// reported, the remaining steps do not run, nothing is saved and the store remembers the failure.
+// ok: the record was read and upgraded (a failed save after the upgrade is reported but still ok).
+StoreReport AlldataLoad(AlldataStore& store);
 
 enum class UpgradeResult {
     Current,      // no threshold lay above the stored version: nothing ran, nothing was saved
     Saved,        // the steps ran and the record was saved
-    SaveFailed,   // the steps ran; the save failed (AlldataSave reported it)
+    SaveFailed,   // the steps ran; the save failed (reported as AlldataSave reports it)
     Failed,       // a step failed (reported as a failed load); nothing was saved
+};
+
+struct UpgradeOutcome {
+    UpgradeResult result = UpgradeResult::Current;
+    // What the steps and the save have to tell; ok: nothing failed, neither a step, nor a file a
+    // step writes, nor the save.
+    StoreReport report;
 };
 
 // Runs, in ascending order, every step whose threshold lies above the stored version and saves the
 // record when at least one threshold did. Thresholds without a step (12020, 12100, 12110) only make
 // the record be saved.
-UpgradeResult AlldataUpgrade(AlldataStore& store);
+UpgradeOutcome AlldataUpgrade(AlldataStore& store);
 
 // The steps of the chain, each named after the stored version below which it applies. The file-free
 // steps shared with the board (10005, 10010, 12070, 12080, 12180, 12200) are in defaults.h.
@@ -59,7 +66,9 @@ void AlldataUpgrade10030(AlldataStore& store);   // set-button flags; display fi
 void AlldataUpgrade11030(AlldataStore& store);   // loan name, feature flags, text clean-up; MEMO folder
 void AlldataUpgrade12000(AlldataStore& store);   // schedule function on; Schedule folder
 void AlldataUpgrade12013(AlldataStore& store);   // first two status names; password cleared
-void AlldataUpgrade12030(AlldataStore& store);   // meeting-room booking off; 会議室名称.ini
+// Meeting-room booking off; 会議室名称.ini, whose failed write is reported as WriteFailed (the chain
+// goes on).
+StoreReport AlldataUpgrade12030(AlldataStore& store);
 void AlldataUpgrade12062(AlldataStore& store);   // roster switch from SETUP\勤務表.exe; Schedule\ごみ箱
 
 // Creates a folder; when it exists or cannot be made nothing happens and nothing is reported.

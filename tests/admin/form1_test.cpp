@@ -64,7 +64,7 @@ TEST_F(Form1Test, LoadShowsTheStoredLayoutAndMakesTheRotaFiles) {
     EXPECT_EQ(f->Label1[0].Caption(), "1\r\n山田");
     EXPECT_EQ(f->Label1[1].Caption(), "2\r\n");
     EXPECT_EQ(f->Label1[0].FontSize(), 8);
-    EXPECT_EQ(f->SeatSummary[0], "山田   01234GRP1PC01            携帯 090");
+    EXPECT_EQ(session.Seats[0].Summary, "山田   01234GRP1PC01            携帯 090");
     EXPECT_TRUE(f->Label1[99].Visible());
     EXPECT_FALSE(f->Label1[100].Visible());
     EXPECT_FALSE(f->Shape1[100].Visible());
@@ -387,8 +387,8 @@ TEST_F(Form1Test, SizePresetsApplyOnRightReleaseWhileOpen) {
     ui.click(f->cmdSekiHen);
     ASSERT_TRUE(f->SekiHenOpen());
     admin::frmSekiHen& p = f->SekiHen();
-    EXPECT_EQ(f->PresetHeight, 735);
-    EXPECT_EQ(f->PresetWidth, 375);
+    EXPECT_EQ(session.PresetHeight, 735);
+    EXPECT_EQ(session.PresetWidth, 375);
     EXPECT_EQ(p.Owner(), f.get());
     EXPECT_EQ(p.Left() + p.Width(), f->Left() + f->Width());
     EXPECT_EQ(p.Top(), f->Top());
@@ -406,14 +406,14 @@ TEST_F(Form1Test, SizePresetsApplyOnRightReleaseWhileOpen) {
 
     ui.closeBox(p);
     EXPECT_FALSE(f->SekiHenOpen());
-    EXPECT_EQ(f->PresetHeight, 0);
-    EXPECT_EQ(f->PresetWidth, 0);
+    EXPECT_EQ(session.PresetHeight, 0);
+    EXPECT_EQ(session.PresetWidth, 0);
     ui.clickAt(f->Frame3, 4920 + 150, 700, ui::vbRightButton);
     EXPECT_EQ(f->Shape1[10].Height(), 735);
 
     // Opened again it starts from 100% by 100%.
     ui.click(f->cmdSekiHen);
-    EXPECT_EQ(f->PresetHeight, 735);
+    EXPECT_EQ(session.PresetHeight, 735);
     EXPECT_TRUE(f->SekiHen().optTate[735].Value());
     EXPECT_TRUE(f->SekiHen().optYoko[375].Value());
 }
@@ -434,7 +434,7 @@ TEST_F(Form1Test, GeneralSettingsAlwaysWriteOthersOnlyWhenChanged) {
     bool memoSaves = false;
     f.SettingsDialogShow[static_cast<int>(admin::SettingsDialog::MemoChg)] = [&] {
         ++shown;
-        if (memoSaves) f.DialogChanged[static_cast<int>(admin::SettingsDialog::MemoChg)] = true;
+        if (memoSaves) session.DialogChanged[static_cast<int>(admin::SettingsDialog::MemoChg)] = true;
     };
     f.Show();
     EXPECT_TRUE(f.cmdOption.Enabled());
@@ -466,7 +466,7 @@ TEST_F(Form1Test, NoticePageSaveIsWrittenAtTheNextActivation) {
     f.SettingsDialogShow[static_cast<int>(admin::SettingsDialog::WebMain)] = [&] { notice.Show(); };
     f.Show();
     EXPECT_TRUE(f.cmdRen.Enabled());
-    f.NoticeChanged = true;   // left from before: cleared when the page is opened
+    session.NoticeChanged = true;   // left from before: cleared when the page is opened
     ui.click(f.cmdRen);
     EXPECT_TRUE(notice.Visible());
     ui.activate(f);
@@ -474,9 +474,9 @@ TEST_F(Form1Test, NoticePageSaveIsWrittenAtTheNextActivation) {
 
     f.txtMax.Text("40");
     ui.activate(notice);
-    f.NoticeChanged = true;   // the page's 保存
+    session.NoticeChanged = true;   // the page's 保存
     ui.activate(f);
-    EXPECT_FALSE(f.NoticeChanged);
+    EXPECT_FALSE(session.NoticeChanged);
     EXPECT_EQ(readAlldata().SeatCount, 40);
 }
 

@@ -101,7 +101,7 @@ protected:
     // The main window and the register over it, on the seats written before.
     frm2& openRegister() {
         main = openMain();
-        reg = std::make_unique<frm2>(session, *main);
+        reg = std::make_unique<frm2>(session);
         reg->Show();
         return *reg;
     }
@@ -176,7 +176,7 @@ TEST_F(RegisterTest, SaveWritesThePageAndKeepsTheStatusFields) {
     EXPECT_EQ(after.DutyExcluded, 1);
     EXPECT_EQ(after.PcName, before.PcName);
     ExpectStatusFields(after, before, 4);
-    EXPECT_EQ(text::Left(main->SeatSummary[3], 10), "鈴木 一 00000");
+    EXPECT_EQ(text::Left(session.Seats[3].Summary, 10), "鈴木 一 00000");
     EXPECT_EQ(main->Label1[3].Caption(), "4\r\n鈴木 一");
 }
 
@@ -287,7 +287,7 @@ TEST_F(RegisterTest, CsvRoundTripRestoresPersonFieldsAndKeepsEveryStatus) {
         ExpectPersonFields(got, people[n], n);
         ExpectStatusFields(got, boards[n], n);
     }
-    EXPECT_EQ(main->SeatSummary[0].substr(0, 5), "A,B  ");
+    EXPECT_EQ(session.Seats[0].Summary.substr(0, 5), "A,B  ");
     EXPECT_EQ(reg->txtNAME.Text(), "A,B");   // the page is shown again
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "admin/AdminSession.h"
+#include "admin/VersionUp.h"
 #include "admin/frmVerUp.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
@@ -28,9 +29,9 @@ protected:
         ui.clock().Set(text::DateSerial(2024, 5, 1) + text::TimeSerial(10, 20, 30));
     }
 
-    std::string image(int i) const { return root.win("SETUP\\" + std::string(frmVerUp::ImageNames[i])); }
+    std::string image(int i) const { return root.win("SETUP\\" + std::string(admin::VersionUpImages[i])); }
     void makeImage(int i, std::string_view bytes = "MZ") {
-        testsupport::WriteNativeFile(root.nativePath("SETUP/" + std::string(frmVerUp::ImageNames[i])), std::string(bytes));
+        testsupport::WriteNativeFile(root.nativePath("SETUP/" + std::string(admin::VersionUpImages[i])), std::string(bytes));
         os::SetFileDateTime(image(i), Old);
     }
     std::string stamp(int i) const { return text::FormatDateTime(os::FileDateTime(image(i))); }
@@ -89,7 +90,7 @@ TEST_F(VerUpTest, ChecksEverythingBeforeStampingInTheirOrder) {
              {"all good", {Good, Good, Good}, "設定が完了しました\r\n試してみて下さい", "正常終了", {true, true, true}},
          }) {
         for (int i = 0; i < 3; ++i) {
-            std::filesystem::remove(root.nativePath("SETUP/" + std::string(frmVerUp::ImageNames[i])));
+            std::filesystem::remove(root.nativePath("SETUP/" + std::string(admin::VersionUpImages[i])));
             if (c.images[i] == Missing) continue;
             makeImage(i, c.images[i] == Empty ? "" : "MZ");
             if (c.images[i] == ReadOnly) os::SetReadOnly(image(i), true);

@@ -1,5 +1,5 @@
 // Creating the data store: the initialise-all rebuild, the creators of single files, and how
-// failures are reported.
+// failures are reported (by the report they return, shown with ShowStoreReport).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,12 +28,10 @@ protected:
 TEST_F(CreateStoreTest, FreshStoreFromAnEmptyFolder) {
     testsupport::ScriptedBoxes boxes;
     boxes.answer("全てクリアしました", core::vbOK);
-    bool reloaded = false;
-    EXPECT_TRUE(InitialiseAllData(store, clock, [&] {
-        reloaded = true;
-        EXPECT_TRUE(boxes.shown().empty());   // the layout is reloaded before the message
-    }));
-    EXPECT_TRUE(reloaded);
+    const StoreReport report = InitialiseAllData(store, clock);
+    // Nothing is shown yet: the caller reloads its layout before the message.
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(ShowStoreReport(report));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "完了");
     EXPECT_EQ(boxes.shown()[0].icon(), core::vbInformation);
@@ -92,7 +90,7 @@ TEST_F(CreateStoreTest, FreshSettingsRecordHoldsTheInitialValues) {
     server.setup.put("勤務表.exe", "x");
     testsupport::ScriptedBoxes boxes;
     boxes.answer("全てクリアしました", core::vbOK);
-    ASSERT_TRUE(InitialiseAllData(store, clock));
+    ASSERT_TRUE(ShowStoreReport(InitialiseAllData(store, clock)));
     const AlldataRecord r = server.read<AlldataRecord>(1);
     EXPECT_EQ(r, store.record);
 
@@ -173,7 +171,7 @@ TEST_F(CreateStoreTest, LongerFilesKeepTheirExtraRecordsAndRotasAndPatternsAreMa
 
     testsupport::ScriptedBoxes boxes;
     boxes.answer("全てクリアしました", core::vbOK);
-    ASSERT_TRUE(InitialiseAllData(store, clock));
+    ASSERT_TRUE(ShowStoreReport(InitialiseAllData(store, clock)));
 
     EXPECT_EQ(data.size("Nendata.tmp"), 1288u * 305);
     EXPECT_EQ(data.bytes("Nendata.tmp").substr(1288 * 300), extra('G', 1288 * 5));
@@ -193,7 +191,7 @@ TEST_F(CreateStoreTest, ReadOnlyLoanFileIsReportedTheOthersAreMadeAndNoSuccessIs
     os::SetReadOnly(data.win("Kanri.tmp"), true);
     testsupport::ScriptedBoxes boxes;
     boxes.answer("クリアに失敗しました\r\n\r\n" + data.win("Kanri.tmp"), core::vbOK);
-    EXPECT_FALSE(InitialiseAllData(store, clock));
+    EXPECT_FALSE(ShowStoreReport(InitialiseAllData(store, clock)));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "書き込みエラー");
     EXPECT_EQ(boxes.shown()[0].icon(), core::vbCritical);
@@ -211,7 +209,7 @@ TEST_F(CreateStoreTest, EveryFailedFileIsReportedWithItsPath) {
     testsupport::ScriptedBoxes boxes;
     boxes.answer(data.win("Timgu.tmp"), core::vbOK);
     boxes.answer(data.win("Touban3.tmp"), core::vbOK);
-    EXPECT_FALSE(InitialiseAllData(store, clock));
+    EXPECT_FALSE(ShowStoreReport(InitialiseAllData(store, clock)));
     for (const auto& box : boxes.shown()) EXPECT_EQ(box.prompt.rfind("クリアに失敗しました\r\n\r\n", 0), 0u);
     EXPECT_EQ(data.bytes("Touban3.tmp"), "old");
     EXPECT_EQ(data.size("Touban4.tmp"), 1152u);
@@ -240,7 +238,7 @@ TEST_F(CreateStoreTest, FailureOfTheSettingsRecordStepIsReportedAndNoSuccessIsSh
         {
             testsupport::ScriptedBoxes boxes;
             for (const std::string& text : c.boxes) boxes.answer(text, core::vbOK);
-            EXPECT_FALSE(InitialiseAllData(store, clock)) << c.readOnly;
+            EXPECT_FALSE(ShowStoreReport(InitialiseAllData(store, clock))) << c.readOnly;
             ASSERT_EQ(boxes.shown().size(), c.boxes.size()) << c.readOnly;
             for (const auto& box : boxes.shown()) EXPECT_NE(box.title, "完了") << c.readOnly;
         }
@@ -257,20 +255,20 @@ TEST_F(CreateStoreTest, SucceedingInitialiseAllEndsTheRefusalOfAFailedLoad) {
     store.loadFailed = true;
     testsupport::ScriptedBoxes boxes;
     boxes.answer("全てクリアしました", core::vbOK);
-    EXPECT_TRUE(InitialiseAllData(store, clock));
+    EXPECT_TRUE(ShowStoreReport(InitialiseAllData(store, clock)));
     EXPECT_FALSE(store.loadFailed);
-    EXPECT_TRUE(AlldataSave(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataSave(store)));
 }
 
 TEST_F(CreateStoreTest, CreatorsLeaveExistingFilesAlone) {
     data.put("Kinmu.tmp", "mine");
     data.put("Touban.tmp", "rota");
-    EXPECT_TRUE(KinmuFileMake(store.folder));
-    EXPECT_TRUE(ToubanFileMake("  " + data.win("Touban.tmp") + " "));
+    EXPECT_TRUE(ShowStoreReport(KinmuFileMake(store.folder)));
+    EXPECT_TRUE(ShowStoreReport(ToubanFileMake("  " + data.win("Touban.tmp") + " ")));
     EXPECT_EQ(data.bytes("Kinmu.tmp"), "mine");
     EXPECT_EQ(data.bytes("Touban.tmp"), "rota");
 
-    EXPECT_TRUE(ToubanFileMake(" " + data.win("Touban5.tmp")));   // the path is trimmed
+    EXPECT_TRUE(ShowStoreReport(ToubanFileMake(" " + data.win("Touban5.tmp"))));   // the path is trimmed
     EXPECT_EQ(data.bytes("Touban5.tmp"), BlankToubanRecord().encode() + BlankToubanRecord().encode());
 }
 
@@ -280,9 +278,9 @@ TEST_F(CreateStoreTest, CreatorFailuresAreReportedNotThrown) {
     boxes.answer("クリアに失敗しました\r\n\r\n" + missing + "\\Kinmu.tmp", core::vbOK);
     boxes.answer("クリアに失敗しました\r\n\r\n" + missing + "\\Touban.tmp", core::vbOK);
     boxes.answer("クリアに失敗しました\r\n\r\n" + missing + "\\Calen.tmp", core::vbOK);
-    EXPECT_FALSE(KinmuFileMake(missing));
-    EXPECT_FALSE(ToubanFileMake(missing + "\\Touban.tmp"));
-    EXPECT_FALSE(CalenFileClear(missing));
+    EXPECT_FALSE(ShowStoreReport(KinmuFileMake(missing)));
+    EXPECT_FALSE(ShowStoreReport(ToubanFileMake(missing + "\\Touban.tmp")));
+    EXPECT_FALSE(ShowStoreReport(CalenFileClear(missing)));
 }
 
 TEST(SharedMessages, FailedWriteTitleByErrorNumber) {

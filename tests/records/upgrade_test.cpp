@@ -50,7 +50,7 @@ TEST_F(AlldataUpgradeTest, Stored12200RunsNothingAndSavesNothing) {
     os::SetReadOnly(data.win("Alldata.tmp"), true);
     std::string before = data.bytes("Alldata.tmp");
 
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
     EXPECT_EQ(store.record.encode(), before);
     EXPECT_EQ(data.bytes("Alldata.tmp"), before);
     EXPECT_FALSE(data.exists("MEMO"));
@@ -64,7 +64,7 @@ TEST_F(AlldataUpgradeTest, VersionAboveTheRunningOneRunsNothingAndSavesNothing) 
         AlldataRecord r = Marked(major, minor, revision);
         server.write(1, r);
         os::SetReadOnly(data.win("Alldata.tmp"), true);
-        EXPECT_TRUE(AlldataLoad(store));
+        EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
         EXPECT_EQ(store.record, r) << major;
         os::SetReadOnly(data.win("Alldata.tmp"), false);
     }
@@ -75,7 +75,7 @@ TEST_F(AlldataUpgradeTest, VersionAboveTheRunningOneRunsNothingAndSavesNothing) 
 TEST_F(AlldataUpgradeTest, Stored12180GetsOnlyTheMessengerPortAndIsSaved) {
     AlldataRecord r = Marked(12, 18, 0);
     server.write(1, r);
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
 
     AlldataRecord expected = r;
     expected.IpmsgPort = 0;
@@ -91,7 +91,7 @@ TEST_F(AlldataUpgradeTest, Stored12015GetsTheStepsFrom12030AndTheMeetingRoomFile
     AlldataRecord r = Marked(12, 1, 5);
     r.OptionFlag[0] = 0;
     server.write(1, r);
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
 
     const AlldataRecord& m = store.record;
     EXPECT_EQ(m.StatusName[0].get(), "出社");       // 12013 did not run
@@ -120,7 +120,7 @@ TEST_F(AlldataUpgradeTest, Stored12015GetsTheStepsFrom12030AndTheMeetingRoomFile
 TEST_F(AlldataUpgradeTest, Stored12105GetsTheSaveOnlyThresholdThen12180And12200) {
     AlldataRecord r = Marked(12, 10, 5);
     server.write(1, r);
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
 
     AlldataRecord expected = r;
     AlldataUpgrade12180(expected);
@@ -139,7 +139,7 @@ TEST_F(AlldataUpgradeTest, Stored9000CarriesTheOldDailyResetAndForceTimeFlags) {
     for (int i = 0; i < 7; ++i) r.OptionFlag[10 + i] = old[i];
     r.OptionFlag[8] = 1;
     server.write(1, r);
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
 
     const AlldataRecord& m = store.record;
     const std::int16_t reset[10] = {1, 0, 1, 1, 0, 0, 0, 0, 0, 1};
@@ -155,7 +155,7 @@ TEST_F(AlldataUpgradeTest, Stored9000CarriesTheOldDailyResetAndForceTimeFlags) {
 
 TEST_F(AlldataUpgradeTest, MissingFileReadsAsVersion0AndRunsTheWholeChain) {
     data.put("OPTION1.INI", "old");
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
 
     EXPECT_EQ(data.size("Alldata.tmp"), 11041u);
     AlldataRecord saved = server.read<AlldataRecord>(1);
@@ -195,7 +195,7 @@ TEST_F(AlldataUpgradeTest, MissingFileReadsAsVersion0AndRunsTheWholeChain) {
 
 TEST_F(AlldataUpgradeTest, ShortFileReadsNulBytesBeyondItsEnd) {
     data.put("Alldata.tmp", std::string(7000, 'A'));
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
     EXPECT_EQ(store.record.SeatCount, 0x41414141);   // read as stored; no step sets it
     EXPECT_EQ(StoredVersion(server.read<AlldataRecord>(1)), 12200);
     EXPECT_TRUE(data.exists("MEMO"));
@@ -229,7 +229,7 @@ TEST_F(AlldataUpgradeTest, OldSet1IniGivesTheStatusNames) {
     // For a record stored below 12013, that step sets names 0 and 1 again.
     server.setup.put("Set1.ini", crlfLines({"[00]在籍中", "[01]退社", "[02]休"}));
     server.write(1, Marked(9, 0, 0));
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
     EXPECT_EQ(store.record.StatusName[0].get(), "在席");
     EXPECT_EQ(store.record.StatusName[1].get(), "帰宅");
     EXPECT_EQ(store.record.StatusName[2].get(), "休");
@@ -272,7 +272,7 @@ TEST_F(AlldataUpgradeTest, MeetingRoomFileFailureIsReportedAndTheChainGoesOn) {
     server.write(1, Marked(12, 2, 0));
     testsupport::ScriptedBoxes boxes;
     boxes.answer("ファイルの書き込みに失敗しました\r\n" + data.win("会議室名称.ini"), core::vbOK);
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "書き込みエラー");
     EXPECT_EQ(boxes.shown()[0].icon(), core::vbExclamation);
@@ -291,7 +291,7 @@ TEST_F(AlldataUpgradeTest, FailedLoadIsRememberedAndRefusesEverySaveUntilALoadSu
     {
         testsupport::ScriptedBoxes boxes;
         boxes.answer("読み込みに失敗しました", core::vbOK);
-        EXPECT_FALSE(AlldataLoad(store));
+        EXPECT_FALSE(ShowStoreReport(AlldataLoad(store)));
         EXPECT_EQ(boxes.shown().at(0).title, "保存失敗");
         EXPECT_EQ(boxes.shown().at(0).icon(), core::vbCritical);
     }
@@ -304,8 +304,8 @@ TEST_F(AlldataUpgradeTest, FailedLoadIsRememberedAndRefusesEverySaveUntilALoadSu
         testsupport::ScriptedBoxes boxes;
         boxes.answer("読み込みに失敗しました", core::vbOK);
         boxes.answer("読み込みに失敗しました", core::vbOK);
-        EXPECT_FALSE(AlldataSave(store));
-        EXPECT_FALSE(AlldataSaveSilently(store));
+        EXPECT_FALSE(ShowStoreReport(AlldataSave(store)));
+        EXPECT_FALSE(ShowStoreReport(AlldataSaveSilently(store)));
         ASSERT_EQ(boxes.shown().size(), 2u);
         EXPECT_EQ(boxes.shown()[1].title, "保存失敗");
     }
@@ -313,11 +313,11 @@ TEST_F(AlldataUpgradeTest, FailedLoadIsRememberedAndRefusesEverySaveUntilALoadSu
     EXPECT_EQ(store.record.VersionMajor, 10);   // not stamped either
 
     os::SetReadOnly(data.win("Zaseki.tmp"), false);
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
     EXPECT_FALSE(store.loadFailed);
     EXPECT_EQ(StoredVersion(server.read<AlldataRecord>(1)), 12200);
     store.record.IpmsgPort = 1234;
-    EXPECT_TRUE(AlldataSave(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataSave(store)));
     EXPECT_EQ(server.read<AlldataRecord>(1).IpmsgPort, 1234);
 }
 
@@ -328,31 +328,31 @@ TEST_F(AlldataUpgradeTest, UnreadableFileIsAFailedLoad) {
     testsupport::ScriptedBoxes boxes;
     boxes.answer("読み込みに失敗しました", core::vbOK);
     boxes.answer("読み込みに失敗しました", core::vbOK);
-    EXPECT_FALSE(AlldataLoad(store));
+    EXPECT_FALSE(ShowStoreReport(AlldataLoad(store)));
     EXPECT_TRUE(store.loadFailed);
     EXPECT_EQ(store.record.IpmsgPort, 77);   // nothing was read
-    EXPECT_FALSE(AlldataSave(store));
+    EXPECT_FALSE(ShowStoreReport(AlldataSave(store)));
 }
 
 TEST_F(AlldataUpgradeTest, SaveFailureIsReportedAndTheRecordKeepsItsChanges) {
     server.write(1, Marked(12, 20, 0));
-    EXPECT_TRUE(AlldataLoad(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
     os::SetReadOnly(data.win("Alldata.tmp"), true);
     store.record.IpmsgPort = 1;
     testsupport::ScriptedBoxes boxes;
     boxes.answer("保存に失敗しました", core::vbOK);
-    EXPECT_FALSE(AlldataSave(store));
+    EXPECT_FALSE(ShowStoreReport(AlldataSave(store)));
     EXPECT_EQ(boxes.shown().at(0).title, "保存失敗");
     EXPECT_EQ(boxes.shown().at(0).icon(), core::vbCritical);
     EXPECT_EQ(store.record.IpmsgPort, 1);
-    EXPECT_FALSE(AlldataSaveSilently(store));   // the roster users' write fails without a message
+    EXPECT_FALSE(ShowStoreReport(AlldataSaveSilently(store)));   // the roster users' write fails without a message
     EXPECT_EQ(server.read<AlldataRecord>(1).IpmsgPort, 2425);
 }
 
 TEST_F(AlldataUpgradeTest, RosterUsersWriteStampsAndWrites) {
     store.record = Marked(12, 18, 0);
     store.record.RosterType[5] = 2;
-    EXPECT_TRUE(AlldataSaveSilently(store));
+    EXPECT_TRUE(ShowStoreReport(AlldataSaveSilently(store)));
     AlldataRecord saved = server.read<AlldataRecord>(1);
     EXPECT_EQ(saved.RosterType[5], 2);
     EXPECT_EQ(StoredVersion(saved), 12200);

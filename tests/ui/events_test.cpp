@@ -112,7 +112,7 @@ TEST(UiEvents, LostFocusHandlerTakingTheFocusBackWins) {
     frmControls f(log);
     f.txtName.LostFocus = [&] {
         log.add("txtName.LostFocus");
-        f.txtName.SetFocus();   // the classic validation: stay in the field
+        f.txtName.SetFocus();   // a validation that keeps the focus in the field
     };
     f.Show();
     log.clear();

@@ -192,6 +192,54 @@ TEST(UiMouse, SparseControlArrays) {
     EXPECT_EQ(f.Label1.Count(), 3);
 }
 
+TEST(UiMouse, LoadedElementsTakeOverTheirTypesPropertiesButNotTheirState) {
+    ui::test::Session ui;
+    struct frmArrays : ui::Form {
+        frmArrays() : ui::Form("frmArrays") {
+            ui::TextBox& t = txt.Add(0);
+            t.Text("abc");
+            t.MaxLength(5);
+            t.PasswordChar("*");
+            ui::CommandButton& b = cmd.Add(0);
+            b.Caption("保存");
+            b.Style(ui::vbButtonGraphical);
+            b.Default(true);
+            ui::OptionButton& o = opt.Add(0);
+            o.Caption("100%");
+            o.Value(true);
+            ui::Shape& sh = box.Add(0);
+            sh.FillColor(0xFFFF80);
+            sh.BorderWidth(2);
+            pic.Add(0).DrawMode(ui::vbNotXorPen);
+        }
+        ui::ControlArray<ui::TextBox> txt{this, "txt"};
+        ui::ControlArray<ui::CommandButton> cmd{this, "cmd"};
+        ui::ControlArray<ui::OptionButton> opt{this, "opt"};
+        ui::ControlArray<ui::Shape> box{this, "box"};
+        ui::ControlArray<ui::PictureBox> pic{this, "pic"};
+    } f;
+    f.Show();
+    f.txt[0].SelStart(2);
+
+    ui::TextBox& t = f.txt.Load(1);
+    EXPECT_EQ(t.Text(), "abc");
+    EXPECT_EQ(t.MaxLength(), 5);
+    EXPECT_EQ(t.PasswordChar(), "*");
+    EXPECT_EQ(t.SelStart(), 0);
+    ui::CommandButton& b = f.cmd.Load(1);
+    EXPECT_EQ(b.Caption(), "保存");
+    EXPECT_EQ(b.Style(), ui::vbButtonGraphical);
+    EXPECT_FALSE(b.Default());   // one default button a form
+    EXPECT_TRUE(f.cmd[0].Default());
+    ui::OptionButton& o = f.opt.Load(1);
+    EXPECT_EQ(o.Caption(), "100%");
+    EXPECT_FALSE(o.Value());     // one chosen button a group
+    ui::Shape& sh = f.box.Load(1);
+    EXPECT_EQ(sh.FillColor(), 0xFFFF80u);
+    EXPECT_EQ(sh.BorderWidth(), 2);
+    EXPECT_EQ(f.pic.Load(1).DrawMode(), ui::vbNotXorPen);
+}
+
 TEST(UiMouse, OptionArrayIndexedBySize) {
     ui::test::Session ui;
     struct frmSizes : ui::Form {

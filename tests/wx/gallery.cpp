@@ -5,7 +5,7 @@
 namespace gallery {
 
 namespace {
-// The form is laid out in pixels of the original screen: 15 twips each.
+// The form is laid out in pixels at 96 dpi: 15 twips each.
 constexpr double T(double px) { return px * ui::TwipsPerPixel; }
 }  // namespace
 

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(Gallery, ShowsEveryControlAtItsTwipsSize) {
     EXPECT_EQ(wxt::WindowTitle(*form), "部品ギャラリー");
-    // The client area is the outer box less the classic frame (3 px borders, 22 px caption).
+    // The client area is the outer box less the window frame (3 px borders, 22 px caption).
     ui::wx::ScreenRect client = wxt::NativeBox(*form);
     EXPECT_EQ(client.width, 640);
     EXPECT_EQ(client.height, 330);

@@ -22,6 +22,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "shared/records/create.h"
+#include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/store.h"
 #include "shared/records/zaseki.h"
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
     // The server folder, created as the initialise-all command creates it.
     records::AlldataStore store;
     store.folder = os::NativeToWindows((root / "DATA").string());
-    if (!records::InitialiseAllData(store)) return Fail("the data store could not be created in " + store.folder);
+    if (!records::ShowStoreReport(records::InitialiseAllData(store)))
+        return Fail("the data store could not be created in " + store.folder);
 
     // The register, written as a CSV and taken in through the seat register's import.
     std::vector<std::string> lines{std::string(admin::ZasekiCsvHeader)};
@@ -160,7 +162,7 @@ int main(int argc, char** argv) {
         rec.SeatHeight[i] = SeatHeight;
         rec.SeatWidth[i] = SeatWidth;
     }
-    if (!records::AlldataSave(store)) return Fail("the seat layout could not be saved");
+    if (!records::ShowStoreReport(records::AlldataSave(store))) return Fail("the seat layout could not be saved");
 
     // The administrator program runs from the server folder: a link keeps it the one just built.
     if (fs::exists(dunmere)) {

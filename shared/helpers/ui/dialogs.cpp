@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/services.h"
 
 namespace helpers {
@@ -30,6 +32,23 @@ std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::str
 
     if (!current.empty()) std::filesystem::current_path(current, ec);   // errors here are ignored
     return chosen;
+}
+
+void SetUpFixedDialog(ui::Form& dialog, std::string_view caption, int startUpPosition, double width, double height) {
+    dialog.Caption(caption);
+    dialog.BorderStyle(ui::vbFixedDialog);
+    dialog.MinButton(false);
+    dialog.MaxButton(false);
+    dialog.ShowInTaskbar(false);
+    dialog.StartUpPosition(startUpPosition);
+    dialog.Move(0, 0, width, height);
+}
+
+void PlaceButtons(double height, std::initializer_list<ButtonPlace> buttons) {
+    for (const ButtonPlace& b : buttons) {
+        b.button.Caption(b.caption);
+        b.button.Move(b.left, b.top, b.width, height);
+    }
 }
 
 }  // namespace helpers

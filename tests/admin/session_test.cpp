@@ -1,0 +1,72 @@
+// The session the administrator's windows share: the help call every ？ button makes, and the
+// main window the other windows open over.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "admin/Form1.h"
+#include "admin/frm2.h"
+#include "admin/frmVerUp.h"
+#include "platform/os/shell.h"
+#include "shared/helpers/shellhelpers.h"
+#include "tests/admin/layout_fixture.h"
+#include "tests/os/fixture.h"
+
+namespace admintest {
+namespace {
+
+class SessionTest : public AdminTest {
+protected:
+    // The arguments the desktop's opener got from `call`; nullopt when nothing was opened.
+    std::optional<std::vector<std::string>> Opened(const std::function<void()>& call) {
+        const int before = os::StartedProgramCount();
+        call();
+        if (os::StartedProgramCount() == before) return std::nullopt;
+        auto run = recorder.lastRun();
+        if (!run) return std::vector<std::string>{"<opener did not end>"};
+        return run->args;
+    }
+
+    testsupport::ScopedConfig config{dir};
+    ostest::ArgRecorder recorder{dir};
+};
+
+TEST_F(SessionTest, EveryHelpButtonOpensTheProgramFoldersHelpAtItsKeyword) {
+    recorder.useAsOpener();
+    testsupport::WriteNativeFile(dir.nativePath("行き先ヘルプ.html"), "<html></html>");
+    auto main = openMain();
+    admin::frm2 reg(session);
+    reg.Show();
+    admin::frmVerUp verUp(session);
+    verUp.Show();
+    struct Case { ui::CommandButton& button; std::string keyword; };
+    for (const Case& c : {Case{main->cmdHelp, "共通サーバ設定　座席座標設定"}, Case{reg.cmdHelp, "共通サーバ設定　名前設定"},
+                          Case{verUp.cmdHelp, "共通サーバ設定　強制ＵＰ"}}) {
+        const auto expected = Opened([&] { helpers::HelpPage(0, dir.win("行き先ヘルプ.HLP"), c.keyword); });
+        ASSERT_TRUE(expected) << c.keyword;
+        EXPECT_EQ(Opened([&] { ui.click(c.button); }), expected) << c.keyword;
+    }
+}
+
+TEST_F(SessionTest, WindowsOpenOverTheMainWindowWithoutKnowingIt) {
+    auto main = openMain();
+    main->Move(1200, 900);
+    main->Icon("DUNMERE");
+    EXPECT_EQ(session.MainWindow, main.get());
+
+    // Shown without an owner, the forced version-up still finds the main window.
+    admin::frmVerUp verUp(session);
+    verUp.Show();
+    EXPECT_EQ(verUp.Left(), 1200);
+    EXPECT_EQ(verUp.Top(), 900);
+    EXPECT_EQ(verUp.Icon(), "DUNMERE");
+
+    main.reset();
+    EXPECT_EQ(session.MainWindow, nullptr);
+}
+
+}  // namespace
+}  // namespace admintest
