@@ -25,7 +25,7 @@ void HeadlessBackend::createForm(Form&) {}
 void HeadlessBackend::destroyForm(Form&) {}
 void HeadlessBackend::createControl(Control&) {}
 void HeadlessBackend::destroyControl(Control& c) {
-    if (c.kind() == Kind::Timer) timers_.erase(static_cast<Timer*>(&c));
+    timers_.erase(&c);
     if (capture_ == &c) capture_ = nullptr;
 }
 void HeadlessBackend::changed(Object&, Prop) {}
@@ -90,7 +90,7 @@ void HeadlessBackend::advance(std::int64_t ms) {
         Scheduled best{};
         for (const auto& [t, s] : timers_)
             if (s.due <= target && (!next || s.due < best.due || (s.due == best.due && s.seq < best.seq))) {
-                next = t;
+                next = static_cast<Timer*>(t);
                 best = s;
             }
         if (!next) break;

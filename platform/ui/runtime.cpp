@@ -70,7 +70,7 @@ void Runtime::idle() {
     State& st = s();
     auto pictures = std::move(st.pendingPictures);
     st.pendingPictures.clear();
-    for (PictureBox* p : pictures) p->Refresh();
+    for (Control* p : pictures) static_cast<PictureBox*>(p)->Refresh();
     st.retired.erase(std::remove_if(st.retired.begin(), st.retired.end(),
                                     [](const std::unique_ptr<Form>& f) { return f->pins_ == 0; }),
                      st.retired.end());
@@ -241,7 +241,7 @@ void Runtime::teardown(Form& f) {
     if (inForm(st.focusPending, f)) st.focusPending = nullptr;
     if (inForm(st.tracked, f)) st.tracked = nullptr;
     st.pendingPictures.erase(std::remove_if(st.pendingPictures.begin(), st.pendingPictures.end(),
-                                            [&](PictureBox* p) { return &p->form() == &f; }),
+                                            [&](Control* p) { return &p->form() == &f; }),
                              st.pendingPictures.end());
     for (auto it = f.controls_.rbegin(); it != f.controls_.rend(); ++it) {
         Control* c = *it;
@@ -302,7 +302,7 @@ void Runtime::forgetControl(Control& c) {
     }
     if (st.pressed == &c) st.pressed = nullptr;
     if (st.tracked == &c) st.tracked = nullptr;
-    erase(st.pendingPictures, static_cast<PictureBox*>(c.kind() == Kind::PictureBox ? &c : nullptr));
+    erase(st.pendingPictures, &c);
 }
 
 void Runtime::forgetForm(Form& f) {

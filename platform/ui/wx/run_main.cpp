@@ -4,8 +4,6 @@
 
 namespace ui {
 
-int RunMain(int argc, char** argv, const std::function<void()>& start) {
-    return wx::RunProgram(argc, argv, start);
-}
+int RunMain(int argc, char** argv, const std::function<void()>& start) { return wx::RunProgram(argc, argv, start); }
 
 }  // namespace ui
