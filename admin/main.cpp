@@ -8,10 +8,7 @@
 #include "admin/StartUp.h"
 #include "platform/os/paths.h"
 #include "platform/os/shell.h"
-#include "platform/ui/form.h"
-#ifdef OMBREL_WITH_WX
-#include "platform/ui/wx/program.h"
-#endif
+#include "platform/ui/program.h"
 
 int main(int argc, char** argv) {
     os::InitAppPath(argv[0]);
@@ -21,10 +18,5 @@ int main(int argc, char** argv) {
     session.InitialiseOffered = !os::ProgramCommandLine(argc, argv).empty();
 
     std::unique_ptr<admin::Form1> mainWindow;
-    auto start = [&] { mainWindow = admin::StartProgram(session); };
-#ifdef OMBREL_WITH_WX
-    return ui::wx::RunProgram(argc, argv, start);
-#else
-    return ui::RunProgram(start);
-#endif
+    return ui::RunMain(argc, argv, [&] { mainWindow = admin::StartProgram(session); });
 }

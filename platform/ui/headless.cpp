@@ -38,8 +38,7 @@ void HeadlessBackend::createControl(Control& c) {
     }
 }
 void HeadlessBackend::destroyControl(Control& c) {
-    // Compared as controls: the object may be past its Timer part already (a destructor).
-    std::erase_if(timers_, [&](const auto& t) { return static_cast<Control*>(t.first) == &c; });
+    timers_.erase(&c);
     if (c.kind() == Kind::WebBrowser)
         loading_.erase(std::remove_if(loading_.begin(), loading_.end(), [&](const auto& l) { return l.first == &c; }),
                        loading_.end());
@@ -139,7 +138,7 @@ void HeadlessBackend::advance(std::int64_t ms) {
         Scheduled best{};
         for (const auto& [t, s] : timers_)
             if (s.due <= target && (!next || s.due < best.due || (s.due == best.due && s.seq < best.seq))) {
-                next = t;
+                next = static_cast<Timer*>(t);
                 best = s;
             }
         if (!next) break;

@@ -102,7 +102,8 @@ public:
 private:
     void fail(const std::string& what);
     struct Scheduled { std::int64_t due; std::uint64_t seq; };
-    std::map<Timer*, Scheduled> timers_;
+    // Keyed by the Control part: a timer being destroyed is no longer a Timer.
+    std::map<Control*, Scheduled> timers_;
     std::uint64_t seq_ = 0;
     std::vector<std::function<void()>> calledAfter_;
     Object* capture_ = nullptr;

@@ -80,7 +80,7 @@ void Runtime::idle() {
     State& st = s();
     auto pictures = std::move(st.pendingPictures);
     st.pendingPictures.clear();
-    for (PictureBox* p : pictures) p->Refresh();
+    for (Control* p : pictures) static_cast<PictureBox*>(p)->Refresh();
     st.retired.erase(std::remove_if(st.retired.begin(), st.retired.end(),
                                     [](const std::unique_ptr<Form>& f) { return f->pins_ == 0; }),
                      st.retired.end());
@@ -251,7 +251,7 @@ void Runtime::teardown(Form& f) {
     if (inForm(st.focusPending, f)) st.focusPending = nullptr;
     if (inForm(st.tracked, f)) st.tracked = nullptr;
     st.pendingPictures.erase(std::remove_if(st.pendingPictures.begin(), st.pendingPictures.end(),
-                                            [&](PictureBox* p) { return &p->form() == &f; }),
+                                            [&](Control* p) { return &p->form() == &f; }),
                              st.pendingPictures.end());
     for (auto it = f.controls_.rbegin(); it != f.controls_.rend(); ++it) {
         Control* c = *it;
@@ -314,10 +314,7 @@ void Runtime::forgetControl(Control& c) {
     if (st.pressed == &c) st.pressed = nullptr;
     if (st.tracked == &c) st.tracked = nullptr;
     if (st.popup == &c) st.popup = nullptr;
-    // Compared as controls: the object may be past its PictureBox part already (a destructor).
-    st.pendingPictures.erase(std::remove_if(st.pendingPictures.begin(), st.pendingPictures.end(),
-                                            [&](PictureBox* p) { return static_cast<Control*>(p) == &c; }),
-                             st.pendingPictures.end());
+    erase(st.pendingPictures, &c);
 }
 
 void Runtime::forgetForm(Form& f) {

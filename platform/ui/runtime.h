@@ -43,7 +43,9 @@ struct Runtime {
         ScrollBar* tracked = nullptr;      // its thumb is being dragged
         Menu* popup = nullptr;             // the pop-up menu being shown
         Control* focusPending = nullptr;   // GotFocus not yet fired for it
-        std::vector<PictureBox*> pendingPictures;
+        // Picture boxes drawn on since the last idle step, to refresh. Held as controls: a
+        // picture box being destroyed is found here by its Control part.
+        std::vector<Control*> pendingPictures;
         std::vector<std::unique_ptr<Form>> retired;
     };
     static State& s();

@@ -1,4 +1,4 @@
-# The form runtime: model, events, headless backend and the test driver (no toolkit).
+# The form runtime: model, events and the headless backend (no toolkit).
 ombrel_library(ombrel_ui
   ${CMAKE_CURRENT_LIST_DIR}/object.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls.cpp
@@ -12,6 +12,5 @@ ombrel_library(ombrel_ui
   ${CMAKE_CURRENT_LIST_DIR}/input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sessionend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/headless.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/testing.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/headless.cpp)
 target_link_libraries(ombrel_ui PUBLIC ombrel_core ombrel_os ombrel_text)
