@@ -8,7 +8,6 @@
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "platform/text/dates.h"
-#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
 namespace board {
@@ -37,7 +36,13 @@ namespace {
 // The text padded with blanks and cut to exactly `width` characters.
 std::string Fit(std::string_view s, std::size_t width) { return text::Left(std::string(s) + text::Space(width), width); }
 
-std::string TwoDigits(int n) { return text::Format(n, "00"); }
+// A whole number with leading zeros to `width` digits, the sign before them ("00123", "-01").
+std::string Digits(long n, std::size_t width) {
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return n < 0 ? "-" + digits : digits;
+}
+std::string TwoDigits(int n) { return Digits(n, 2); }
 
 }  // namespace
 
@@ -47,8 +52,8 @@ std::string SeatTipData(const ZasekiRecord& seat) {
     if (seat.SetDate != 0)
         changed = TwoDigits(seat.SetDate / 100) + "/" + TwoDigits(seat.SetDate % 100) + " " + TwoDigits(seat.SetTime / 100) +
                   ":" + TwoDigits(seat.SetTime % 100);
-    std::string setter = seat.SetterSeat >= 0 ? text::Format(seat.SetterSeat, "0000") : seat.SetterSeat == -2 ? "9998" : "9999";
-    return Fit(changed, 11) + Fit(text::Format(seat.Extension, "00000"), 5) + Fit(seat.Group.get(), 4) +
+    std::string setter = seat.SetterSeat >= 0 ? Digits(seat.SetterSeat, 4) : seat.SetterSeat == -2 ? "9998" : "9999";
+    return Fit(changed, 11) + Fit(Digits(seat.Extension, 5), 5) + Fit(seat.Group.get(), 4) +
            Fit(seat.PcName.get(), 16) + Fit(TextUpToNul(seat.Remarks), 20) + Fit(setter, 4);
 }
 

@@ -1,7 +1,6 @@
 #include "board/SideWindows.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/text/numbers.h"
 

@@ -90,7 +90,7 @@ public:
         return z;
     }
     // Zaseki.tmp with `count` seats named "K1", "K2", ... all present since the given board day.
-    std::vector<records::ZasekiRecord> namedSeats(int count, std::int16_t statusDay = 0) const {
+    static std::vector<records::ZasekiRecord> namedSeats(int count, std::int16_t statusDay = 0) {
         std::vector<records::ZasekiRecord> seats;
         for (int n = 1; n <= count; ++n) seats.push_back(Seat(static_cast<std::int16_t>(n), "K" + std::to_string(n), 1, statusDay));
         return seats;

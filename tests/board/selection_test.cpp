@@ -23,12 +23,15 @@ public:
         settings.SeatLeft[0] = 2000;
         settings.SeatHeight[0] = 600;
         settings.SeatWidth[0] = 900;
-        std::vector<records::ZasekiRecord> seats;
-        for (int n = 1; n <= 8; ++n) seats.push_back(BoardFolders::Seat(static_cast<std::int16_t>(n), "K" + std::to_string(n), 1, 15));
-        seats[4].FixedText = 1;
-        seats[5].Name.set("");
+        std::vector<records::ZasekiRecord> seats = Office();
         seats[0].Destination.set("～１２：３０　会議");
         apply(seats);
+    }
+    static std::vector<records::ZasekiRecord> Office() {
+        std::vector<records::ZasekiRecord> seats = BoardFolders::namedSeats(8, 15);
+        seats[4].FixedText = 1;
+        seats[5].Name.set("");
+        return seats;
     }
     void apply(const std::vector<records::ZasekiRecord>& seats) {
         std::string bytes;
@@ -121,10 +124,7 @@ TEST_F(SelectionTest, WhatAClickAsksOfTheWindow) {
 TEST_F(SelectionTest, FixedVacantAndHiddenSeatsIgnoreClicks) {
     click(2);
     selection.TipAllowed = false;
-    std::vector<records::ZasekiRecord> seats;
-    for (int n = 1; n <= 8; ++n) seats.push_back(BoardFolders::Seat(static_cast<std::int16_t>(n), "K" + std::to_string(n), 1, 15));
-    seats[4].FixedText = 1;
-    seats[5].Name.set("");
+    std::vector<records::ZasekiRecord> seats = Office();
     seats[6].Name.set("999");
     apply(seats);
     for (int seat : {5, 6, 7}) {
@@ -162,9 +162,7 @@ TEST_F(SelectionTest, TipTexts) {
              {1, 123, 7, "", {false, false, false, false, true, false}, ""},
              {1, 123, 7, "会議中", {false, false, false, false, true, true}, "会議中|K7"},
          }) {
-        std::vector<records::ZasekiRecord> seats;
-        for (int n = 1; n <= 8; ++n) seats.push_back(BoardFolders::Seat(static_cast<std::int16_t>(n), "K" + std::to_string(n), 1, 15));
-        seats[5].Name.set("");
+        std::vector<records::ZasekiRecord> seats = Office();
         records::ZasekiRecord& z = seats[c.seat - 1];
         z.Extension = c.extension;
         z.SetterSeat = c.setter;
@@ -178,8 +176,7 @@ TEST_F(SelectionTest, TipTexts) {
         EXPECT_EQ(tip.text, c.text) << c.text;
         EXPECT_EQ(tip.width, 130.0 * static_cast<double>(text::Cp932ByteLen(c.text)) + 120) << c.text;
     }
-    std::vector<records::ZasekiRecord> seats;
-    for (int n = 1; n <= 7; ++n) seats.push_back(BoardFolders::Seat(static_cast<std::int16_t>(n), "K" + std::to_string(n), 1, 15));
+    std::vector<records::ZasekiRecord> seats = BoardFolders::namedSeats(7, 15);
     seats[0].Extension = 123;
     seats[0].SetterSeat = 7;
     seats[0].SetDate = 1224;
