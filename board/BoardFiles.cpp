@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "platform/os/files.h"
+#include "platform/text/strings.h"
+#include "shared/records/recordfiles.h"
 
 namespace board {
 
@@ -15,6 +17,20 @@ SaveResult Attempt(std::string_view path, const std::function<void()>& write) {
     } catch (const std::exception&) {
         return {os::IoError(os::ErrDeviceIO, std::string(path))};
     }
+}
+
+FilePresence LookForFile(std::string_view folder, std::string_view name) {
+    if (os::FileExists(records::FileIn(folder, name))) return FilePresence::Present;
+    if (!os::DirExists(folder)) return FilePresence::Unreachable;
+    try {
+        // A name the listing shows but the file layer cannot reach lies in a folder that cannot
+        // be searched.
+        for (const os::DirEntry& e : os::ReadDir(folder))
+            if (text::EqualsNoCase(e.name, name)) return FilePresence::Unreachable;
+    } catch (const std::exception&) {
+        return FilePresence::Unreachable;
+    }
+    return FilePresence::Missing;
 }
 
 SaveResult WriteLinesWhole(std::string_view path, const std::vector<std::string>& lines) {

@@ -26,6 +26,12 @@ struct SaveResult {
 // Runs a write of the file at the path and turns its failure into the result.
 SaveResult Attempt(std::string_view path, const std::function<void()>& write);
 
+// Whether a file lies in a folder. Unreachable when the folder cannot be read (a server folder on a
+// share that is down), so that the answer cannot be told; Missing only when the folder was read
+// and holds no such file.
+enum class FilePresence { Present, Missing, Unreachable };
+FilePresence LookForFile(std::string_view folder, std::string_view name);
+
 // Writes the lines (CP932, CR LF) as the whole file, through a temporary file beside it that is
 // renamed over it: a failed write leaves the earlier file whole.
 SaveResult WriteLinesWhole(std::string_view path, const std::vector<std::string>& lines);

@@ -1,6 +1,7 @@
 #include "board/BoardSession.h"
 
 #include "board/BoardAlldata.h"
+#include "board/ChartLayout.h"
 #include "board/StartUp.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -96,8 +97,7 @@ void BoardSession::ReadPersonalSettings(const WindowBox& boardBox) {
 }
 
 void BoardSession::ApplyZoomLimit(std::int32_t viewportWidth) {
-    const double overhang = personal.BAIRIT / 100.0 * settings.ChartWidth - viewportWidth;
-    if (overhang > 32767) personal.BAIRIT = 100;
+    if (!ZoomFitsWidth(settings, personal.BAIRIT, viewportWidth)) personal.BAIRIT = 100;
 }
 
 SaveResult BoardSession::subKojinWrite(const BoardCapture* board, const MemoListCapture* memoList) {

@@ -23,8 +23,9 @@ StartResult Refusal(StartRefusal refusal, std::string prompt, int icon, std::str
     return r;
 }
 
-// The lines of a message, separated by line breaks.
-std::string Lines(std::initializer_list<std::string_view> lines) {
+}  // namespace
+
+std::string MessageLines(std::initializer_list<std::string_view> lines) {
     std::string out;
     bool first = true;
     for (std::string_view line : lines) {
@@ -34,8 +35,6 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string PathSwitchValue(std::string_view commandLine) { return helpers::CommandGet(commandLine, "/Path="); }
 
@@ -75,7 +74,7 @@ StartResult CheckServerFolders(const BoardSession& session) {
     if (RefuseServerCopy(session.ClientFolder)) {
         const std::string& root = session.ServerRoot;
         return Refusal(StartRefusal::ServerCopy,
-                       Lines({"共通サーバで起動しちゃ駄目ですよ！", "", root + "SETUP\\SETUP.EXE", "を実行してインストールして下さい。",
+                       MessageLines({"共通サーバで起動しちゃ駄目ですよ！", "", root + "SETUP\\SETUP.EXE", "を実行してインストールして下さい。",
                               "ハードディスクは常に書き込める所にして下さい。", "", root + "SETUPのファイルを",
                               "自分のパソコンのハードディスクの同一ディレクトリに", "コピーすれば動作します。"}),
                        0, RefusalTitle(session.ExeName));
@@ -83,7 +82,7 @@ StartResult CheckServerFolders(const BoardSession& session) {
     if (!os::FileExists(session.ServerFile(records::AlldataFile))) {
         const std::string file = session.ServerFolder + "AllData.tmp";
         return Refusal(StartRefusal::AlldataMissing,
-                       Lines({file + "が存在しません", "", "以下を確認して下さい", "1.以下のパスにファイルがあるか確認して下さい",
+                       MessageLines({file + "が存在しません", "", "以下を確認して下さい", "1.以下のパスにファイルがあるか確認して下さい",
                               "　" + file}),
                        0, RefusalTitle(session.ExeName));
     }
@@ -96,7 +95,7 @@ core::MessageBoxRequest RegistrationRequest() {
 }
 
 core::MessageBoxRequest PcNameChangedRequest() {
-    return {Lines({"ＰＣ名が変更されました", "個人設定画面を表示します", "個人名称を確認して設定を選択して下さい"}),
+    return {MessageLines({"ＰＣ名が変更されました", "個人設定画面を表示します", "個人名称を確認して設定を選択して下さい"}),
             core::vbOKOnly | core::vbInformation, std::string(RegistrationTitle)};
 }
 

@@ -4,6 +4,7 @@
 // settings record's presence. A refusal is returned as the one message the window shows before the
 // program ends; nothing is written on the way to a refusal.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ std::string SecondaryBoardPathOf(std::string_view pathValue, std::string_view cl
 // The title of the start refusals: the program file name without extension, " 動作不可能 " and the
 // version as two-digit major, ".", two-digit minor ("Velkor 動作不可能 12.20").
 std::string RefusalTitle(std::string_view exeName);
+
+// The lines of a message, separated by line breaks.
+std::string MessageLines(std::initializer_list<std::string_view> lines);
 
 // The ClientFolder looks like the server's copy: its path contains "SETUP" (exact case), begins
 // with drive Y or is a network path.

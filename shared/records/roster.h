@@ -238,6 +238,23 @@ std::string_view TimFileOf(int rosterMonth);
 // The record of a rota file that holds a roster month: 1 (odd) or 2 (even).
 constexpr int ToubanRecordOf(int rosterMonth) { return IsOddRosterMonth(rosterMonth) ? 1 : 2; }
 
+// The roster month a date belongs to. With the roster start day S of the settings record 0 (or
+// below 1), roster months are calendar months. Otherwise roster month a begins on day S of the
+// calendar month before a, or on the 1st of a when that month has no day S, and ends the day before
+// roster month a + 1 begins: roster months follow each other without gap or overlap and last 28 to
+// 31 days.
+struct RosterMonthDay {
+    int year = 0;         // calendar year of the roster month's own month (December's day S begins January)
+    int month = 0;        // the roster month, 1 to 12
+    double firstDay = 0;  // its first day, a date serial
+    int length = 0;       // its number of days
+    int dayNumber = 0;    // the date's day number within it, 1 = the first day (DayIndex + 1)
+    friend bool operator==(const RosterMonthDay&, const RosterMonthDay&) = default;
+};
+RosterMonthDay RosterMonthOf(double date, int rosterStartDay);
+// The first day of roster month `month` of `year` (a date serial).
+double RosterMonthStart(int year, int month, int rosterStartDay);
+
 // Byte positions of values inside the records: ItemHours value (row, day) of a TimRecord, MonthEntry m
 // of a NendataRecord, the TukiArea of a roster month in a TukiRecord.
 constexpr std::size_t ItemHoursOffset(int row, int day) { return 714 + 128 * static_cast<std::size_t>(row) + 2 * static_cast<std::size_t>(day); }

@@ -20,6 +20,7 @@
 #include "shared/records/alldata.h"
 #include "shared/records/create.h"
 #include "shared/records/defaults.h"
+#include "shared/records/zaseki.h"
 #include "tests/support/faults.h"
 #include "tests/support/support.h"
 
@@ -66,6 +67,38 @@ public:
         return r;
     }
     void writeAlldata(const records::AlldataRecord& r) { testsupport::WriteNativeFile(serverNative("Alldata.tmp"), r.encode()); }
+
+    // A record file of the ServerFolder made whole with the record codec: element n is record n + 1.
+    template <class R>
+    void writeServerRecords(const std::string& name, const std::vector<R>& records) {
+        std::string bytes;
+        for (const R& r : records) bytes += r.encode();
+        testsupport::WriteNativeFile(serverNative(name), bytes);
+    }
+    // A person's seat record: seat number, name and status as a board writes them.
+    static records::ZasekiRecord Seat(std::int16_t seatNo, const std::string& name, std::int16_t statusCode = 1,
+                                      std::int16_t statusDay = 0, const std::string& statusText = "") {
+        records::ZasekiRecord z;
+        z.SeatNo = seatNo;
+        z.Name.set(name);
+        z.Extension = 100 + seatNo;
+        z.StatusCode = statusCode;
+        z.StatusDay = statusDay;
+        z.Destination.set(statusText);
+        z.PcName.clear();
+        z.Group.clear();
+        z.Remarks.clear();
+        return z;
+    }
+    // Zaseki.tmp with `count` seats named "K1", "K2", ... all present since the given board day.
+    static std::vector<records::ZasekiRecord> namedSeats(int count, std::int16_t statusDay = 0) {
+        std::vector<records::ZasekiRecord> seats;
+        for (int n = 1; n <= count; ++n) seats.push_back(Seat(static_cast<std::int16_t>(n), "K" + std::to_string(n), 1, statusDay));
+        return seats;
+    }
+    void writeSeats(const std::vector<records::ZasekiRecord>& seats) { writeServerRecords("Zaseki.tmp", seats); }
+    // The ServerFolder goes away (a share that is down).
+    void removeServerFolder() { std::filesystem::remove_all(root.nativePath("office/DATA")); }
 
     // Text files of the ClientFolder: CP932 lines ended by CR LF.
     void writeClient(const std::string& name, const std::vector<std::string>& lines) {

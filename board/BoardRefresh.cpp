@@ -1,0 +1,61 @@
+#include "board/BoardRefresh.h"
+
+#include "shared/records/recordfiles.h"
+
+namespace board {
+
+bool AutoRefresh::Choose(int item, PersonalSettings& personal) {
+    if (item < 0 || item >= static_cast<int>(AutoRefreshItems.size())) return false;
+    item_ = item;
+    ticks_ = 0;
+    personal.CHK01D = static_cast<std::int16_t>(item);
+    return true;
+}
+
+bool AutoRefresh::Tick(bool statusEntryOpen) {
+    if (statusEntryOpen || !on()) return false;
+    if (++ticks_ < AutoRefreshMinutes[item_]) return false;
+    ticks_ = 0;
+    return true;
+}
+
+core::MessageBoxRequest ReadErrorRequest() {
+    core::MessageBoxRequest r;
+    r.prompt = "データの読み込みに失敗しました。";
+    r.style = core::vbOKOnly | core::vbCritical;
+    r.title = "読み込みエラー";
+    return r;
+}
+
+void ReadErrorBox::Report() {
+    if (showing_) return;
+    showing_ = true;
+    const core::MessageBoxRequest r = ReadErrorRequest();
+    try {
+        core::MsgBox(r.prompt, r.style, r.title);
+    } catch (...) {
+        showing_ = false;
+        throw;
+    }
+    showing_ = false;
+}
+
+BoardRefreshResult RefreshBoard(const BoardSession& session, SeatChart& chart, SeatSelection& selection, double now) {
+    BoardRefreshResult result;
+    selection.TipAllowed = true;
+    result.chart = chart.Refresh(session.settings, session.ServerFile(records::ZasekiFile), now);
+    result.duty = RefreshDutyLists(session, now);
+    return result;
+}
+
+RefreshButtonResult RefreshButtonAction(const BoardSession& session, SeatChart& chart, SeatSelection& selection,
+                                        double now) {
+    RefreshButtonResult result;
+    selection.ClearCurrentSeat();
+    result.board = RefreshBoard(session, chart, selection, now);
+    selection.Clear(session.settings.SeatCount);
+    result.notices = ReadNotices(session);
+    return result;
+}
+
+}  // namespace board

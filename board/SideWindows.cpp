@@ -1,0 +1,77 @@
+#include "board/SideWindows.h"
+
+#include <algorithm>
+
+#include "platform/text/numbers.h"
+
+namespace board {
+
+std::optional<WindowBox> DockedNoticeBox(const WindowBox& board, std::int16_t side, std::int32_t height,
+                                         std::int32_t width) {
+    switch (side) {
+    case 0: return WindowBox{board.top, board.left + board.width, board.height, width};
+    case 1: return WindowBox{board.top, board.left - width, board.height, width};
+    case 2: return WindowBox{board.top - height, board.left, height, board.width};
+    case 3: return WindowBox{board.top + board.height, board.left, height, board.width};
+    default: return std::nullopt;
+    }
+}
+
+WindowBox FitIntoWorkArea(WindowBox box, const WindowBox& workArea) {
+    box.height = std::min(std::max(box.height, MinNoticeHeight), std::max(workArea.height, MinNoticeHeight));
+    box.width = std::min(std::max(box.width, MinNoticeWidth), std::max(workArea.width, MinNoticeWidth));
+    // Bottom and right edges first, then top and left: a box larger than the work area ends at its
+    // top left corner.
+    const std::int32_t bottom = workArea.top + workArea.height, right = workArea.left + workArea.width;
+    if (box.top + box.height > bottom) box.top = bottom - box.height;
+    if (box.left + box.width > right) box.left = right - box.width;
+    box.top = std::max(box.top, workArea.top);
+    box.left = std::max(box.left, workArea.left);
+    return box;
+}
+
+std::optional<WindowBox> NoticeWindowBox(const WindowBox& board, std::int16_t side, std::int32_t height,
+                                         std::int32_t width, const WindowBox& workArea) {
+    std::optional<WindowBox> docked = DockedNoticeBox(board, side, height, width);
+    if (!docked) return std::nullopt;
+    return FitIntoWorkArea(*docked, workArea);
+}
+
+NoticeBrowserSize NoticeBrowserSizeOf(double windowHeight, double windowWidth) {
+    NoticeBrowserSize size;
+    if (windowHeight - 700 >= 0) size.height = windowHeight - 700;
+    if (windowWidth - 100 >= 0) size.width = windowWidth - 100;
+    return size;
+}
+
+NoticeAction NoticeOnBoardState(WindowState previous, WindowState current) {
+    if (current == WindowState::Minimised) return NoticeAction::Close;
+    if (current == WindowState::Normal && previous == WindowState::Minimised) return NoticeAction::Show;
+    return NoticeAction::None;
+}
+
+namespace {
+
+std::int16_t WholeTwips(double v) {
+    return static_cast<std::int16_t>(std::clamp(text::RoundHalfEven(v), -32768.0, 32767.0));
+}
+
+}  // namespace
+
+void TipDrag::MouseDown(double x, double y) {
+    grabX_ = WholeTwips(x);
+    grabY_ = WholeTwips(y);
+}
+
+std::optional<TipDrag::Move> TipDrag::MouseMove(double left, double top, double x, double y) const {
+    if (!Dragging()) return std::nullopt;
+    return Move{left + x - grabX_, top + y - grabY_};
+}
+
+std::optional<TipDrag::Move> TipDrag::MouseUp(double left, double top, double x, double y) {
+    std::optional<Move> last = MouseMove(left, top, x, y);
+    grabX_ = grabY_ = -1;
+    return last;
+}
+
+}  // namespace board
