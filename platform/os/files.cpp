@@ -45,11 +45,32 @@ bool FolderPresent(const std::string& nativeFolder) {
     Fail(ErrorNumberFromErrno(err, folderMissing), win);
 }
 
-// Characters Windows refuses in a path; ':' only after a drive letter.
+// A name Windows keeps for a device (CON, PRN, AUX, NUL, COM0-9, LPT0-9 and COM/LPT with a
+// superscript 1-3), alone or followed by an extension, in any case: "nul.txt", "Con .ini".
+bool ReservedDeviceName(std::string_view name) {
+    std::size_t end = name.find_last_not_of(" .");
+    if (end == std::string_view::npos) return false;
+    std::string_view base = name.substr(0, end + 1);
+    base = base.substr(0, base.find('.'));
+    base = base.substr(0, base.find_last_not_of(' ') + 1);
+    std::u32string b = detail::FoldName(base);
+    if (b == U"con" || b == U"prn" || b == U"aux" || b == U"nul") return true;
+    if (b.size() != 4 || !(b.starts_with(U"com") || b.starts_with(U"lpt"))) return false;
+    char32_t d = b[3];
+    return (d >= U'0' && d <= U'9') || d == U'\u00B9' || d == U'\u00B2' || d == U'\u00B3';
+}
+
+// Characters Windows refuses in a path (':' only after a drive letter), and device names.
 bool ValidPathText(std::string_view p) {
     if (p.empty()) return false;
     bool native = p[0] == '/' && !(p.size() > 1 && p[1] == '/');
-    for (std::size_t i = 0; i < p.size(); ++i) {
+    std::size_t nameStart = 0;
+    for (std::size_t i = 0; i <= p.size(); ++i) {
+        if (i == p.size() || p[i] == '\\' || p[i] == '/') {
+            if (ReservedDeviceName(p.substr(nameStart, i - nameStart))) return false;
+            nameStart = i + 1;
+            continue;
+        }
         unsigned char c = static_cast<unsigned char>(p[i]);
         if (c < 0x20 || c == '<' || c == '>' || c == '"' || c == '|' || c == '?' || c == '*') return false;
         if (c == ':' && !native && i != 1) return false;

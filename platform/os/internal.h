@@ -8,8 +8,10 @@
 
 namespace os::detail {
 
-// A name folded for comparison without regard to case: ASCII and full-width Latin letters are
-// lowered, everything else is kept (invalid UTF-8 becomes U+FFFD).
+// A character and a name folded for comparison without regard to case: every character that has
+// a case is replaced by its simple case folding (Unicode), everything else is kept (invalid UTF-8
+// becomes U+FFFD).
+char32_t FoldChar(char32_t c);
 std::u32string FoldName(std::string_view name);
 bool SameNameNoCase(std::string_view a, std::string_view b);
 // Name order without regard to case; names that differ only in case are ordered by their bytes.
