@@ -29,6 +29,14 @@ struct NativeParts {
 // does. nullopt when the drive or share has no mapping.
 std::optional<NativeParts> MapForFiles(std::string_view winPath);
 
+// A new name for the temporary file of a whole-file rewrite.
+std::string RewriteTempName();
+
+// ResolveNative that also tells a lookup that failed: `lookupError` is 0, or the errno of a
+// look at a name or a listing of a folder that failed for another reason than the name or folder
+// not being there (the rest of the path is then kept as given).
+std::optional<std::string> ResolveNativeChecked(std::string_view winPath, int& lookupError);
+
 // Joins a folder and a name with one slash.
 std::string JoinNative(std::string_view folder, std::string_view name);
 

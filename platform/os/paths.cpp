@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <iterator>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "platform/os/internal.h"
@@ -331,8 +332,11 @@ std::string NativeToWindows(std::string_view nativePath) {
     return r;
 }
 
-std::optional<std::string> ResolveNative(std::string_view winPath) {
-    auto parts = detail::MapForFiles(winPath);
+namespace detail {
+
+std::optional<std::string> ResolveNativeChecked(std::string_view winPath, int& lookupError) {
+    lookupError = 0;
+    auto parts = MapForFiles(winPath);
     if (!parts) return std::nullopt;
     std::string full = parts->joined();
     struct stat st;
@@ -340,31 +344,53 @@ std::optional<std::string> ResolveNative(std::string_view winPath) {
 
     std::string cur = parts->root;
     const auto& comps = parts->components;
+    // The rest of the path as given, from component i on.
+    auto rest = [&](std::size_t i) {
+        for (std::size_t j = i; j < comps.size(); ++j) cur = JoinNative(cur, comps[j]);
+        return cur;
+    };
     for (std::size_t i = 0; i < comps.size(); ++i) {
-        std::string exact = detail::JoinNative(cur, comps[i]);
+        std::string exact = JoinNative(cur, comps[i]);
         if (lstat(exact.c_str(), &st) == 0) {
             cur = exact;
             continue;
         }
+        // Not there under this spelling: ENOTDIR (a file on the way) means nothing can be below;
+        // any other failure but ENOENT leaves the name unknown.
+        if (errno != ENOENT) {
+            if (errno != ENOTDIR) lookupError = errno;
+            return rest(i);
+        }
+        DIR* d = opendir(cur.c_str());
+        if (!d) {
+            if (errno != ENOENT && errno != ENOTDIR) lookupError = errno;
+            return rest(i);
+        }
         std::optional<std::string> found;
-        if (errno == ENOENT) {
-            if (DIR* d = opendir(cur.c_str())) {
-                std::u32string want = detail::FoldName(comps[i]);
-                while (dirent* e = readdir(d)) {
-                    std::string_view name = e->d_name;
-                    if (name == "." || name == "..") continue;
-                    if (detail::FoldName(name) == want && (!found || name < *found)) found = std::string(name);
-                }
-                closedir(d);
+        std::u32string want = FoldName(comps[i]);
+        for (;;) {
+            errno = 0;
+            dirent* e = readdir(d);
+            if (!e) {
+                if (errno) lookupError = errno;
+                break;
             }
+            std::string_view name = e->d_name;
+            if (name == "." || name == "..") continue;
+            if (FoldName(name) == want && (!found || name < *found)) found = std::string(name);
         }
-        if (!found) {
-            for (std::size_t j = i; j < comps.size(); ++j) cur = detail::JoinNative(cur, comps[j]);
-            return cur;
-        }
-        cur = detail::JoinNative(cur, *found);
+        closedir(d);
+        if (lookupError || !found) return rest(i);
+        cur = JoinNative(cur, *found);
     }
     return cur;
+}
+
+}  // namespace detail
+
+std::optional<std::string> ResolveNative(std::string_view winPath) {
+    int ignored = 0;
+    return detail::ResolveNativeChecked(winPath, ignored);
 }
 
 std::string NormalizeWindowsPath(std::string_view pathText) {
