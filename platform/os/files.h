@@ -2,8 +2,12 @@
 // Files in Windows-form paths: record files, CP932 text files, listing and file operations.
 // Every function throws IoError with the message number on failure unless it says otherwise.
 // A path is Windows form; a relative one is taken from the current folder. Names holding
-// characters Windows refuses (< > " | ? * and control characters) are refused with 52.
-// Names resolve without regard to case when the exact spelling is missing. The read-only
+// characters Windows refuses (< > " | ? * and control characters) and the device names Windows
+// reserves (CON, PRN, AUX, NUL, COM0-9, LPT0-9, with any extension, in any case) are refused with
+// 52; the trailing blanks and dots of the last name are dropped ("a.ini. " is "a.ini"). Names
+// resolve without regard to case (Unicode simple case folding) when the exact spelling is
+// missing; a lookup that fails for another reason than a missing name fails the operation with
+// its number. The read-only
 // attribute is honoured by this layer itself: a file without write permission refuses writes with
 // 70, even for root; likewise a folder without write permission refuses new, deleted and renamed
 // entries (and so the rewrite of a file in it, which goes through a new file).
