@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/os/errors.h"
 #include "platform/os/internal.h"
@@ -46,11 +47,32 @@ bool FolderPresent(const std::string& nativeFolder) {
     Fail(ErrorNumberFromErrno(err, folderMissing), win);
 }
 
-// Characters Windows refuses in a path; ':' only after a drive letter.
+// A name Windows keeps for a device (CON, PRN, AUX, NUL, COM0-9, LPT0-9 and COM/LPT with a
+// superscript 1-3), alone or followed by an extension, in any case: "nul.txt", "Con .ini".
+bool ReservedDeviceName(std::string_view name) {
+    std::size_t end = name.find_last_not_of(" .");
+    if (end == std::string_view::npos) return false;
+    std::string_view base = name.substr(0, end + 1);
+    base = base.substr(0, base.find('.'));
+    base = base.substr(0, base.find_last_not_of(' ') + 1);
+    std::u32string b = detail::FoldName(base);
+    if (b == U"con" || b == U"prn" || b == U"aux" || b == U"nul") return true;
+    if (b.size() != 4 || !(b.starts_with(U"com") || b.starts_with(U"lpt"))) return false;
+    char32_t d = b[3];
+    return (d >= U'0' && d <= U'9') || d == U'\u00B9' || d == U'\u00B2' || d == U'\u00B3';
+}
+
+// Characters Windows refuses in a path (':' only after a drive letter), and device names.
 bool ValidPathText(std::string_view p) {
     if (p.empty()) return false;
     bool native = p[0] == '/' && !(p.size() > 1 && p[1] == '/');
-    for (std::size_t i = 0; i < p.size(); ++i) {
+    std::size_t nameStart = 0;
+    for (std::size_t i = 0; i <= p.size(); ++i) {
+        if (i == p.size() || p[i] == '\\' || p[i] == '/') {
+            if (ReservedDeviceName(p.substr(nameStart, i - nameStart))) return false;
+            nameStart = i + 1;
+            continue;
+        }
         unsigned char c = static_cast<unsigned char>(p[i]);
         if (c < 0x20 || c == '<' || c == '>' || c == '"' || c == '|' || c == '?' || c == '*') return false;
         if (c == ':' && !native && i != 1) return false;
@@ -58,17 +80,42 @@ bool ValidPathText(std::string_view p) {
     return true;
 }
 
-// The native path of a Windows-form path, names resolved without regard to case.
-std::string Resolve(std::string_view win) {
-    if (!ValidPathText(win)) Fail(ErrBadFileName, win);
-    auto native = ResolveNative(win);
-    if (!native) Fail(ErrPathNotFound, win);   // a drive or share this PC has no folder for
-    return *native;
+// The native path of a Windows-form path, names resolved without regard to case, into `native`;
+// 0, or the number why the path cannot be used: 52 a name Windows refuses, 76 a drive or share
+// this PC has no folder for, or the number of a lookup that failed.
+int ResolveChecked(std::string_view win, std::string& native) {
+    if (!ValidPathText(win)) return ErrBadFileName;
+    int lookupError = 0;
+    auto resolved = detail::ResolveNativeChecked(win, lookupError);
+    if (!resolved) return ErrPathNotFound;
+    if (lookupError) return ErrorNumberFromErrno(lookupError);
+    native = std::move(*resolved);
+    return 0;
 }
 
-std::optional<std::string> ResolveQuiet(std::string_view win) {
-    if (!ValidPathText(win)) return std::nullopt;
-    return ResolveNative(win);
+std::string Resolve(std::string_view win) {
+    std::string native;
+    if (int number = ResolveChecked(win, native)) Fail(number, win);
+    return native;
+}
+
+// A look at a native path: what is there (its stat when something is), or the errno of a look
+// that failed. Only ENOENT and ENOTDIR (a file on the way) mean that nothing is there.
+struct Probe {
+    PathState state = PathState::Missing;
+    struct stat st {};
+    int err = 0;
+};
+
+Probe ProbeNative(const std::string& native) {
+    Probe p;
+    if (stat(native.c_str(), &p.st) == 0) {
+        p.state = S_ISDIR(p.st.st_mode) ? PathState::Folder : PathState::File;
+        return p;
+    }
+    p.err = errno;
+    p.state = p.err == ENOENT || p.err == ENOTDIR ? PathState::Missing : PathState::CheckFailed;
+    return p;
 }
 
 // The read-only attribute: no write permission for the owner. The layer checks it itself, so root
@@ -103,6 +150,32 @@ bool IsRunningImage(const struct stat& file) {
     }
     closedir(d);
     return found;
+}
+
+// A file about to be opened for writing, or created when missing: its native path and, when it
+// exists, its stat. Refuses a folder (75), a read-only file when `forWrite` (70), a failed check
+// (its number) and, for a missing file, a missing folder (76) or one that cannot be written (70).
+struct WriteTarget {
+    std::string native;
+    bool exists = false;
+    struct stat st {};
+};
+
+WriteTarget CheckWriteTarget(std::string_view win, bool forWrite = true) {
+    WriteTarget t;
+    t.native = Resolve(win);
+    Probe p = ProbeNative(t.native);
+    switch (p.state) {
+    case PathState::Folder: Fail(ErrPathFileAccess, win);
+    case PathState::CheckFailed: FailErrno(p.err, win, t.native);
+    case PathState::File:
+        if (forWrite && ReadOnlyMode(p.st.st_mode)) Fail(ErrPermissionDenied, win);
+        t.exists = true;
+        t.st = p.st;
+        break;
+    case PathState::Missing: CheckFolderWritable(ParentNative(t.native), win); break;
+    }
+    return t;
 }
 
 // ---- reading, writing, closing and renaming, each asking the test hook first ----
@@ -195,16 +268,25 @@ int ReadAllFd(int fd, std::string& out) {
     });
 }
 
+}  // namespace
+
+std::string detail::RewriteTempName() {
+    static std::atomic<unsigned> counter{0};
+    static thread_local std::mt19937 rng{std::random_device{}()};
+    char name[96];
+    // Hidden, and with an extension of its own, so no listing the programs make picks it up.
+    std::snprintf(name, sizeof name, ".~ombrel-%ld-%u-%08x.~rw", static_cast<long>(getpid()), counter.fetch_add(1),
+                  static_cast<unsigned>(rng()));
+    return name;
+}
+
+namespace {
+
 // A new temporary file beside the target, hidden (its name begins with "."), so that no listing
 // shows it and the final rename stays inside one folder.
 int CreateTempIn(const std::string& folder, mode_t mode, std::string& tempPath) {
-    static std::atomic<unsigned> counter{0};
-    static thread_local std::mt19937 rng{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char name[96];
-        std::snprintf(name, sizeof name, ".~ombrel-%ld-%u-%08x.tmp", static_cast<long>(getpid()),
-                      counter.fetch_add(1), static_cast<unsigned>(rng()));
-        tempPath = detail::JoinNative(folder, name);
+        tempPath = detail::JoinNative(folder, detail::RewriteTempName());
         int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -212,24 +294,14 @@ int CreateTempIn(const std::string& folder, mode_t mode, std::string& tempPath) 
     return -1;
 }
 
-// What a rewrite or a copy replaces: the target's native path (a symbolic link's own target, so
-// the link stays) and its mode when it exists. Refuses a folder (75), a read-only file (70), a
-// missing folder (76) and a folder that cannot be written (70).
-struct ReplaceTarget {
-    std::string native;
-    bool exists = false;
-    mode_t mode = 0;
-};
-
-ReplaceTarget PrepareReplace(std::string_view win) {
-    ReplaceTarget t;
-    t.native = Resolve(win);
-    struct stat st;
-    if (stat(t.native.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) Fail(ErrPathFileAccess, win);
-        if (ReadOnlyMode(st.st_mode)) Fail(ErrPermissionDenied, win);
-        t.exists = true;
-        t.mode = st.st_mode & 07777;
+// What a rewrite or a copy replaces, checked before anything is written: the target's native
+// path (a symbolic link's own target, so the link stays) and its stat when it exists. Refuses a
+// folder (75), a read-only file (70), a failed check (its number), a missing folder (76) and a
+// folder that cannot be written (70): the rename that ends a rewrite would replace even a
+// read-only file.
+WriteTarget PrepareReplace(std::string_view win) {
+    WriteTarget t = CheckWriteTarget(win);
+    if (t.exists) {
         struct stat lst;
         if (lstat(t.native.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
             if (char* real = realpath(t.native.c_str(), nullptr)) {
@@ -237,28 +309,51 @@ ReplaceTarget PrepareReplace(std::string_view win) {
                 std::free(real);
             }
         }
-    } else if (errno != ENOENT) {
-        FailErrno(errno, win, t.native);
     }
     CheckFolderWritable(ParentNative(t.native), win);
     return t;
 }
 
-// Writes a temporary file through `fill` and renames it over the target; on any failure the
-// temporary file is removed and the target is left as it was. `mode`: the permissions the new
-// file gets (none: the default ones).
+// Errors of a rename that another PC holding the file causes for a moment.
+bool PassingRenameError(int err) {
+    return err == EBUSY || err == ETXTBSY || err == EACCES || err == EPERM || err == EAGAIN;
+}
+
+// Renames the temporary file over the target; 0 or an errno. A refusal that another PC holding
+// the file may cause is tried again for about half a second.
+int RenameOver(const std::string& temp, const std::string& target) {
+    constexpr int kAttempts = 10;
+    for (int attempt = 1;; ++attempt) {
+        int err = RenameRefused();
+        if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+        if (!err || attempt == kAttempts || !PassingRenameError(err)) return err;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+// The one whole-file rewrite of the layer. The target is checked first (PrepareReplace); `fill`
+// writes the new content into a new temporary file beside it, which then replaces the target by
+// a rename. The new file gets `mode` (none: the target's permissions, or the default ones for a
+// new file) and, where the writer may set it, the target's group. A failed write, flush or
+// close, or a rename still refused after its retries, removes the temporary file and leaves the
+// target as it was.
 template <class Fill>
-void ReplaceThroughTemp(const std::string& targetNative, std::string_view win, std::optional<mode_t> mode, Fill fill) {
+void RewriteWhole(std::string_view win, std::optional<mode_t> mode, Fill fill) {
+    WriteTarget t = PrepareReplace(win);
+    if (!mode && t.exists) mode = t.st.st_mode & 07777;
     std::string temp;
-    int fd = CreateTempIn(ParentNative(targetNative), 0666, temp);
-    if (fd < 0) FailErrno(errno, win, targetNative);
+    int fd = CreateTempIn(ParentNative(t.native), 0666, temp);
+    if (fd < 0) FailErrno(errno, win, t.native);
+    if (t.exists && t.st.st_gid != getegid()) {
+        // Only a member of the group may keep it; the mode is kept either way.
+        [[maybe_unused]] int kept = fchown(fd, static_cast<uid_t>(-1), t.st.st_gid);
+    }
     int err = 0;
     if (mode && fchmod(fd, *mode) != 0) err = errno;
     if (!err) err = fill(fd);
     if (!err && fsync(fd) != 0 && errno != EINVAL) err = errno;
-    if (int closed = CloseFd(fd); closed && !err) err = closed;
-    if (!err) err = RenameRefused();
-    if (!err && ::rename(temp.c_str(), targetNative.c_str()) != 0) err = errno;
+    if (int closed = CloseFd(fd); closed && !err) err = closed;   // a share may fail a write only here
+    if (!err) err = RenameOver(temp, t.native);
     if (err) {
         ::unlink(temp.c_str());
         Fail(ErrorNumberFromErrno(err), win);
@@ -315,22 +410,26 @@ bool MatchFrom(const std::u32string& n, std::size_t i, const std::u32string& p, 
 
 // ---- queries ----
 
-bool FileExists(std::string_view path) {
-    auto native = ResolveQuiet(path);
-    struct stat st;
-    return native && stat(native->c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+PathCheck CheckPath(std::string_view path) {
+    std::string native;
+    if (int number = ResolveChecked(path, native))
+        return {number == ErrPathNotFound ? PathState::Missing : PathState::CheckFailed, number};
+    Probe p = ProbeNative(native);
+    switch (p.state) {
+    case PathState::Missing:
+        return {PathState::Missing, p.err == ENOENT && FolderPresent(ParentNative(native)) ? ErrFileNotFound : ErrPathNotFound};
+    case PathState::CheckFailed: return {PathState::CheckFailed, ErrorNumberFromErrno(p.err)};
+    default: return {p.state, 0};
+    }
 }
 
-bool DirExists(std::string_view path) {
-    auto native = ResolveQuiet(path);
-    struct stat st;
-    return native && stat(native->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool FileExists(std::string_view path) { return CheckPath(path).state == PathState::File; }
+
+bool DirExists(std::string_view path) { return CheckPath(path).state == PathState::Folder; }
 
 bool PathExists(std::string_view path) {
-    auto native = ResolveQuiet(path);
-    struct stat st;
-    return native && stat(native->c_str(), &st) == 0;
+    PathState state = CheckPath(path).state;
+    return state == PathState::File || state == PathState::Folder;
 }
 
 // ---- file operations ----
@@ -384,9 +483,8 @@ void CopyFile(std::string_view from, std::string_view to) {
     int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) FailErrno(errno, from, src);
     try {
-        ReplaceTarget t = PrepareReplace(to);
         // The copy takes the source's permissions (a program image stays executable) and times.
-        ReplaceThroughTemp(t.native, to, st.st_mode & 0777, [&](int out) {
+        RewriteWhole(to, st.st_mode & 0777, [&](int out) {
             if (int err = ReadChunks(in, [&](const char* data, std::size_t n) { return WriteBytes(out, data, n); }))
                 return err;
             struct timespec ts[2] = {st.st_atim, st.st_mtim};
@@ -447,6 +545,7 @@ void MakeDir(std::string_view path) {
     std::string native = Resolve(path);
     struct stat st;
     if (lstat(native.c_str(), &st) == 0) Fail(ErrPathFileAccess, path);
+    if (errno != ENOENT) FailErrno(errno, path, native);
     CheckFolderWritable(ParentNative(native), path);
     if (::mkdir(native.c_str(), 0777) != 0) FailErrno(errno, path, native);
 }
@@ -473,11 +572,12 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 
 std::vector<DirEntry> ReadDir(std::string_view folder) {
     std::vector<DirEntry> entries;
-    if (!ValidPathText(folder)) Fail(ErrBadFileName, folder);
-    // A folder on a drive or share this PC has no folder for does not exist here.
-    std::optional<std::string> resolved = ResolveNative(folder);
-    if (!resolved) return entries;
-    const std::string& native = *resolved;
+    std::string native;
+    if (int number = ResolveChecked(folder, native)) {
+        // A folder on a drive or share this PC has no folder for does not exist here.
+        if (number == ErrPathNotFound) return entries;
+        Fail(number, folder);
+    }
     int dfd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return entries;
@@ -533,21 +633,15 @@ std::vector<std::string> ListDir(std::string_view folder, std::string_view patte
 }
 
 void TestOpenForWrite(std::string_view path) {
-    std::string native = Resolve(path);
-    struct stat st;
-    int fd;
-    if (stat(native.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) Fail(ErrPathFileAccess, path);
-        if (ReadOnlyMode(st.st_mode) || IsRunningImage(st)) Fail(ErrPermissionDenied, path);
-        fd = ::open(native.c_str(), O_WRONLY | O_CLOEXEC);
-    } else {
-        if (errno != ENOENT) FailErrno(errno, path, native);
-        CheckFolderWritable(ParentNative(native), path);
-        fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    }
-    if (fd < 0) FailErrno(errno, path, native);
+    WriteTarget t = CheckWriteTarget(path);
+    if (t.exists && !S_ISREG(t.st.st_mode)) Fail(ErrPathFileAccess, path);
+    if (t.exists && IsRunningImage(t.st)) Fail(ErrPermissionDenied, path);
+    int fd = ::open(t.native.c_str(), O_WRONLY | O_CLOEXEC | (t.exists ? 0 : O_CREAT), 0666);
+    if (fd < 0) FailErrno(errno, path, t.native);
     ::close(fd);
 }
+
+void TestReplace(std::string_view path) { PrepareReplace(path); }
 
 // ---- whole files ----
 
@@ -568,8 +662,7 @@ std::string ReadAllBytes(std::string_view path) {
 }
 
 void WriteAllBytesAtomic(std::string_view path, std::string_view bytes) {
-    ReplaceTarget t = PrepareReplace(path);
-    ReplaceThroughTemp(t.native, path, t.exists ? std::optional<mode_t>(t.mode) : std::nullopt, [&](int fd) { return WriteBytes(fd, bytes.data(), bytes.size()); });
+    RewriteWhole(path, std::nullopt, [&](int fd) { return WriteBytes(fd, bytes.data(), bytes.size()); });
 }
 
 // ---- CP932 text files ----
@@ -605,17 +698,9 @@ void WriteTextLines(std::string_view path, const std::vector<std::string>& lines
 }
 
 void AppendTextLines(std::string_view path, const std::vector<std::string>& lines) {
-    std::string native = Resolve(path);
-    struct stat st;
-    if (stat(native.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) Fail(ErrPathFileAccess, path);
-        if (ReadOnlyMode(st.st_mode)) Fail(ErrPermissionDenied, path);
-    } else {
-        if (errno != ENOENT) FailErrno(errno, path, native);
-        CheckFolderWritable(ParentNative(native), path);
-    }
-    int fd = ::open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) FailErrno(errno, path, native);
+    WriteTarget t = CheckWriteTarget(path);
+    int fd = ::open(t.native.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | (t.exists ? 0 : O_CREAT), 0666);
+    if (fd < 0) FailErrno(errno, path, t.native);
     std::string bytes = EncodeLines(lines);
     int err = WriteBytes(fd, bytes.data(), bytes.size());
     if (int closed = CloseFd(fd); closed && !err) err = closed;
@@ -627,18 +712,9 @@ void AppendTextLines(std::string_view path, const std::vector<std::string>& line
 RecordFile::RecordFile(std::string_view path, std::size_t recordLength, bool forWrite)
     : recordLength_(recordLength), path_(path), writable_(forWrite) {
     if (recordLength == 0) throw std::invalid_argument("record length 0");
-    std::string native = Resolve(path);
-    struct stat st;
-    if (stat(native.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) Fail(ErrPathFileAccess, path);
-        if (forWrite && ReadOnlyMode(st.st_mode)) Fail(ErrPermissionDenied, path);
-        fd_ = ::open(native.c_str(), (forWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    } else {
-        if (errno != ENOENT) FailErrno(errno, path, native);
-        CheckFolderWritable(ParentNative(native), path);
-        fd_ = ::open(native.c_str(), (forWrite ? O_RDWR : O_RDONLY) | O_CREAT | O_CLOEXEC, 0666);
-    }
-    if (fd_ < 0) FailErrno(errno, path, native);
+    WriteTarget t = CheckWriteTarget(path, forWrite);
+    fd_ = ::open(t.native.c_str(), (forWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | (t.exists ? 0 : O_CREAT), 0666);
+    if (fd_ < 0) FailErrno(errno, path, t.native);
 }
 
 RecordFile::~RecordFile() {

@@ -2,8 +2,12 @@
 // Files in Windows-form paths: record files, CP932 text files, listing and file operations.
 // Every function throws IoError with the message number on failure unless it says otherwise.
 // A path is Windows form; a relative one is taken from the current folder. Names holding
-// characters Windows refuses (< > " | ? * and control characters) are refused with 52.
-// Names resolve without regard to case when the exact spelling is missing. The read-only
+// characters Windows refuses (< > " | ? * and control characters) and the device names Windows
+// reserves (CON, PRN, AUX, NUL, COM0-9, LPT0-9, with any extension, in any case) are refused with
+// 52; the trailing blanks and dots of the last name are dropped ("a.ini. " is "a.ini"). Names
+// resolve without regard to case (Unicode simple case folding) when the exact spelling is
+// missing; a lookup that fails for another reason than a missing name fails the operation with
+// its number. The read-only
 // attribute is honoured by this layer itself: a file without write permission refuses writes with
 // 70, even for root; likewise a folder without write permission refuses new, deleted and renamed
 // entries (and so the rewrite of a file in it, which goes through a new file).
@@ -15,7 +19,22 @@
 
 namespace os {
 
-// ---- queries (never throw) ----
+// ---- what is at a path (never throws) ----
+// Missing only when nothing has that name: the name, or a folder on the way to it, does not exist
+// (or the drive or share has no folder on this PC). Any other failure to look (an I/O error, a
+// share that dropped or went stale, a folder that cannot be listed, a name Windows refuses) is
+// CheckFailed: nothing is known about the path, and a caller must not act as if it were missing.
+enum class PathState { Missing, File, Folder, CheckFailed };
+struct PathCheck {
+    PathState state = PathState::Missing;
+    // Missing: 53 (the name in an existing folder) or 76 (a folder on the way); CheckFailed: the
+    // number the failure carries; 0 when something is there.
+    int error = 0;
+};
+PathCheck CheckPath(std::string_view path);
+
+// Shorthands that answer false for a failed check too; where "not there" leads to creating or
+// assuming anything, ask CheckPath.
 bool FileExists(std::string_view path);     // a file (not a folder)
 bool DirExists(std::string_view path);      // a folder
 bool PathExists(std::string_view path);     // either
@@ -26,7 +45,9 @@ double FileDateTime(std::string_view path);                 // last write, as a 
 void SetFileDateTime(std::string_view path, double serial); // last write (and access) time
 bool IsReadOnly(std::string_view path);                     // no write permission for the owner
 void SetReadOnly(std::string_view path, bool readOnly);
-void CopyFile(std::string_view from, std::string_view to);  // overwrites; keeps the write time
+// Overwrites through the rewrite of WriteAllBytesAtomic; the copy gets the source's permissions
+// and write time.
+void CopyFile(std::string_view from, std::string_view to);
 void DeleteFile(std::string_view path);
 void RenameFile(std::string_view from, std::string_view to);  // 58 when `to` names another existing entry
 void MakeDir(std::string_view path);                        // one level; 75 when it exists
@@ -53,14 +74,24 @@ std::vector<DirEntry> ReadDir(std::string_view folder);
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 // Opens the file for writing without changing it and closes it again; a missing file is created
-// empty. Refuses with 70 a read-only file, a file in a folder that cannot be written and the image
-// of a running program.
+// empty. Refuses with 70 a read-only file, a missing file in a folder that cannot be written and
+// the image of a running program.
 void TestOpenForWrite(std::string_view path);
+// Makes the checks a whole-file rewrite or a copy onto the path makes before it writes anything,
+// and changes nothing: refuses a folder (75), a read-only file (70), a missing folder (76) and a
+// folder that cannot be written (70), also for a file that exists (the new content arrives as a
+// new file renamed over it).
+void TestReplace(std::string_view path);
 
 // ---- whole files ----
 std::string ReadAllBytes(std::string_view path);
-// Replaces the file's content through a temporary file in the same folder and a rename, so a
-// failed write never leaves a truncated file; the read-only attribute is checked first.
+// Replaces the file's content. Every whole-file rewrite of this layer (this, WriteTextLines,
+// CopyFile) goes one way: the checks of TestReplace first; the content written to a new hidden
+// temporary file beside the target, under a unique name no listing of the programs matches;
+// flushed and closed (a failed close is a failed write); renamed over the target, a refused
+// rename (another PC holding the file) tried again for about half a second. The file keeps its
+// permissions (and its group where the writer may set it); a symbolic link stays and its target
+// is rewritten. On any failure the temporary file is removed and the target is left as it was.
 void WriteAllBytesAtomic(std::string_view path, std::string_view bytes);
 
 // ---- CP932 text files ----

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "platform/os/internal.h"
@@ -17,12 +19,20 @@ namespace os {
 
 namespace detail {
 
+namespace {
+#include "platform/os/casefold_table.inc"
+}  // namespace
+
+char32_t FoldChar(char32_t c) {
+    if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + 0x20 : c;
+    const CaseFoldPair* end = kCaseFold + std::size(kCaseFold);
+    const CaseFoldPair* it = std::lower_bound(kCaseFold, end, c, [](const CaseFoldPair& p, char32_t v) { return p.from < v; });
+    return it != end && it->from == c ? it->to : c;
+}
+
 std::u32string FoldName(std::string_view name) {
     std::u32string s = text::ToU32(name);
-    for (char32_t& c : s) {
-        if (c >= U'A' && c <= U'Z') c += 0x20;
-        else if (c >= 0xFF21 && c <= 0xFF3A) c += 0x20;   // Ａ-Ｚ -> ａ-ｚ
-    }
+    for (char32_t& c : s) c = FoldChar(c);
     return s;
 }
 
@@ -86,7 +96,11 @@ State& state() {
 
 bool IsSep(char c) { return c == '\\' || c == '/'; }
 
-std::vector<std::string> SplitComponents(std::string_view s, bool slashOnly) {
+// The components of a path text, "." and ".." folded away. With `trimName`, the trailing blanks and
+// dots of the last component are dropped as Windows drops them ("a.txt. " names "a.txt"), unless
+// the text ends with a separator or the component is "." or ".."; a name of blanks and dots only
+// then names the folder it is in.
+std::vector<std::string> SplitComponents(std::string_view s, bool slashOnly, bool trimName = false) {
     std::vector<std::string> parts;
     std::string cur;
     auto flush = [&] {
@@ -101,6 +115,10 @@ std::vector<std::string> SplitComponents(std::string_view s, bool slashOnly) {
     for (char c : s) {
         if (c == '/' || (!slashOnly && c == '\\')) flush();
         else cur += c;
+    }
+    if (trimName && cur != "." && cur != "..") {
+        std::size_t keep = cur.find_last_not_of(" .");
+        cur.erase(keep == std::string::npos ? 0 : keep + 1);
     }
     flush();
     return parts;
@@ -212,7 +230,7 @@ WinParts ParseWin(std::string_view p) {
     if (p.empty()) return w;
     if (p[0] == '/' && !(p.size() > 1 && p[1] == '/')) {
         w.kind = 'N';
-        w.components = SplitComponents(p, true);
+        w.components = SplitComponents(p, true, true);
         return w;
     }
     if (p.size() >= 2 && IsSep(p[0]) && IsSep(p[1])) {
@@ -227,17 +245,17 @@ WinParts ParseWin(std::string_view p) {
         w.kind = 'U';
         w.server = std::string(rest.substr(0, a));
         w.share = std::string(rest.substr(b, c - b));
-        w.components = SplitComponents(rest.substr(c), false);
+        w.components = SplitComponents(rest.substr(c), false, true);
         return w;
     }
     if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') {
         w.kind = 'D';
         w.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])));
-        w.components = SplitComponents(p.substr(2), false);
+        w.components = SplitComponents(p.substr(2), false, true);
         return w;
     }
     w.kind = IsSep(p[0]) ? 'C' : 'R';
-    w.components = SplitComponents(p, false);
+    w.components = SplitComponents(p, false, true);
     return w;
 }
 
@@ -314,8 +332,11 @@ std::string NativeToWindows(std::string_view nativePath) {
     return r;
 }
 
-std::optional<std::string> ResolveNative(std::string_view winPath) {
-    auto parts = detail::MapForFiles(winPath);
+namespace detail {
+
+std::optional<std::string> ResolveNativeChecked(std::string_view winPath, int& lookupError) {
+    lookupError = 0;
+    auto parts = MapForFiles(winPath);
     if (!parts) return std::nullopt;
     std::string full = parts->joined();
     struct stat st;
@@ -323,31 +344,53 @@ std::optional<std::string> ResolveNative(std::string_view winPath) {
 
     std::string cur = parts->root;
     const auto& comps = parts->components;
+    // The rest of the path as given, from component i on.
+    auto rest = [&](std::size_t i) {
+        for (std::size_t j = i; j < comps.size(); ++j) cur = JoinNative(cur, comps[j]);
+        return cur;
+    };
     for (std::size_t i = 0; i < comps.size(); ++i) {
-        std::string exact = detail::JoinNative(cur, comps[i]);
+        std::string exact = JoinNative(cur, comps[i]);
         if (lstat(exact.c_str(), &st) == 0) {
             cur = exact;
             continue;
         }
+        // Not there under this spelling: ENOTDIR (a file on the way) means nothing can be below;
+        // any other failure but ENOENT leaves the name unknown.
+        if (errno != ENOENT) {
+            if (errno != ENOTDIR) lookupError = errno;
+            return rest(i);
+        }
+        DIR* d = opendir(cur.c_str());
+        if (!d) {
+            if (errno != ENOENT && errno != ENOTDIR) lookupError = errno;
+            return rest(i);
+        }
         std::optional<std::string> found;
-        if (errno == ENOENT) {
-            if (DIR* d = opendir(cur.c_str())) {
-                std::u32string want = detail::FoldName(comps[i]);
-                while (dirent* e = readdir(d)) {
-                    std::string_view name = e->d_name;
-                    if (name == "." || name == "..") continue;
-                    if (detail::FoldName(name) == want && (!found || name < *found)) found = std::string(name);
-                }
-                closedir(d);
+        std::u32string want = FoldName(comps[i]);
+        for (;;) {
+            errno = 0;
+            dirent* e = readdir(d);
+            if (!e) {
+                if (errno) lookupError = errno;
+                break;
             }
+            std::string_view name = e->d_name;
+            if (name == "." || name == "..") continue;
+            if (FoldName(name) == want && (!found || name < *found)) found = std::string(name);
         }
-        if (!found) {
-            for (std::size_t j = i; j < comps.size(); ++j) cur = detail::JoinNative(cur, comps[j]);
-            return cur;
-        }
-        cur = detail::JoinNative(cur, *found);
+        closedir(d);
+        if (lookupError || !found) return rest(i);
+        cur = JoinNative(cur, *found);
     }
     return cur;
+}
+
+}  // namespace detail
+
+std::optional<std::string> ResolveNative(std::string_view winPath) {
+    int ignored = 0;
+    return detail::ResolveNativeChecked(winPath, ignored);
 }
 
 std::string NormalizeWindowsPath(std::string_view pathText) {

@@ -37,6 +37,10 @@ constexpr Civil CivilFromDays(long long z) {
 
 constexpr long long kEpoch = DaysFromCivil(1899, 12, 30);
 
+// The serials of the years 100 to 9999: from 100-01-01 up to, not including, 10000-01-01.
+constexpr double kFirstSerial = static_cast<double>(DaysFromCivil(100, 1, 1) - kEpoch);
+constexpr double kEndSerial = static_cast<double>(DaysFromCivil(10000, 1, 1) - kEpoch);
+
 // Calendar day number (days from 1899-12-30) of a year, month and day that may lie outside
 // their ranges.
 long long DayNumber(long long year, long long month, long long day) {
@@ -100,13 +104,18 @@ bool ReadNumber(std::string_view s, std::size_t& i, int maxDigits, int& value) {
 
 }  // namespace
 
+bool IsDateSerial(double serial) { return serial >= kFirstSerial && serial < kEndSerial; }
+
 double DateSerial(int year, int month, int day) { return static_cast<double>(DayNumber(year, month, day)); }
 
 double TimeSerial(int hour, int minute, int second) {
     return static_cast<double>(static_cast<long long>(hour) * 3600 + static_cast<long long>(minute) * 60 + second) / kSecondsPerDay;
 }
 
-DateParts SplitDate(double serial) { return PartsOf(ToMoment(serial)); }
+DateParts SplitDate(double serial) {
+    if (!IsDateSerial(serial)) return {0, 0, 0, 0, 0, 0};
+    return PartsOf(ToMoment(serial));
+}
 
 double JoinDate(const DateParts& p) {
     long long day = DayNumber(p.year, p.month, p.day);
@@ -123,6 +132,7 @@ int Minute(double serial) { return SplitDate(serial).minute; }
 int Second(double serial) { return SplitDate(serial).second; }
 
 int Weekday(double serial) {
+    if (!IsDateSerial(serial)) return 0;
     // 1899-12-30 was a Saturday (7).
     long long day = ToMoment(serial).day;
     long long w = ((day + 6) % 7 + 7) % 7;
@@ -131,7 +141,8 @@ int Weekday(double serial) {
 
 std::string WeekdayKanji(double serial) {
     static const char* const kNames[] = {"日", "月", "火", "水", "木", "金", "土"};
-    return kNames[Weekday(serial) - 1];
+    int w = Weekday(serial);
+    return w == 0 ? std::string() : kNames[w - 1];
 }
 
 int DaysInMonth(int year, int month) {
@@ -145,6 +156,7 @@ int DaysInMonth(int year, int month) {
 }
 
 std::string FormatDateTime(double serial) {
+    if (!IsDateSerial(serial)) return {};
     DateParts p = SplitDate(serial);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute, p.second);
@@ -152,6 +164,7 @@ std::string FormatDateTime(double serial) {
 }
 
 std::string FormatDate(double serial) {
+    if (!IsDateSerial(serial)) return {};
     DateParts p = SplitDate(serial);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", p.year, p.month, p.day);
@@ -159,6 +172,7 @@ std::string FormatDate(double serial) {
 }
 
 std::string FormatTime(double serial) {
+    if (!IsDateSerial(serial)) return {};
     DateParts p = SplitDate(serial);
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d:%02d", p.hour, p.minute);
@@ -200,6 +214,7 @@ std::optional<double> ParseDateTime(std::string_view s) {
 }
 
 long long DateDiff(DateInterval interval, double d1, double d2) {
+    if (!IsDateSerial(d1) || !IsDateSerial(d2)) return 0;
     Moment a = ToMoment(d1), b = ToMoment(d2);
     switch (interval) {
         case DateInterval::Year: return SplitDate(d2).year - SplitDate(d1).year;
@@ -213,6 +228,7 @@ long long DateDiff(DateInterval interval, double d1, double d2) {
 }
 
 double DateAdd(DateInterval interval, long long n, double serial) {
+    if (!IsDateSerial(serial)) return serial;
     Moment m = ToMoment(serial);
     long long step = 0;
     switch (interval) {
@@ -253,6 +269,7 @@ double FromSystemTime(std::chrono::system_clock::time_point tp) {
 }
 
 std::chrono::system_clock::time_point ToSystemTime(double serial) {
+    if (!IsDateSerial(serial)) return {};
     double whole = std::trunc(serial);
     double fraction = std::fabs(serial - whole);
     auto day = static_cast<long long>(whole);

@@ -9,6 +9,12 @@
 
 namespace text {
 
+// Whether the date helpers handle a serial: a number within the years 100 to 9999
+// (-657434.0 to below 2958466.0). Date fields read from a file may hold anything else: for such
+// a serial the texts below are empty, SplitDate gives all zeros (so Year, Month... give 0 and it
+// matches no month), Weekday 0, DateDiff 0, DateAdd the serial unchanged, ToSystemTime the epoch.
+bool IsDateSerial(double serial);
+
 struct DateParts {
     int year = 1899, month = 12, day = 30;
     int hour = 0, minute = 0, second = 0;

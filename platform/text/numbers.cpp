@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace text {
@@ -49,13 +50,45 @@ double HalfEven(double x) {
     return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
-// x * 10^digits with the binary noise of the multiplication removed (2.675 * 100 is 267.5, as
-// written, not 267.49999999999997), so halves written in decimal round as halves.
-double ScaledDecimal(double x, int digits) {
-    double scaled = x * std::pow(10.0, digits);
+// |x| as the fifteen significant decimal digits a Double carries: |x| = 0.digits × 10^(exponent + 1).
+struct Decimal15 {
+    std::string digits;   // 15 digits, the first one not zero unless x is 0
+    int exponent = 0;
+};
+
+Decimal15 ToDecimal15(double x) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", scaled);
-    return std::strtod(buf, nullptr);
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));   // "d.dddddddddddddde+XX"
+    Decimal15 d;
+    d.digits = std::string(1, buf[0]) + std::string(buf + 2, 14);
+    d.exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    return d;
+}
+
+// The number of digits of d that lie before the place `decimals` after the decimal point.
+long long DigitsBefore(const Decimal15& d, int decimals) { return static_cast<long long>(d.exponent) + 1 + decimals; }
+
+// |x| × 10^decimals rounded half to even, as a text of decimal digits (leading zeros possible).
+// The rounding works on the decimal digits, so halves written in decimal round as halves (2.675
+// to 2 places is 2.68, not 2.67 from its binary value) and no power of ten is ever multiplied in:
+// a number larger than its decimals can show keeps its digits.
+std::string RoundedDigits(const Decimal15& d, int decimals) {
+    long long keep = DigitsBefore(d, decimals);
+    if (keep < 0) return "0";   // below half of the last place
+    if (keep >= 15) return d.digits + std::string(static_cast<std::size_t>(keep - 15), '0');
+    std::size_t k = static_cast<std::size_t>(keep);
+    std::string kept = d.digits.substr(0, k);
+    char next = d.digits[k];
+    bool beyond = d.digits.find_first_not_of('0', k + 1) != std::string::npos;
+    bool odd = !kept.empty() && (kept.back() - '0') % 2 == 1;
+    if (kept.empty()) kept = "0";
+    if (next > '5' || (next == '5' && (beyond || odd))) {
+        std::size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+        if (i == 0) kept.insert(kept.begin(), '1');
+        else ++kept[i - 1];
+    }
+    return kept;
 }
 
 // Rounds half to even and checks the range of the target type.
@@ -66,13 +99,6 @@ T Convert(double x) {
     if (r < static_cast<double>(std::numeric_limits<T>::min()) || r > static_cast<double>(std::numeric_limits<T>::max()))
         throw OverflowError();
     return static_cast<T>(r);
-}
-
-// Digits of a non-negative integer value held in a double (exact for the values formatted here).
-std::string IntegerDigits(double v) {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-    return buf;
 }
 
 std::string Group(const std::string& digits) {
@@ -169,7 +195,11 @@ double RoundHalfEven(double x, int digits) {
     if (!std::isfinite(x)) return x;
     if (digits <= 0) return HalfEven(x);
     if (digits > 15) return x;
-    return HalfEven(ScaledDecimal(x, digits)) / std::pow(10.0, digits);
+    Decimal15 d = ToDecimal15(x);
+    // A number whose fifteen digits all lie before that place has nothing to round.
+    if (DigitsBefore(d, digits) >= 15) return x;
+    std::string text = (x < 0 ? "-" : "") + RoundedDigits(d, digits) + "e-" + std::to_string(digits);
+    return std::strtod(text.c_str(), nullptr);
 }
 
 std::uint8_t CByte(double x) { return Convert<std::uint8_t>(x); }
@@ -203,16 +233,8 @@ std::string Format(double value, std::string_view pattern) {
     int decimals = static_cast<int>(fixedDec + optionalDec);
 
     if (!std::isfinite(value)) value = 0;
-    double rounded = RoundHalfEven(std::fabs(value), decimals);
-    bool negative = value < 0 && rounded != 0;
-
-    double scaled = decimals > 0 ? HalfEven(ScaledDecimal(std::fabs(value), decimals)) : rounded;
-    if (!std::isfinite(scaled)) {   // too large for its decimals: the integer part only
-        scaled = rounded;
-        decimals = 0;
-        fixedDec = 0;
-    }
-    std::string all = IntegerDigits(scaled);
+    std::string all = RoundedDigits(ToDecimal15(value), decimals);
+    bool negative = value < 0 && all.find_first_not_of('0') != std::string::npos;
     if (all.size() < static_cast<std::size_t>(decimals) + 1) all.insert(0, static_cast<std::size_t>(decimals) + 1 - all.size(), '0');
     std::string intDigits = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
     std::string decDigits = all.substr(all.size() - static_cast<std::size_t>(decimals));

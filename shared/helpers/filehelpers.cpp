@@ -13,6 +13,8 @@ namespace helpers {
 bool FilWriChk(int retries, std::string_view path) {
     for (int attempt = 0; attempt <= retries; ++attempt) {
         try {
+            // The file is replaced through a new file renamed over it: its folder must take that.
+            os::TestReplace(path);
             os::TestOpenForWrite(path);
             return true;
         } catch (const os::IoError&) {

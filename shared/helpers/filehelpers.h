@@ -11,8 +11,8 @@ namespace helpers {
 
 // Can the file be opened for writing? Makes retries + 1 attempts, 100 ms apart (the pause also
 // follows the last failed attempt). An attempt opens the file without changing it and closes it
-// again; a missing file is created empty. A read-only file, a file in a folder that cannot be
-// written and the image of a running program fail every attempt.
+// again; a missing file is created empty. A read-only file, a file (existing or not) in a folder
+// that cannot be written and the image of a running program fail every attempt.
 bool FilWriChk(int retries, std::string_view path);
 
 // Deletes a file; a missing, read-only or locked file and a bad path are ignored.

@@ -150,6 +150,11 @@ void HomePageOpen(std::string_view address) {
         if (a.size() > a.find("//") + 2) os::OpenWithDesktop(a);
         return;
     }
+    // An address typed without its scheme, as a browser takes it.
+    if (StartsNoCase(a, "www.")) {
+        if (a.size() > 4) os::OpenWithDesktop("http://" + a);
+        return;
+    }
     if (StartsNoCase(a, "file:")) {
         std::string_view rest = std::string_view(a).substr(5);
         std::size_t cut = rest.find_first_of("#?");

@@ -8,9 +8,10 @@
 namespace helpers {
 
 // Shows a web address in the desktop's browser, started by argument list, without waiting for it.
-// Only http and https addresses and file addresses ("file:" URLs, or paths such as "C:\x.htm" and
-// "\\server\share\x.htm") of documents that are not programs are opened: the addresses come from
-// a shared file every PC can write. Nothing is shown on any failure.
+// Only http and https addresses (an address without a scheme that starts with "www." opens as
+// http) and file addresses ("file:" URLs, or paths such as "C:\x.htm" and "\\server\share\x.htm")
+// of documents that are not programs are opened: the addresses come from a shared file every PC
+// can write. Nothing is shown on any failure.
 void HomePageOpen(std::string_view address);
 
 // Opens the help file at a keyword: an HTML help of the same base name beside the help file

@@ -1,6 +1,8 @@
 #pragma once
 // The seat record: Zaseki.tmp, record n = seat number n (1 to 300), 140 bytes.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "shared/records/fields.h"
@@ -41,5 +43,24 @@ struct ZasekiRecord : RecordCodec<ZasekiRecord> {
     }
     friend bool operator==(const ZasekiRecord&, const ZasekiRecord&) = default;
 };
+
+// ---- how the status fields are shown ----
+
+// The setter of a status as four characters: "9998" for -2 (set automatically), "9999" for any
+// other negative value (a user without registration), otherwise the seat number as four digits.
+std::string SetterSeatText(std::int16_t setterSeat);
+// The name shown for a setter that is not a seat: "自動設定" for -2, "名前未登録者" for any other
+// negative value; empty for a seat number, whose person's name the caller shows.
+std::string_view SetterSeatName(std::int16_t setterSeat);
+
+// When a status was last set: SetDate is month × 100 + day, SetTime hour × 100 + minute.
+struct SetStamp {
+    int month = 0, day = 0, hour = 0, minute = 0;
+};
+// nullopt when SetDate is 0 (never set, whatever SetTime holds), and for values whose parts cannot
+// be two digits each (negative, or above 9999: a damaged record).
+std::optional<SetStamp> ReadSetStamp(std::int16_t setDate, std::int16_t setTime);
+// "MM/DD HH:MM", each part two digits with a leading zero; 11 blanks when there is no stamp.
+std::string SetStampText(std::int16_t setDate, std::int16_t setTime);
 
 }  // namespace records

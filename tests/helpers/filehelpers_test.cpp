@@ -43,6 +43,7 @@ TEST_F(FileHelpers, FilWriChkFailsEveryAttempt) {
     tmp.put("ro.exe", "x");
     chmod(tmp.nativePath("ro.exe").c_str(), 0444);
     std::filesystem::create_directories(tmp.nativePath("locked"));
+    tmp.put("locked/Velkor.exe", "image");
     chmod(tmp.nativePath("locked").c_str(), 0555);
 
     auto start = std::chrono::steady_clock::now();
@@ -51,6 +52,9 @@ TEST_F(FileHelpers, FilWriChkFailsEveryAttempt) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
     EXPECT_FALSE(FilWriChk(0, tmp.win("locked\\Memo.exe")));
     EXPECT_FALSE(std::filesystem::exists(tmp.nativePath("locked/Memo.exe")));
+    // A file that exists but lies in such a folder cannot be replaced either.
+    EXPECT_FALSE(FilWriChk(0, tmp.win("locked\\Velkor.exe")));
+    EXPECT_EQ(tmp.bytes("locked/Velkor.exe"), "image");
     EXPECT_FALSE(FilWriChk(0, tmp.win("missing\\Memo.exe")));
     EXPECT_FALSE(FilWriChk(0, tmp.win("bad|name.exe")));
 }

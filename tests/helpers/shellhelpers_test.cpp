@@ -40,6 +40,11 @@ TEST_F(ShellHelpers, HomePageOpensWebAddressesAsOneArgument) {
               Args{"http://intra.example/notice.html"});
     EXPECT_EQ(Opened([] { HomePageOpen("HTTPS://intra.example/a?b=1&c=$(id);x"); }),
               Args{"HTTPS://intra.example/a?b=1&c=$(id);x"});
+    // An address typed without its scheme that starts with "www." is a web page.
+    EXPECT_EQ(Opened([] { HomePageOpen(" www.example.co.jp/notice.html "); }),
+              Args{"http://www.example.co.jp/notice.html"});
+    EXPECT_EQ(Opened([] { HomePageOpen("WWW.example.com"); }), Args{"http://WWW.example.com"});
+    EXPECT_EQ(Opened([] { HomePageOpen("www."); }), std::nullopt);
 }
 
 TEST_F(ShellHelpers, HomePageOpensFileAddressesOfDocuments) {

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -9,6 +13,7 @@
 
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
+#include "platform/os/internal.h"
 #include "platform/os/shell.h"
 #include "platform/text/dates.h"
 #include "tests/os/fixture.h"
@@ -20,7 +25,9 @@ using testsupport::AfterBytes;
 using testsupport::AfterCalls;
 using testsupport::Io;
 using testsupport::IoFault;
+using testsupport::ReadNativeFile;
 using testsupport::TempDir;
+using testsupport::WriteNativeFile;
 
 class Files : public ::testing::Test {
 protected:
@@ -36,6 +43,14 @@ int ErrorOf(const std::function<void()>& op) {
         return e.number();
     }
     return 0;
+}
+
+// Every entry of a native folder, hidden ones included.
+std::vector<std::string> Entries(const std::string& native) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(native)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 TEST(Errors, NumbersAndTexts) {
@@ -254,6 +269,110 @@ TEST_F(Files, FaultsNestAndEndWithTheirScope) {
     EXPECT_EQ(tmp.bytes("a.tmp"), "5678");
 }
 
+// Another PC holding the file refuses the rename for a moment: the rewrite tries again. When it
+// keeps refusing, the rewrite fails with its number, the temporary file goes and the file stays.
+TEST_F(Files, RewriteRetriesARefusedRenameThenReports) {
+    WriteNativeFile(tmp.nativePath("Path.ini"), "old");
+    WriteNativeFile(tmp.nativePath("Velkor.exe"), "new image");
+    std::vector<std::string> entries = Entries(tmp.native());
+
+    {
+        IoFault held(Io::Rename, testsupport::ForCalls{2}, EBUSY);
+        os::WriteTextLines(tmp.win("Path.ini"), {"new"});
+        EXPECT_EQ(held.failures(), 2);
+    }
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Path.ini")), "new\r\n");
+    {
+        IoFault held(Io::Rename, AfterCalls{0}, EBUSY);
+        EXPECT_EQ(ErrorOf([&] { os::WriteTextLines(tmp.win("Path.ini"), {"newer"}); }), os::ErrPathFileAccess);
+        EXPECT_EQ(ErrorOf([&] { os::CopyFile(tmp.win("Velkor.exe"), tmp.win("Path.ini")); }), os::ErrPathFileAccess);
+    }
+    {
+        IoFault refused(Io::Rename, AfterCalls{0}, EACCES);
+        EXPECT_EQ(ErrorOf([&] { os::WriteAllBytesAtomic(tmp.win("Path.ini"), "x"); }), os::ErrPermissionDenied);
+    }
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Path.ini")), "new\r\n");
+    EXPECT_EQ(Entries(tmp.native()), entries);
+}
+
+// The temporary file of a rewrite is hidden and unique, and none of the listings the programs
+// make by wildcard (memos, groups, path files, rota files, records, texts) can pick it up.
+TEST_F(Files, RewriteTemporaryNameMatchesNoListing) {
+    std::string name = os::detail::RewriteTempName();
+    EXPECT_EQ(name.front(), '.');
+    EXPECT_NE(os::detail::RewriteTempName(), name);
+    for (std::string_view pattern : {"*.tmp", "*.ini", "*.txt", "*.csv", "*.exe", "*.xls", "*_*.txt", "*_*.ini",
+                                     "MemoPtn*.ini", "Group_*.ini", "Path*.ini", "Touban*.tmp", "A*.ini"})
+        EXPECT_FALSE(os::MatchesPattern(name, pattern)) << name << " " << pattern;
+}
+
+// Only a name that is not there is missing; a check that fails for another reason (here a link
+// that loops, a name too long, a name Windows refuses) is a failed check with its error number.
+TEST_F(Files, CheckPathTellsMissingFromAFailedCheck) {
+    using S = os::PathState;
+    std::filesystem::create_directories(tmp.nativePath("Data"));
+    WriteNativeFile(tmp.nativePath("Data/Zaseki.tmp"), "x");
+    WriteNativeFile(tmp.nativePath("a.txt"), "a");
+    std::filesystem::create_symlink("loop", tmp.nativePath("loop"));
+    struct Case {
+        std::string path;
+        S state;
+        int error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {tmp.win("DATA\\zaseki.TMP"), S::File, 0},
+             {tmp.win("data"), S::Folder, 0},
+             {tmp.win("Data\\Alldata.tmp"), S::Missing, os::ErrFileNotFound},
+             {tmp.win("NoFolder\\Alldata.tmp"), S::Missing, os::ErrPathNotFound},
+             {tmp.win("a.txt\\Alldata.tmp"), S::Missing, os::ErrPathNotFound},
+             {"Q:\\DATA\\Alldata.tmp", S::Missing, os::ErrPathNotFound},
+             {tmp.win("loop"), S::CheckFailed, os::ErrPathFileAccess},
+             {tmp.win("loop\\Alldata.tmp"), S::CheckFailed, os::ErrPathFileAccess},
+             {tmp.win(std::string(300, 'n')), S::CheckFailed, os::ErrBadFileName},
+             {tmp.win("a|b.tmp"), S::CheckFailed, os::ErrBadFileName},
+         }) {
+        os::PathCheck check = os::CheckPath(c.path);
+        EXPECT_EQ(check.state, c.state) << c.path;
+        EXPECT_EQ(check.error, c.error) << c.path;
+        EXPECT_EQ(os::FileExists(c.path), c.state == S::File) << c.path;
+    }
+}
+
+// No file handle left: a new open fails with EMFILE until the object goes.
+class NoFileHandlesLeft {
+public:
+    NoFileHandlesLeft() {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        struct rlimit none = saved_;
+        none.rlim_cur = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoFileHandlesLeft() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    struct rlimit saved_;
+};
+
+// A name spelled in another case is looked up in its folder's listing; a listing that fails is a
+// failed check, never a missing file (a share that drops would otherwise read as empty).
+TEST_F(Files, FailedLookupWithoutRegardToCaseIsNotMissing) {
+    std::filesystem::create_directories(tmp.nativePath("Data"));
+    WriteNativeFile(tmp.nativePath("Data/Zaseki.tmp"), "x");
+    os::PathCheck check;
+    int recordFileError = 0;
+    {
+        NoFileHandlesLeft limit;
+        check = os::CheckPath(tmp.win("Data\\ZASEKI.TMP"));
+        recordFileError = ErrorOf([&] { os::RecordFile f(tmp.win("Data\\ZASEKI.TMP"), 4); });
+    }
+    EXPECT_EQ(check.state, os::PathState::CheckFailed);
+    EXPECT_EQ(check.error, os::ErrPathFileAccess);
+    EXPECT_EQ(recordFileError, os::ErrPathFileAccess);
+    EXPECT_EQ(Entries(tmp.nativePath("Data")), std::vector<std::string>{"Zaseki.tmp"});
+}
+
 TEST_F(Files, RewriteKeepsPermissionsAndLinks) {
     tmp.put("real.ini", "old");
     chmod(tmp.nativePath("real.ini").c_str(), 0640);
@@ -264,6 +383,15 @@ TEST_F(Files, RewriteKeepsPermissionsAndLinks) {
     struct stat st;
     stat(tmp.nativePath("real.ini").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    // The group stays too, where the writer may set it (root always may).
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(tmp.nativePath("real.ini").c_str(), static_cast<uid_t>(-1), 4242), 0);
+        os::WriteTextLines(tmp.win("real.ini"), {"newer"});
+        stat(tmp.nativePath("real.ini").c_str(), &st);
+        EXPECT_EQ(st.st_gid, 4242u);
+        EXPECT_EQ(st.st_mode & 0777, 0640u);
+    }
 }
 
 TEST_F(Files, ListingInNameOrderWithoutRegardToCase) {

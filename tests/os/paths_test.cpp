@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "tests/os/fixture.h"
@@ -106,6 +108,77 @@ TEST_F(Paths, NamesResolveWithoutRegardToCase) {
     // Full-width Latin letters have a case too.
     tmp.put("Data/ＡＢＣ.ini", "z");
     EXPECT_TRUE(os::FileExists(tmp.win("data\\ａｂｃ.INI")));
+}
+
+// Every letter that has a case matches its other case, as on Windows: Latin, Greek, Cyrillic,
+// Armenian, full-width and the letters that fold to another script's letter (Kelvin sign).
+TEST_F(Paths, CaseIsIgnoredForEveryLetterWithACase) {
+    struct Case {
+        std::string_view onDisk, asked;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"Überstunden.ini", "üBERSTUNDEN.INI"},
+             {"Ωμέγα.txt", "ΩΜΈΓΑ.TXT"},
+             {"Σοφός.txt", "σοφόσ.txt"},          // final sigma folds like sigma
+             {"Журнал.csv", "жУРНАЛ.CSV"},
+             {"Հայ.ini", "հԱՅ.ini"},
+             {"ﬀ-Ⓐ-Ⅻ.ini", "ﬀ-ⓐ-ⅻ.ini"},
+             {"Kelvin.ini", "\u212Aelvin.ini"},    // KELVIN SIGN folds to k
+             {"straße.ini", "STRAẞE.INI"},        // capital sharp s folds to ß
+         }) {
+        std::string asked(c.asked);
+        testsupport::WriteNativeFile(tmp.nativePath(std::string(c.onDisk)), "x");
+        EXPECT_TRUE(os::FileExists(tmp.win(asked))) << c.onDisk << " as " << asked;
+        EXPECT_EQ(os::ResolveNative(tmp.win(asked)), tmp.nativePath(std::string(c.onDisk))) << asked;
+    }
+    // Letters that only look alike stay different.
+    testsupport::WriteNativeFile(tmp.nativePath("Ａ.ini"), "x");
+    EXPECT_FALSE(os::FileExists(tmp.win("A.ini")));
+}
+
+// A name's trailing blanks and dots are dropped as Windows drops them, so "Zaseki.tmp." and
+// "Zaseki.tmp " name Zaseki.tmp; a folder named with a trailing backslash keeps its blanks.
+TEST_F(Paths, TrailingBlanksAndDotsOfANameAreIgnored) {
+    std::filesystem::create_directories(tmp.nativePath("Data"));
+    testsupport::WriteNativeFile(tmp.nativePath("Data/Zaseki.tmp"), "seats");
+    for (std::string_view name : {"Zaseki.tmp.", "Zaseki.tmp ", "zaseki.TMP. . ", "Zaseki.tmp..."}) {
+        std::string path = tmp.win("Data\\" + std::string(name));
+        EXPECT_TRUE(os::FileExists(path)) << name;
+        EXPECT_EQ(os::ReadAllBytes(path), "seats") << name;
+    }
+    os::WriteTextLines(tmp.win("Data\\new.ini. "), {"x"});
+    EXPECT_TRUE(std::filesystem::exists(tmp.nativePath("Data/new.ini")));
+    os::MakeDir(tmp.win("Data\\Memo.."));
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.nativePath("Data/Memo")));
+    EXPECT_TRUE(os::DirExists(tmp.win("Data ")));
+    EXPECT_FALSE(os::DirExists(tmp.win("Data \\")));
+}
+
+// Device names Windows reserves cannot be files on any PC: with any extension and in any case,
+// as a file or as a folder on the way, they are refused like other names Windows refuses.
+TEST_F(Paths, ReservedDeviceNamesAreRefused) {
+    auto errorOf = [](const std::function<void()>& op) {
+        try {
+            op();
+        } catch (const os::IoError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    for (std::string_view name : {"CON", "con", "NUL.txt", "Aux.tar.gz", "PRN.ini", "COM1", "com9.csv", "LPT1",
+                                  "lpt3.txt", "COM0", "CON .txt", "nul.", "NUL ", "COM\u00B9.txt",
+                                  "Con\\x.txt"}) {
+        std::string n(name);
+        std::string path = tmp.win(n);
+        EXPECT_EQ(errorOf([&] { os::ReadAllBytes(path); }), os::ErrBadFileName) << n;
+        EXPECT_EQ(errorOf([&] { os::WriteTextLines(path, {"x"}); }), os::ErrBadFileName) << n;
+        EXPECT_EQ(errorOf([&] { os::MakeDir(path); }), os::ErrBadFileName) << n;
+        EXPECT_FALSE(os::PathExists(path)) << n;
+    }
+    for (std::string_view name : {"CONSOLE.txt", "COM10", "LPT", "xNUL.txt", "NULL", "AUX_1.ini", "CON_.ini"}) {
+        os::WriteTextLines(tmp.win(std::string(name)), {"x"});
+        EXPECT_TRUE(os::FileExists(tmp.win(std::string(name)))) << name;
+    }
 }
 
 // App.Path is the folder as the program was started: made absolute, symbolic links kept.

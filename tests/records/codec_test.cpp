@@ -94,6 +94,43 @@ TEST(RecordCodec, ZasekiGolden) {
     EXPECT_EQ(ZasekiRecord::decode(g.bytes).Name.get(), "山田太郎");
 }
 
+// How a seat record's setter and set time are shown: the setter as four digits, -2 as 9998
+// (set automatically) and any other negative value as 9999 (a user without registration); the
+// set time as month/day hour:minute, or blanks when the status was never set.
+TEST(ZasekiDisplay, SetterAndSetTime) {
+    struct Setter {
+        std::int16_t seat;
+        std::string_view text, name;
+    };
+    for (const Setter& c : std::initializer_list<Setter>{
+             {-2, "9998", "自動設定"}, {-1, "9999", "名前未登録者"}, {-5, "9999", "名前未登録者"},
+             {-32768, "9999", "名前未登録者"}, {0, "0000", ""}, {7, "0007", ""}, {300, "0300", ""},
+         }) {
+        EXPECT_EQ(records::SetterSeatText(c.seat), c.text) << c.seat;
+        EXPECT_EQ(records::SetterSeatName(c.seat), c.name) << c.seat;
+    }
+
+    struct Stamp {
+        std::int16_t date, time;
+        std::string_view text;
+    };
+    for (const Stamp& c : std::initializer_list<Stamp>{
+             {1214, 905, "12/14 09:05"}, {1224, 905, "12/24 09:05"}, {101, 0, "01/01 00:00"},
+             {0, 905, "           "}, {0, 0, "           "},
+             // A stamp whose parts cannot be two digits each is not shown, so the text keeps its width.
+             {-1214, 905, "           "}, {1214, -5, "           "}, {12345, 905, "           "},
+         })
+        EXPECT_EQ(records::SetStampText(c.date, c.time), c.text) << c.date << " " << c.time;
+
+    auto stamp = records::ReadSetStamp(1214, 905);
+    ASSERT_TRUE(stamp.has_value());
+    EXPECT_EQ(stamp->month, 12);
+    EXPECT_EQ(stamp->day, 14);
+    EXPECT_EQ(stamp->hour, 9);
+    EXPECT_EQ(stamp->minute, 5);
+    EXPECT_FALSE(records::ReadSetStamp(0, 905).has_value());
+}
+
 TEST(RecordCodec, AlldataGolden) {
     Golden g(11041);
     AlldataRecord r;

@@ -8,12 +8,21 @@ IoFault::IoFault(Io op, AfterCalls after, int err)
 IoFault::IoFault(Io op, AfterBytes after, int err)
     : op_(op), callsLeft_(-1), bytesLeft_(after.bytes), err_(err), previous_(os::detail::SetIoHook(this)) {}
 
+IoFault::IoFault(Io op, ForCalls refused, int err)
+    : op_(op), callsLeft_(-1), bytesLeft_(-1), refusalsLeft_(refused.calls), err_(err),
+      previous_(os::detail::SetIoHook(this)) {}
+
 IoFault::~IoFault() { os::detail::SetIoHook(previous_); }
 
 int IoFault::before(Io op, std::size_t bytes, std::size_t& allowed) {
     if (op == op_) {
         ++calls_;
         bool fails = false;
+        if (refusalsLeft_ > 0) {
+            --refusalsLeft_;
+            fails = true;
+            allowed = 0;
+        }
         if (callsLeft_ >= 0) {
             if (callsLeft_ == 0) {
                 fails = true;

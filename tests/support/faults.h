@@ -5,7 +5,8 @@
 //   testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterBytes{5});       // ENOSPC
 //   testsupport::IoFault share(testsupport::Io::Close, testsupport::AfterCalls{0}, EIO);
 //
-// Once a fault has set in, every further operation of its kind fails too, until the object goes.
+// Once a fault has set in, every further operation of its kind fails too, until the object goes;
+// a fault ForCalls{n} fails the next n operations of its kind only.
 // Faults nest: the newest one is asked first, then those installed before it.
 #include <cerrno>
 #include <cstddef>
@@ -27,10 +28,17 @@ struct AfterBytes {
     std::int64_t bytes;
 };
 
+// The operations of the kind that fail, from the next one on, before they go through again (a
+// share that refuses a rename for a moment while another PC holds the file).
+struct ForCalls {
+    std::int64_t calls;
+};
+
 class IoFault final : public os::detail::IoHook {
 public:
     IoFault(Io op, AfterCalls after, int err = ENOSPC);
     IoFault(Io op, AfterBytes after, int err = ENOSPC);
+    IoFault(Io op, ForCalls refused, int err = ENOSPC);
     ~IoFault() override;
     IoFault(const IoFault&) = delete;
     IoFault& operator=(const IoFault&) = delete;
@@ -45,6 +53,7 @@ private:
     Io op_;
     std::int64_t callsLeft_;   // -1: not counted
     std::int64_t bytesLeft_;   // -1: not counted
+    std::int64_t refusalsLeft_ = -1;   // -1: not counted
     int err_;
     std::int64_t calls_ = 0;
     std::int64_t failures_ = 0;

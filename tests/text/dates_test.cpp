@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "platform/text/dates.h"
@@ -88,6 +90,28 @@ TEST(Dates, FormatAndParse) {
             EXPECT_EQ(text::FormatDateTime(*got), text::FormatDateTime(*c.serial)) << c.s;
         }
     }
+}
+
+// A date field read from a record may hold anything: a serial that is not a number or lies beyond
+// the years 100 to 9999 is shown as empty and gives no date parts, so it matches no month.
+TEST(Dates, SerialsThatAreNotDatesShowAsEmpty) {
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    for (double s : {nan, -nan, inf, -inf, 1e300, -1e300, 9.3e18, 2958466.0, -657435.0}) {
+        EXPECT_FALSE(text::IsDateSerial(s)) << s;
+        EXPECT_EQ(text::FormatDate(s), "") << s;
+        EXPECT_EQ(text::FormatDateTime(s), "") << s;
+        EXPECT_EQ(text::FormatTime(s), "") << s;
+        EXPECT_EQ(text::WeekdayKanji(s), "") << s;
+        EXPECT_EQ(text::SplitDate(s), (text::DateParts{0, 0, 0, 0, 0, 0})) << s;
+        EXPECT_EQ(text::Month(s), 0) << s;
+        EXPECT_EQ(text::Weekday(s), 0) << s;
+        EXPECT_EQ(text::DateDiff(DateInterval::Day, s, 36526.0), 0) << s;
+        EXPECT_TRUE(std::isnan(text::DateAdd(DateInterval::Month, 1, s)) || text::DateAdd(DateInterval::Month, 1, s) == s)
+            << s;
+    }
+    EXPECT_TRUE(text::IsDateSerial(-657434.0));
+    EXPECT_EQ(text::FormatDate(-657434.0), "0100/01/01");
+    EXPECT_EQ(text::FormatDateTime(2958465.0 + text::TimeSerial(23, 59, 59)), "9999/12/31 23:59:59");
 }
 
 TEST(Dates, DateDiffCountsBoundaries) {

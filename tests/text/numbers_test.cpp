@@ -101,6 +101,30 @@ TEST(Numbers, FormatPatterns) {
         EXPECT_EQ(text::Format(c.v, c.pattern), c.text) << c.v << " " << c.pattern;
 }
 
+// Rounding and formatting never scale a number by a power of ten into infinity: a number far
+// larger than its format keeps its digits (the fifteen a Double carries, then zeros).
+TEST(Numbers, VeryLargeNumbersKeepTheirDigits) {
+    struct RoundCase { double x; int digits; };
+    for (const RoundCase& c : std::initializer_list<RoundCase>{
+             {1e300, 15}, {-1e300, 2}, {1.7976931348623157e308, 1}, {-1.7976931348623157e308, 15},
+             {1152921504606846976.0, 2}, {123456789012345678.0, 3}, {4503599627370497.0, 1},
+         })
+        EXPECT_EQ(text::RoundHalfEven(c.x, c.digits), c.x) << c.x << " " << c.digits;
+
+    auto zeros = [](std::size_t n) { return std::string(n, '0'); };
+    std::string grouped = "100";
+    for (int i = 0; i < 102; ++i) grouped += ",000";
+    struct FormatCase { double v; std::string_view pattern; std::string text; };
+    for (const FormatCase& c : std::initializer_list<FormatCase>{
+             {1e308, "#,##0.00", grouped + ".00"},
+             {-1.7976931348623157e308, "0", "-179769313486232" + zeros(294)},
+             {1e20, "#0.00", "1" + zeros(20) + ".00"},
+             {123456789012345678.0, "0", "123456789012346000"},
+             {1e300, "0.0", "1" + zeros(300) + ".0"},
+         })
+        EXPECT_EQ(text::Format(c.v, c.pattern), c.text) << c.v << " " << c.pattern;
+}
+
 TEST(Numbers, NumberText) {
     struct Case { double v; std::string_view text; };
     for (const Case& c : std::initializer_list<Case>{
