@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/office/backend_support.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
@@ -43,11 +44,6 @@ std::string NumberText(double value) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.17g", value);
     return buffer;
-}
-
-std::string FileName(std::string_view path) {
-    std::size_t slash = path.find_last_of('\\');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 std::string ValueText(const CellValue& v) {
@@ -188,7 +184,7 @@ public:
     void SetVisible(bool visible) override { Record(std::string("Visible ") + (visible ? "1" : "0")); }
     void Quit() override {
         Record("Quit");
-        books_.clear();
+        books_.Clear();
         End();
     }
     bool Ended() const override { return ended_; }
@@ -203,24 +199,21 @@ public:
             throw Error(e.what());
         }
         b.path = path;
-        b.name = FileName(path);
-        return Insert(std::move(b));
+        b.name = FileNameOf(path);
+        return books_.Insert(std::move(b));
     }
 
     int Add() override {
         Record("Add");
         Book b;
-        b.name = "Book" + std::to_string(++added_);
+        b.name = books_.NewName();
         b.data.sheets.push_back(FakeSheet{"Sheet1", true, {}, {}, {}, {}});
-        return Insert(std::move(b));
+        return books_.Insert(std::move(b));
     }
 
     std::vector<int> Windows() override {
         Alive();
-        std::vector<int> ids;
-        for (const auto& [id, b] : books_) ids.push_back(id);
-        std::sort(ids.begin(), ids.end(), [&](int a, int b) { return books_[a].order > books_[b].order; });
-        return ids;
+        return books_.Windows();
     }
 
     std::string Name(int book) override { return Get(book).name; }
@@ -229,7 +222,7 @@ public:
     }
     void Close(int book) override {
         Record("Close " + Get(book).name);
-        books_.erase(book);
+        books_.Erase(book);
     }
     void Save(int book) override {
         Book& b = Get(book);
@@ -242,7 +235,7 @@ public:
         Record("SaveAs " + path);
         Write(path, b.data);
         b.path = path;
-        b.name = FileName(path);
+        b.name = FileNameOf(path);
     }
     void PrintOut(int book) override { Record("PrintOut " + Get(book).name); }
 
@@ -320,12 +313,7 @@ public:
         FakeSheet& s = At(book, sheet);
         Record("Border " + s.name + " " + RangeText(range) + " " + std::to_string(static_cast<int>(edge)) + " " +
                std::to_string(static_cast<int>(border.style)) + " " + std::to_string(static_cast<int>(border.weight)));
-        // The edge of the range is the same edge of each cell along that side.
-        Range side = range;
-        if (edge == Edge::Left) side.lastColumn = range.firstColumn;
-        if (edge == Edge::Right) side.firstColumn = range.lastColumn;
-        if (edge == Edge::Top) side.lastRow = range.firstRow;
-        if (edge == Edge::Bottom) side.firstRow = range.lastRow;
+        Range side = EdgeCells(range, edge);
         for (int r = side.firstRow; r <= side.lastRow; ++r)
             for (int c = side.firstColumn; c <= side.lastColumn; ++c) {
                 if (border.style == LineStyle::None) s.borders.erase({r, c, static_cast<int>(edge)});
@@ -344,7 +332,6 @@ private:
         FakeWorkbook data;
         std::string path;   // empty for a new workbook not saved yet
         std::string name;
-        int order = 0;      // the last opened or activated is the active window
     };
 
     void Alive() const {
@@ -359,17 +346,9 @@ private:
         ended_ = true;
         --office_.alive_;
     }
-    int Insert(Book b) {
-        b.order = ++order_;
-        int id = ++nextId_;
-        books_[id] = std::move(b);
-        return id;
-    }
     Book& Get(int book) {
         Alive();
-        auto it = books_.find(book);
-        if (it == books_.end()) throw Error("the workbook is closed");
-        return it->second;
+        return books_.Get(book);
     }
     FakeSheet& At(int book, int sheet) {
         std::vector<FakeSheet>& sheets = Get(book).data.sheets;
@@ -385,11 +364,8 @@ private:
     }
 
     FakeOffice& office_;
-    std::map<int, Book> books_;
+    OpenBooks<Book> books_;
     bool ended_ = false;
-    int nextId_ = 0;
-    int order_ = 0;
-    int added_ = 0;
 };
 
 FakeOffice::FakeOffice() : previous_(&CurrentBackend()) { SetBackend(this); }

@@ -45,6 +45,7 @@
 #include <rtl/bootstrap.hxx>
 #include <rtl/ustring.hxx>
 
+#include "platform/office/backend_support.h"
 #include "platform/office/palette.h"
 #include "platform/office/soffice_process.h"
 #include "platform/os/files.h"
@@ -110,11 +111,6 @@ std::string FileUrl(const std::string& winPath) {
     return S(url);
 }
 
-std::string FileName(std::string_view path) {
-    std::size_t slash = path.find_last_of('\\');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
 class LibreOfficeInstance : public Instance {
 public:
     LibreOfficeInstance() : process_(ProgramFolder + "/soffice.bin") {
@@ -143,7 +139,7 @@ public:
                 Property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)),
             });
             Reference<lang::XComponent> component = Load(url, args);
-            return Insert(component, FileName(path));
+            return books_.Insert({component, FileNameOf(path), {}, {}});
         });
     }
 
@@ -151,16 +147,13 @@ public:
         return Guard([&] {
             Reference<lang::XComponent> component =
                 Load("private:factory/scalc", Args({Property("Hidden", uno::Any(true))}));
-            return Insert(component, "Book" + std::to_string(++added_));
+            return books_.Insert({component, books_.NewName(), {}, {}});
         });
     }
 
     std::vector<int> Windows() override {
         Alive();
-        std::vector<int> ids;
-        for (const auto& [id, b] : books_) ids.push_back(id);
-        std::sort(ids.begin(), ids.end(), [&](int a, int b) { return books_[a].order > books_[b].order; });
-        return ids;
+        return books_.Windows();
     }
 
     std::string Name(int book) override { return Get(book).name; }
@@ -168,7 +161,7 @@ public:
 
     void Close(int book) override {
         Reference<lang::XComponent> component = Get(book).component;
-        books_.erase(book);
+        books_.Erase(book);
         Guard([&] { CloseComponent(component); });
     }
 
@@ -184,7 +177,7 @@ public:
                 Property("Overwrite", uno::Any(true)),
             });
             Reference<frame::XStorable>(b.component, UNO_QUERY_THROW)->storeAsURL(U(FileUrl(path)), args);
-            b.name = FileName(path);
+            b.name = FileNameOf(path);
         });
     }
 
@@ -200,15 +193,15 @@ public:
         });
     }
 
-    int SheetCount(int book) override { return Guard([&] { return Sheets(book)->getCount(); }); }
+    int SheetCount(int book) override { return Guard([&] { return static_cast<int>(SheetList(book).size()); }); }
 
     int ActiveSheet(int book) override {
         return Guard([&] {
             Reference<container::XNamed> active(View(book)->getActiveSheet(), UNO_QUERY_THROW);
             rtl::OUString name = active->getName();
-            Reference<container::XIndexAccess> sheets = Sheets(book);
-            for (sal_Int32 i = 0; i < sheets->getCount(); ++i)
-                if (Reference<container::XNamed>(sheets->getByIndex(i), UNO_QUERY_THROW)->getName() == name) return i + 1;
+            const std::vector<Reference<sheet::XSpreadsheet>>& sheets = SheetList(book);
+            for (std::size_t i = 0; i < sheets.size(); ++i)
+                if (Reference<container::XNamed>(sheets[i], UNO_QUERY_THROW)->getName() == name) return static_cast<int>(i) + 1;
             throw Error("the active sheet is not in the workbook");
         });
     }
@@ -245,10 +238,10 @@ public:
 
     int AddSheet(int book, const std::string& name) override {
         return Guard([&] {
-            Reference<sheet::XSpreadsheets> sheets =
-                Reference<sheet::XSpreadsheetDocument>(Get(book).component, UNO_QUERY_THROW)->getSheets();
-            sal_Int16 count = static_cast<sal_Int16>(Sheets(book)->getCount());
-            sheets->insertNewByName(U(name), count);
+            sal_Int16 count = static_cast<sal_Int16>(SheetList(book).size());
+            Book& b = Get(book);
+            Reference<sheet::XSpreadsheetDocument>(b.component, UNO_QUERY_THROW)->getSheets()->insertNewByName(U(name), count);
+            b.sheets.clear();
             return count + 1;
         });
     }
@@ -321,12 +314,6 @@ public:
 
     void SetBorder(int book, int sheet, const Range& range, Edge edge, const Border& border) override {
         Guard([&] {
-            // The edge of the range is the same edge of each cell along that side.
-            Range side = range;
-            if (edge == Edge::Left) side.lastColumn = range.firstColumn;
-            if (edge == Edge::Right) side.firstColumn = range.lastColumn;
-            if (edge == Edge::Top) side.lastRow = range.firstRow;
-            if (edge == Edge::Bottom) side.firstRow = range.lastRow;
             table::BorderLine2 line;
             if (border.style == LineStyle::None) {
                 line.LineStyle = table::BorderLineStyle::NONE;
@@ -338,7 +325,7 @@ public:
                                                                        : ThinWidth;
                 line.OuterLineWidth = static_cast<sal_Int16>(line.LineWidth);
             }
-            Props(RangeAt(book, sheet, side))->setPropertyValue(BorderProperty(edge), uno::Any(line));
+            Props(RangeAt(book, sheet, EdgeCells(range, edge)))->setPropertyValue(BorderProperty(edge), uno::Any(line));
         });
     }
 
@@ -357,7 +344,9 @@ private:
     struct Book {
         Reference<lang::XComponent> component;
         std::string name;
-        int order = 0;
+        // Each reference held costs the office nothing; each one fetched costs a round trip.
+        std::vector<Reference<sheet::XSpreadsheet>> sheets;
+        Reference<sheet::XSpreadsheetView> view;
     };
 
     // Runs one operation on the office; its failures become Error.
@@ -416,33 +405,33 @@ private:
         else component->dispose();
     }
 
-    int Insert(const Reference<lang::XComponent>& component, std::string name) {
-        int id = ++nextId_;
-        books_[id] = Book{component, std::move(name), ++order_};
-        return id;
-    }
-
     Book& Get(int book) {
         Alive();
-        auto it = books_.find(book);
-        if (it == books_.end()) throw Error("the workbook is closed");
-        return it->second;
+        return books_.Get(book);
     }
 
-    Reference<container::XIndexAccess> Sheets(int book) {
-        return Reference<container::XIndexAccess>(
-            Reference<sheet::XSpreadsheetDocument>(Get(book).component, UNO_QUERY_THROW)->getSheets(), UNO_QUERY_THROW);
+    const std::vector<Reference<sheet::XSpreadsheet>>& SheetList(int book) {
+        Book& b = Get(book);
+        if (b.sheets.empty()) {
+            Reference<container::XIndexAccess> all(
+                Reference<sheet::XSpreadsheetDocument>(b.component, UNO_QUERY_THROW)->getSheets(), UNO_QUERY_THROW);
+            for (sal_Int32 i = 0, count = all->getCount(); i < count; ++i)
+                b.sheets.emplace_back(all->getByIndex(i), UNO_QUERY_THROW);
+        }
+        return b.sheets;
     }
 
     Reference<sheet::XSpreadsheet> SheetAt(int book, int sheet) {
-        Reference<container::XIndexAccess> sheets = Sheets(book);
-        if (sheet < 1 || sheet > sheets->getCount()) throw Error("no sheet " + std::to_string(sheet));
-        return Reference<sheet::XSpreadsheet>(sheets->getByIndex(sheet - 1), UNO_QUERY_THROW);
+        const std::vector<Reference<sheet::XSpreadsheet>>& sheets = SheetList(book);
+        if (sheet < 1 || sheet > static_cast<int>(sheets.size())) throw Error("no sheet " + std::to_string(sheet));
+        return sheets[static_cast<std::size_t>(sheet - 1)];
     }
 
     Reference<sheet::XSpreadsheetView> View(int book) {
-        return Reference<sheet::XSpreadsheetView>(
-            Reference<frame::XModel>(Get(book).component, UNO_QUERY_THROW)->getCurrentController(), UNO_QUERY_THROW);
+        Book& b = Get(book);
+        if (!b.view.is())
+            b.view.set(Reference<frame::XModel>(b.component, UNO_QUERY_THROW)->getCurrentController(), UNO_QUERY_THROW);
+        return b.view;
     }
 
     Reference<table::XCell> CellAt(int book, int sheet, int row, int column) {
@@ -473,11 +462,14 @@ private:
     void End() {
         if (ended_) return;
         ended_ = true;
-        try {
-            for (auto& [id, b] : books_) CloseComponent(b.component);
-        } catch (...) {
-        }
-        books_.clear();
+        books_.ForEach([](Book& b) {
+            try {
+                CloseComponent(b.component);
+            } catch (...) {
+                // The office ends below in any case.
+            }
+        });
+        books_.Clear();
         try {
             if (desktop_.is()) desktop_->terminate();
         } catch (...) {
@@ -491,11 +483,8 @@ private:
     SofficeProcess process_;
     Reference<uno::XComponentContext> remote_;
     Reference<frame::XDesktop2> desktop_;
-    std::map<int, Book> books_;
+    OpenBooks<Book> books_;
     bool ended_ = false;
-    int nextId_ = 0;
-    int order_ = 0;
-    int added_ = 0;
 };
 
 }  // namespace

@@ -94,6 +94,7 @@ void SofficeProcess::Launch() {
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+        close_range(3, ~0U, 0);   // the program's own files and connections stay its own
         execve(argv[0], argv.data(), environ);
         _exit(127);
     }
