@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,16 +47,37 @@ std::string FileUrl(const std::string& folder) {
     return url;
 }
 
+constexpr std::string_view ProfilePrefix = "ombrel-office-";
+
+// Removes the profiles that offices of programs no longer running left behind (a program that
+// crashed cannot remove its own). A profile's name carries the id of the program that made it.
+void RemoveStaleProfiles(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(ProfilePrefix)) continue;
+        // "ombrel-office-<pid>-XXXXXX"
+        const char* digits = name.c_str() + ProfilePrefix.size();
+        char* end = nullptr;
+        long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '-' || pid <= 0 || pid == getpid()) continue;
+        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
 }  // namespace
 
 SofficeProcess::SofficeProcess(const std::string& program) : program_(program) {
-    std::string pattern = TempFolder() + "/ombrel-office-XXXXXX";
+    RemoveStaleProfiles(TempFolder());
+    std::string pattern = TempFolder() + "/" + std::string(ProfilePrefix) + std::to_string(getpid()) + "-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) throw Error("cannot make a profile folder: " + std::string(std::strerror(errno)));
     profile_ = buffer.data();
-    pipeName_ = "ombrel-office-" + std::to_string(getpid()) + "-" + std::to_string(g_counter.fetch_add(1)) + "-" +
-                profile_.substr(profile_.size() - 6);
+    pipeName_ = std::string(ProfilePrefix) + std::to_string(getpid()) + "-" + std::to_string(g_counter.fetch_add(1)) +
+                "-" + profile_.substr(profile_.size() - 6);
     try {
         Launch();
     } catch (...) {

@@ -3,7 +3,7 @@
 // temporary folder (never the user's own profile) and listening on a pipe of a unique name; ended
 // with its whole process group, and its profile removed, when the object goes. The process also
 // ends when the thread that started it ends (the kernel's parent-death signal), so an office never
-// outlives a program that crashed.
+// outlives a program that crashed; the profile such a program left is removed at the next start.
 #include <string>
 
 namespace office {

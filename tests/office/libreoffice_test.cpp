@@ -6,10 +6,12 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/os/files.h"
+#include "platform/os/shell.h"
 #include "tests/support/support.h"
 #include "tools/templates/template_maker.h"
 
@@ -197,6 +199,20 @@ TEST_F(LibreOffice, PrintingReachesTheOffice) {
 
 TEST_F(LibreOffice, QuitAndTheLastHandleLeaveNoOfficeProcess) {
 #ifdef OMBREL_HAVE_LIBREOFFICE
+    // Profiles go to TMPDIR; one left by a program that no longer runs is removed at the next
+    // start, one of a running program and folders of other names are kept.
+    int ended = os::StartProgram({"true"});
+    ASSERT_TRUE(os::WaitProgramEnd(ended, 10000));
+    const char* tmp = std::getenv("TMPDIR");
+    std::string savedTmp = tmp ? tmp : "";
+    setenv("TMPDIR", dir_.native().c_str(), 1);
+    std::string stale = dir_.nativePath("ombrel-office-" + std::to_string(ended) + "-abcdef");
+    std::string live = dir_.nativePath("ombrel-office-1-abcdef");
+    std::string other = dir_.nativePath("ombrel-office-" + std::to_string(ended) + "abcdef");
+    std::filesystem::create_directories(stale + "/user");
+    std::filesystem::create_directories(live);
+    std::filesystem::create_directories(other);
+
     std::vector<office::LibreOfficeProcess> processes;
     {
         office::Application quitting = office::StartNew();
@@ -205,7 +221,11 @@ TEST_F(LibreOffice, QuitAndTheLastHandleLeaveNoOfficeProcess) {
         for (const auto& p : processes) {
             EXPECT_TRUE(ProcessRuns(p.pid));
             EXPECT_TRUE(std::filesystem::exists(p.profileFolder));
+            EXPECT_TRUE(p.profileFolder.starts_with(dir_.native())) << p.profileFolder;
         }
+        EXPECT_FALSE(std::filesystem::exists(stale));
+        EXPECT_TRUE(std::filesystem::exists(live));
+        EXPECT_TRUE(std::filesystem::exists(other));
         office::Workbook book = quitting.Add();
         book.Sheets(1).SetText(1, 1, "unsaved");
         quitting.Quit();
@@ -218,5 +238,7 @@ TEST_F(LibreOffice, QuitAndTheLastHandleLeaveNoOfficeProcess) {
         EXPECT_FALSE(ProcessRuns(p.pid));
         EXPECT_FALSE(std::filesystem::exists(p.profileFolder));
     }
+    if (tmp) setenv("TMPDIR", savedTmp.c_str(), 1);
+    else unsetenv("TMPDIR");
 #endif
 }
