@@ -3,10 +3,15 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libwxgtk3.2-dev libx11-dev xvfb xauth x11-utils xdg-utils fonts-ipafont-gothic fonts-ipafont-mincho)
+# The workbook layer builds against the LibreOffice SDK and runs Calc headless. Any installed Calc
+# serves; the headless one is added only when there is none, never replacing a user's suite.
+packages+=(libreoffice-dev)
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
+installed libreoffice-calc || installed libreoffice-calc-nogui || missing+=(libreoffice-calc-nogui)
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
