@@ -2,7 +2,7 @@
 # Installs the Debian packages Ombrel needs to build, test and show its windows, only those missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libwxgtk3.2-dev xvfb xauth x11-utils fonts-ipafont-gothic fonts-ipafont-mincho)
+          libwxgtk3.2-dev libx11-dev xvfb xauth x11-utils xdg-utils fonts-ipafont-gothic fonts-ipafont-mincho)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -286,6 +286,8 @@ void WxBackend::createForm(Form& f) {
     applyIcon(f, p);
     if (f.WindowState() == vbMaximized) frame->Maximize();
     if (f.WindowState() == vbMinimized) frame->Iconize();
+    // Other programs find the windows of a program by their titles, hidden ones included.
+    RealizeWindow(frame->GetHandle());
 }
 
 void WxBackend::destroyForm(Form& f) {

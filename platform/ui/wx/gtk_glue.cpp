@@ -150,6 +150,15 @@ void SetTransientFor(void* window, void* owner) {
 #endif
 }
 
+void RealizeWindow(void* window) {
+#ifdef __WXGTK__
+    static auto realize = Lookup<void (*)(void*)>("gtk_widget_realize");
+    if (window && realize) realize(window);
+#else
+    (void)window;
+#endif
+}
+
 void SetInvisibleChar(void* entry, unsigned codePoint) {
 #ifdef __WXGTK__
     static auto isEntry = Lookup<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");

@@ -27,6 +27,9 @@ const char* CompactStyleSheet();
 // The calls below take native handles (wxWindow::GetHandle()) and do nothing without GTK.
 // Keeps a window in front of its owner window (transient-for); nullptr: no owner.
 void SetTransientFor(void* window, void* owner);
+// Creates the window's X window without showing it, so that a loaded but hidden form exists with
+// its caption as title for other programs that look for it by title.
+void RealizeWindow(void* window);
 // The character a password entry shows for every character.
 void SetInvisibleChar(void* entry, unsigned codePoint);
 // The smallest size the toolkit would give a widget by itself (0 x 0 without GTK).

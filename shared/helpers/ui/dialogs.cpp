@@ -5,6 +5,7 @@
 
 #include "platform/ui/services.h"
 #include "shared/helpers/filehelpers.h"
+#include "shared/helpers/tasks.h"
 
 namespace helpers {
 
@@ -35,6 +36,7 @@ std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::str
 
 void ConnectHelpersToForms() {
     SetSearchDirEventHandler([] { ui::DoEvents(); });
+    SetTskDoukiEventHandler([] { ui::DoEvents(); });
 }
 
 }  // namespace helpers

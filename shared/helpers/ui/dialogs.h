@@ -18,7 +18,7 @@ namespace helpers {
 std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::string_view filter);
 
 // Connects the helper procedures that handle pending window events during long work (the folder
-// search when it is not quiet) to the form runtime. Each program with windows calls it at start.
+// search when it is not quiet, the wait for a started program) to the form runtime. Each program with windows calls it at start.
 void ConnectHelpersToForms();
 
 }  // namespace helpers

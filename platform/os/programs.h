@@ -1,0 +1,31 @@
+#pragma once
+// Program files named by Windows-form paths, started with a Windows-form argument text, and the
+// processes that run them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/os/shell.h"
+
+namespace os {
+
+// Splits an argument text into arguments by the Windows rules: arguments are separated by blanks
+// and tabs; a double quote starts or ends a quoted part in which blanks are kept (two double quotes
+// inside one give one literal double quote); backslashes are literal except before a double quote,
+// where 2n backslashes give n and the quote acts as a quote, and 2n+1 backslashes give n and a
+// literal double quote.
+std::vector<std::string> SplitWindowsArguments(std::string_view text);
+
+// Starts the program file (a Windows-form path, resolved without regard to case; a relative one
+// from the current folder) directly, never through a shell: its arguments are `arguments` split by
+// SplitWindowsArguments, and it also gets the exact text in OMBREL_CMDLINE and the show state in
+// OMBREL_SHOW. The working folder is `workFolder` (Windows form) or, when empty, the current one.
+// Returns the process id; throws IoError when the program cannot be started.
+int StartProgramFile(std::string_view programFile, std::string_view arguments, ShowState show,
+                     std::string_view workFolder = {});
+
+// The file name of the program image a process of this PC runs ("Tirrow.exe"); empty when the
+// process is gone or cannot be looked at.
+std::string ProcessImageName(int pid);
+
+}  // namespace os
