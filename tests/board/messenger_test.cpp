@@ -1,0 +1,63 @@
+// The messenger's command lines and the hosts the board sends to.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "board/MessengerCommand.h"
+
+namespace {
+
+using board::MessengerCommand;
+using board::MessengerSettings;
+
+TEST(MessengerCommand, PlainAndQuotedVariants) {
+    struct Case {
+        MessengerSettings settings;
+        std::string_view text, sender;
+        std::string arguments;
+    };
+    const std::string_view text = "  会議は\r\n 15時から  ", sender = " 送信者：山田 ";
+    for (const Case& c : std::initializer_list<Case>{
+             {{R"(C:\Tools\ipmsg.exe)", 0, false, true}, text, sender, "/MSG /SEAL PC-07 会議は\r\n 15時から\r\n送信者：山田"},
+             {{R"(C:\Tools\IPMSG.EXE)", 2425, true, true}, text, sender,
+              "2425 /MSG /LOG /SEAL PC-07 会議は\r\n 15時から\r\n送信者：山田"},
+             {{R"(C:\Tools\ipmsg.exe)", 0, false, false}, "", "", "/MSG PC-07 \r\n"},
+             {{R"(C:\Pobble\Pobble.exe)", 0, false, false}, text, sender, "/MSG PC-07 \"会議は\r\n 15時から\r\n送信者：山田\""},
+             {{R"(C:\Pobble\Pobble.exe)", 2425, true, false}, text, sender,
+              "2425 /MSG /LOG PC-07 \"会議は\r\n 15時から\r\n送信者：山田\""},
+             // Quotes inside the text stay for IP Messenger and are removed inside the quoted text.
+             {{R"(C:\Tools\ipmsg.exe)", 0, false, false}, "\"至急\" 確認", "送信者：\"山田\"",
+              "/MSG PC-07 \"至急\" 確認\r\n送信者：\"山田\""},
+             {{R"(C:\Pobble\Pobble.exe)", 0, false, false}, "\" 至急\" 確認 /SEAL \"", "送信者：\"山田\"",
+              "/MSG PC-07 \"至急 確認 /SEAL\r\n送信者：山田\""},
+         }) {
+        const MessengerCommand m = board::MessageCommand(c.settings, "PC-07", c.text, c.sender);
+        EXPECT_EQ(m.program, c.settings.path);
+        EXPECT_EQ(m.arguments, c.arguments) << c.settings.path << " " << c.text;
+        EXPECT_EQ(m.line(), c.settings.path + " " + c.arguments);
+    }
+}
+
+TEST(MessengerCommand, HeadIsTheMessengerWithItsPort) {
+    EXPECT_EQ(board::MessengerHead({R"(C:\Tools\ipmsg.exe)", 0, true, true}),
+              (MessengerCommand{R"(C:\Tools\ipmsg.exe)", ""}));
+    EXPECT_EQ(board::MessengerHead({R"(C:\Tools\ipmsg.exe)", 0, true, true}).line(), R"(C:\Tools\ipmsg.exe)");
+    EXPECT_EQ(board::MessengerHead({R"(C:\Tools\ipmsg.exe)", 2425, false, false}).line(), R"(C:\Tools\ipmsg.exe 2425)");
+}
+
+TEST(MessengerCommand, QuotesForEveryMessengerButIpMessenger) {
+    for (std::string_view path : {R"(C:\Tools\ipmsg.exe)", R"(C:\Tools\IpMsg.Exe)", "ipmsg.exe"})
+        EXPECT_FALSE(board::MessengerQuotes(path)) << path;
+    for (std::string_view path : {R"(C:\Pobble\Pobble.exe)", R"(C:\Tools\ipmsg2.exe)", R"(C:\ipmsg.exe\popup.exe)", ""})
+        EXPECT_TRUE(board::MessengerQuotes(path)) << path;
+}
+
+TEST(MessengerCommand, AcceptableHosts) {
+    for (std::string_view host : {"PC-07", "192.168.0.5", "ＰＣ０７", "pc07.office.local", "PC/07"})
+        EXPECT_TRUE(board::AcceptableHost(host)) << host;
+    for (std::string_view host : {"", "PC 07", " PC-07", "PC-07 /LOG", "PC\t07", "PC　07", "\"PC-07\"", "PC\"07",
+                                  "/SEAL", "/MSG", "PC-07\r\n", "PC\x7f"})
+        EXPECT_FALSE(board::AcceptableHost(host)) << host;
+}
+
+}  // namespace
