@@ -75,7 +75,7 @@ bool StartToolkit(int& argc, char** argv, std::string* whyNot) {
             // The toolkit's own complaints go to standard error, never into a window of their own.
             delete wxLog::SetActiveTarget(new wxLogStderr);
             wxApp::SetInstance(new OmbrelApp);
-            if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
+            if (!OpenDefaultDisplay(10, 200) || !wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
                 g_why = std::string("the toolkit did not start on display ") + std::getenv("DISPLAY");
                 g_state = State::Failed;
             } else {

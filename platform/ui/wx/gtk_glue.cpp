@@ -2,7 +2,9 @@
 
 #include <wx/defs.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #ifdef __WXGTK__
 #include <dlfcn.h>
@@ -90,6 +92,30 @@ const char* CompactStyleSheet() { return kCompactCss; }
 void ForceX11Backend() {
 #ifdef __WXGTK__
     ::setenv("GDK_BACKEND", "x11", 1);
+#endif
+}
+
+bool OpenDefaultDisplay(int attempts, int pauseMs) {
+#ifdef __WXGTK__
+    using Open = void* (*)(const char*);
+    using Manager = void* (*)();
+    using SetDefault = void (*)(void*, void*);
+    auto open = Lookup<Open>("gdk_display_open");
+    auto manager = Lookup<Manager>("gdk_display_manager_get");
+    auto setDefault = Lookup<SetDefault>("gdk_display_manager_set_default_display");
+    if (!open || !manager || !setDefault) return true;   // the toolkit opens it itself
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        if (void* display = open(nullptr)) {
+            setDefault(manager(), display);
+            return true;
+        }
+    }
+    return false;
+#else
+    (void)attempts;
+    (void)pauseMs;
+    return true;
 #endif
 }
 

@@ -8,6 +8,9 @@ namespace ui::wx {
 // Makes GDK use X11 even in a Wayland session: other programs' windows can be found and activated
 // only there. Must run before GTK initialises; children started afterwards inherit it.
 void ForceX11Backend();
+// Opens the toolkit's default display, trying again after a pause when a busy X server refuses the
+// connection (its queue of waiting connections is full); false when every attempt failed.
+bool OpenDefaultDisplay(int attempts, int pauseMs);
 
 // Loads the compact style: lets every control take exactly the size its form gives it, below the
 // theme's minimum (tightly packed rows of text boxes and buttons would overlap otherwise). Needs
