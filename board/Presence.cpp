@@ -10,11 +10,7 @@ namespace board {
 namespace {
 
 core::MessageBoxRequest Question(std::string prompt, std::string title) {
-    core::MessageBoxRequest r;
-    r.prompt = std::move(prompt);
-    r.style = core::vbYesNo;
-    r.title = std::move(title);
-    return r;
+    return {std::move(prompt), core::vbYesNo, std::move(title)};
 }
 
 bool Ask(const core::MessageBoxRequest& r) { return core::MsgBox(r.prompt, r.style, r.title) == core::vbYes; }
@@ -36,11 +32,8 @@ bool AtWork(const records::AlldataRecord& settings, std::int32_t boxColour) {
 }
 
 core::MessageBoxRequest NameMismatchRequest() {
-    core::MessageBoxRequest r;
-    r.prompt = MessageLines({"登録名が一致しません", "個人名称を確認して設定を選択して下さい"});
-    r.style = core::vbOKOnly | core::vbInformation;
-    r.title = "個人名称登録依頼";
-    return r;
+    return {MessageLines({"登録名が一致しません", "個人名称を確認して設定を選択して下さい"}),
+            core::vbOKOnly | core::vbInformation, "個人名称登録依頼"};
 }
 
 std::optional<core::MessageBoxRequest> StartQuestionRequest(const records::AlldataRecord& settings, std::int32_t boxColour,
@@ -106,15 +99,13 @@ core::MessageBoxRequest ReturnPassedQuestion(std::string_view ownName, std::stri
 }
 
 core::MessageBoxRequest ReturnCheckFailureRequest(const os::IoError& error) {
-    core::MessageBoxRequest r;
     const int n = error.number();
-    r.prompt = "書き込み失敗しました。（" + std::to_string(n) + "）\r\n画面を消去します。";
-    r.style = core::vbOKOnly | core::vbCritical;
-    r.title = n == os::ErrBadFileName || n == os::ErrPermissionDenied || n == os::ErrPathNotFound
-                  ? std::string("tmrZaisekiChk オープンエラー")
-              : n == os::ErrPathFileAccess ? std::string("tmrZaisekiChk 書き込みロック中")
-                                           : "tmrZaisekiChk " + error.description();
-    return r;
+    std::string title = n == os::ErrBadFileName || n == os::ErrPermissionDenied || n == os::ErrPathNotFound
+                            ? std::string("tmrZaisekiChk オープンエラー")
+                        : n == os::ErrPathFileAccess ? std::string("tmrZaisekiChk 書き込みロック中")
+                                                     : "tmrZaisekiChk " + error.description();
+    return {"書き込み失敗しました。（" + std::to_string(n) + "）\r\n画面を消去します。", core::vbOKOnly | core::vbCritical,
+            std::move(title)};
 }
 
 ReturnCheckTick tmrZaisekiChk_Timer(BoardWindowParts& parts, const std::function<void()>& bringToFront, double now) {

@@ -26,20 +26,13 @@ TextCheck CheckStatusText(const records::AlldataRecord& settings, std::int16_t c
 }
 
 core::MessageBoxRequest TextTooLongRequest() {
-    core::MessageBoxRequest r;
-    r.prompt = "文字数オーバーです。再入力して下さい";
-    r.style = core::vbOKOnly | core::vbExclamation;
-    r.title = "エラー";
-    return r;
+    return {"文字数オーバーです。再入力して下さい", core::vbOKOnly | core::vbExclamation, "エラー"};
 }
 
 core::MessageBoxRequest TimeOrPeriodRequest() {
-    core::MessageBoxRequest r;
-    r.prompt = MessageLines({"メモ欄には以下のように入れて下さい", "時間か期間が必要です", "－１７：００　   場所　用件",
-                             "－　３／２４　 場所　用件", "－不帰　　　　場所　用件", "３／２４　休暇"});
-    r.style = core::vbOKOnly | core::vbInformation;
-    r.title = "時間か期間を入れて下さい";
-    return r;
+    return {MessageLines({"メモ欄には以下のように入れて下さい", "時間か期間が必要です", "－１７：００　   場所　用件",
+                          "－　３／２４　 場所　用件", "－不帰　　　　場所　用件", "３／２４　休暇"}),
+            core::vbOKOnly | core::vbInformation, "時間か期間を入れて下さい"};
 }
 
 void SetStatusFields(records::ZasekiRecord& seat, std::int16_t code, std::string_view text, std::int16_t setterSeat,
@@ -89,11 +82,8 @@ std::vector<core::MessageBoxRequest> SecurityDutyReminders(const DutyRefresh& du
     const std::string me = text::Trim(ownName);
     for (const DutyPanel& panel : duty.panels) {
         if (panel.lines.size() < 2 || text::Trim(panel.lines[1]) != me) continue;
-        core::MessageBoxRequest r;
-        r.prompt = "「" + text::Trim(panel.lines[0]) + "」です\r\n\r\n忘れずにWarvelを行って下さい。";
-        r.style = core::vbOKOnly | core::vbInformation;
-        r.title = "Warvel通知";
-        reminders.push_back(std::move(r));
+        reminders.push_back({"「" + text::Trim(panel.lines[0]) + "」です\r\n\r\n忘れずにWarvelを行って下さい。",
+                             core::vbOKOnly | core::vbInformation, "Warvel通知"});
     }
     return reminders;
 }
