@@ -13,9 +13,14 @@
 #include <vector>
 
 #include "board/BoardSession.h"
+#include "board/ChartLayout.h"
+#include "board/SeatChart.h"
+#include "board/SeatSelection.h"
+#include "board/StatusEntry.h"
 #include "board/StatusTable.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
+#include "platform/text/dates.h"
 #include "platform/text/strings.h"
 #include "shared/records/alldata.h"
 #include "shared/records/create.h"
@@ -97,6 +102,10 @@ public:
         return seats;
     }
     void writeSeats(const std::vector<records::ZasekiRecord>& seats) { writeServerRecords("Zaseki.tmp", seats); }
+    // The bytes of Zaseki.tmp and its record n, as stored.
+    std::string seatFileBytes() const { return testsupport::ReadNativeFile(serverNative("Zaseki.tmp")); }
+    std::string seatBytes(int seatNo) const { return seatFileBytes().substr((seatNo - 1) * records::ZasekiRecord::Length, records::ZasekiRecord::Length); }
+    records::ZasekiRecord seatRecord(int seatNo) const { return records::ZasekiRecord::decode(seatBytes(seatNo)); }
     // The ServerFolder goes away (a share that is down).
     void removeServerFolder() { std::filesystem::remove_all(root.nativePath("office/DATA")); }
 
@@ -137,6 +146,47 @@ public:
 };
 
 class BoardTest : public ::testing::Test, public BoardFolders {};
+
+// A date and time as a date serial.
+inline double Moment(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return text::DateSerial(year, month, day) + text::TimeSerial(hour, minute, second);
+}
+
+// The board window's parts on a board started in the folders: the personal settings and the
+// settings record read, the status table built, the identity read (none in a SecondaryBoard), the
+// chart laid out and read from Zaseki.tmp at `now`.
+class BoardDesk {
+public:
+    explicit BoardDesk(const BoardFolders& folders, double now, const std::string& commandLine = "MAIN")
+        : session(folders.session(commandLine)) {
+        session.ReadPersonalSettings({});
+        session.BuildStatusTable();
+        if (session.IsSecondaryBoard())
+            session.identity.OwnSeat = -1;
+        else
+            session.ReadIdentity();
+        chart.Layout(session.settings, board::OrientUp, 100, 9000, 12000);
+        chart.Refresh(session.settings, session.ServerFile("Zaseki.tmp"), now);
+    }
+    BoardDesk(const BoardDesk&) = delete;
+    BoardDesk& operator=(const BoardDesk&) = delete;
+
+    // The seats selected (seat numbers), the last of them the current seat.
+    void select(std::initializer_list<int> seats) {
+        selection.Clear(session.settings.SeatCount);
+        for (int seat : seats) {
+            selection.Select(seat - 1, true);
+            selection.CurrentSeat = static_cast<std::int16_t>(seat);
+        }
+    }
+
+    board::BoardSession session;
+    board::SeatChart chart;
+    board::SeatSelection selection;
+    board::ReturnCheckTimer returnCheck;
+    board::BoardWindowParts parts{session, chart, selection, returnCheck};
+    board::StatusSetter setter;
+};
 
 // Writes through the file layer fail (disk full) after the given number of bytes while it lives.
 class FailingWrites {
