@@ -358,6 +358,9 @@ private:
 // A name spelled in another case is looked up in its folder's listing; a listing that fails is a
 // failed check, never a missing file (a share that drops would otherwise read as empty).
 TEST_F(Files, FailedLookupWithoutRegardToCaseIsNotMissing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer runtime needs free file handles for its own checks";
+#endif
     std::filesystem::create_directories(tmp.nativePath("Data"));
     WriteNativeFile(tmp.nativePath("Data/Zaseki.tmp"), "x");
     os::PathCheck check;
