@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/SeatChart.h"
+#include "bench/support/bench.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/dates.h"
@@ -24,9 +25,7 @@ namespace {
 
 constexpr int kSeats = 300;
 constexpr int kRounds = 400;
-constexpr int kRepeats = 9;   // the fastest of several runs: other load on the machine only adds time
-
-volatile std::size_t g_sink;   // keeps the work from being optimised away
+constexpr int kRepeats = 9;
 
 ZasekiRecord Seat(int n, int round) {
     static const char* const kNames[] = {"山田　太郎", "佐藤花子", "ﾀﾅｶ ｲﾁﾛｳ", "髙橋　一", "鈴木", "伊藤", "Smith"};
@@ -56,18 +55,6 @@ std::string SeatFile(int round) {
     return bytes;
 }
 
-// Microseconds of one pass: the fastest of kRepeats runs of kRounds passes.
-template <typename F>
-double MicrosPerPass(F&& body) {
-    double best = 1e300;
-    for (int rep = 0; rep < kRepeats; ++rep) {
-        auto start = std::chrono::steady_clock::now();
-        for (int r = 0; r < kRounds; ++r) body(r);
-        std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-        best = std::min(best, spent.count() / kRounds);
-    }
-    return best;
-}
 
 records::AlldataRecord Settings() {
     records::AlldataRecord r;
@@ -88,11 +75,8 @@ records::AlldataRecord Settings() {
 }  // namespace
 
 int main() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "ombrel-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-        std::perror("mkdtemp");
-        return 1;
-    }
+    const bench::TempFolder folder;
+    const std::string& tmpl = folder.native();
     const std::string path = os::NativeToWindows(tmpl + "/Zaseki.tmp");
     const std::string even = SeatFile(0), odd = SeatFile(1);
     os::WriteAllBytesAtomic(path, even);
@@ -101,11 +85,11 @@ int main() {
 
     // The floor: the whole-file read and the compare with the read before.
     std::string last = os::ReadAllBytes(path);
-    const double floor = MicrosPerPass([&](int) {
+    const double floor = bench::MicrosPerPass(kRounds, kRepeats, [&](int) {
         std::string bytes = os::ReadAllBytes(path);
         const bool same = bytes == last;
         last.swap(bytes);
-        g_sink = same ? last.size() : 0;
+        bench::g_sink = same ? last.size() : 0;
     });
 
     // A refresh with nothing changed: the same file again.
@@ -113,23 +97,22 @@ int main() {
     chart.Layout(settings, board::OrientUp, 100, 4000, 9000);
     chart.Refresh(settings, path, now);
     std::size_t unchangedSeats = 0;
-    const double unchanged = MicrosPerPass([&](int) {
+    const double unchanged = bench::MicrosPerPass(kRounds, kRepeats, [&](int) {
         const board::ChartRefresh r = chart.Refresh(settings, path, now);
         unchangedSeats = r.changedSeats.size();
-        g_sink = unchangedSeats;
+        bench::g_sink = unchangedSeats;
     });
 
     // A refresh that changes every seat: the two files in turn (every status and status text).
     const std::string oddPath = os::NativeToWindows(tmpl + "/Zaseki2.tmp");
     os::WriteAllBytesAtomic(oddPath, odd);
     std::size_t changedSeats = 0;
-    const double changed = MicrosPerPass([&](int round) {
+    const double changed = bench::MicrosPerPass(kRounds, kRepeats, [&](int round) {
         const board::ChartRefresh r = chart.Refresh(settings, round % 2 ? path : oddPath, now);
         changedSeats = r.changedSeats.size();
-        g_sink = changedSeats;
+        bench::g_sink = changedSeats;
     });
 
-    std::filesystem::remove_all(tmpl);
 
     std::printf("Seat chart refresh, %d seats, %zu bytes (microseconds per refresh, fastest of %d runs of %d)\n", kSeats,
                 even.size(), kRepeats, kRounds);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "shared/records/recordfiles.h"
@@ -20,9 +21,7 @@ namespace {
 
 constexpr int kSeats = 300;
 constexpr int kRounds = 400;
-constexpr int kRepeats = 9;   // the fastest of several runs: other load on the machine only adds time
-
-volatile std::size_t g_sink;   // keeps the work from being optimised away
+constexpr int kRepeats = 9;
 
 ZasekiRecord Seat(int n) {
     static const char* const kNames[] = {"山田　太郎", "佐藤花子", "ﾀﾅｶ ｲﾁﾛｳ", "髙橋　一", "", "999", "Smith"};
@@ -48,27 +47,12 @@ ZasekiRecord Seat(int n) {
     return z;
 }
 
-// Microseconds of one pass: the fastest of kRepeats runs of kRounds passes.
-template <typename F>
-double MicrosPerPass(F&& body) {
-    double best = 1e300;
-    for (int rep = 0; rep < kRepeats; ++rep) {
-        auto start = std::chrono::steady_clock::now();
-        for (int r = 0; r < kRounds; ++r) body();
-        std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-        best = std::min(best, spent.count() / kRounds);
-    }
-    return best;
-}
 
 }  // namespace
 
 int main() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "ombrel-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-        std::perror("mkdtemp");
-        return 1;
-    }
+    const bench::TempFolder folder;
+    const std::string& tmpl = folder.native();
     const std::string path = os::NativeToWindows(tmpl + "/Zaseki.tmp");
     {
         records::RecordFileOf<ZasekiRecord> file(path);
@@ -76,23 +60,23 @@ int main() {
     }
 
     std::string bytes;
-    const double rawRead = MicrosPerPass([&] {
+    const double rawRead = bench::MicrosPerPass(kRounds, kRepeats, [&](int) {
         bytes = os::ReadAllBytes(path);
-        g_sink = bytes.size();
+        bench::g_sink = bytes.size();
     });
 
-    const double recordReads = MicrosPerPass([&] {
+    const double recordReads = bench::MicrosPerPass(kRounds, kRepeats, [&](int) {
         records::RecordFileOf<ZasekiRecord> file(path, false);
         std::size_t n = 0;
         for (int s = 1; s <= kSeats; ++s) n += static_cast<std::size_t>(file.read(s).SeatNo);
-        g_sink = n;
+        bench::g_sink = n;
     });
 
     std::vector<ZasekiRecord> seats(kSeats);
-    const double decodeRecords = MicrosPerPass([&] {
+    const double decodeRecords = bench::MicrosPerPass(kRounds, kRepeats, [&](int) {
         for (int s = 0; s < kSeats; ++s)
             seats[s] = ZasekiRecord::decode(std::string_view(bytes).substr(s * ZasekiRecord::Length, ZasekiRecord::Length));
-        g_sink = static_cast<std::size_t>(seats[kSeats - 1].SeatNo);
+        bench::g_sink = static_cast<std::size_t>(seats[kSeats - 1].SeatNo);
     });
 
     // Beyond the decoding: every text field of every record read as UTF-8 text (what a refresh that
@@ -101,7 +85,7 @@ int main() {
         std::string name, destination, pcName, group, remarks;
     };
     std::vector<Values> values(kSeats);
-    const double readTexts = MicrosPerPass([&] {
+    const double readTexts = bench::MicrosPerPass(kRounds, kRepeats, [&](int) {
         std::size_t total = 0;
         for (int s = 0; s < kSeats; ++s) {
             ZasekiRecord z =
@@ -114,17 +98,17 @@ int main() {
             v.remarks = z.Remarks.get();
             total += v.name.size() + v.destination.size() + static_cast<std::size_t>(z.StatusCode);
         }
-        g_sink = total;
+        bench::g_sink = total;
     });
 
     std::string out(bytes.size(), '\0');
-    const double encodeRecords = MicrosPerPass([&] {
+    const double encodeRecords = bench::MicrosPerPass(kRounds, kRepeats, [&](int) {
         for (int s = 0; s < kSeats; ++s)
             seats[s].encode(std::span<char>(out.data() + s * ZasekiRecord::Length, ZasekiRecord::Length));
-        g_sink = static_cast<std::size_t>(out[0]);
+        bench::g_sink = static_cast<std::size_t>(out[0]);
     });
 
-    const double encodeValues = MicrosPerPass([&] {
+    const double encodeValues = bench::MicrosPerPass(kRounds, kRepeats, [&](int) {
         for (int s = 0; s < kSeats; ++s) {
             ZasekiRecord& z = seats[s];
             const Values& v = values[s];
@@ -135,10 +119,9 @@ int main() {
             z.Remarks.set(v.remarks);
             z.encode(std::span<char>(out.data() + s * ZasekiRecord::Length, ZasekiRecord::Length));
         }
-        g_sink = static_cast<std::size_t>(out[1]);
+        bench::g_sink = static_cast<std::size_t>(out[1]);
     });
 
-    std::filesystem::remove_all(tmpl);
 
     std::printf("Zaseki.tmp, %d records, %zu bytes (microseconds per pass, fastest of %d runs of %d passes)\n",
                 kSeats, bytes.size(), kRepeats, kRounds);

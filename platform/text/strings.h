@@ -38,6 +38,10 @@ std::string Replace(std::string_view s, std::string_view from, std::string_view 
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// "%hh" sequences of an address replaced by the bytes they stand for; a "%" not followed by two hex
+// digits stays as it is.
+std::string PercentDecode(std::string_view s);
 bool ContainsNoCase(std::string_view haystack, std::string_view needle);
 
 // n copies of the character c (String(n, c)) / n half-width blanks (Space(n)).

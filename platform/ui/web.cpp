@@ -31,13 +31,6 @@ std::string LowerAscii(std::string_view s) {
     return r;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The native path of a file URL ("file:///a/b%20c" -> "/a/b c"); nullopt for any other text or a
 // URL naming another host.
 std::optional<std::string> NativePathOfFileUrl(std::string_view url) {
@@ -46,19 +39,7 @@ std::optional<std::string> NativePathOfFileUrl(std::string_view url) {
     if (StartsNoCase(rest, "localhost/")) rest.remove_prefix(9);
     if (rest.empty() || rest[0] != '/') return std::nullopt;
     rest = rest.substr(0, rest.find_first_of("?#"));
-    std::string path;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '%' && i + 2 < rest.size()) {
-            int hi = HexValue(rest[i + 1]), lo = HexValue(rest[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                path += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
-        }
-        path += rest[i];
-    }
-    return path;
+    return text::PercentDecode(rest);
 }
 
 // The position and length of the charset value in a page's first meta tag that names one.

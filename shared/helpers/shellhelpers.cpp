@@ -40,25 +40,6 @@ std::string PercentEncode(std::string_view s, bool keepSlash) {
     return r;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecode(std::string_view s) {
-    std::string r;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && HexValue(s[i + 1]) >= 0 && HexValue(s[i + 2]) >= 0) {
-            r += static_cast<char>(HexValue(s[i + 1]) * 16 + HexValue(s[i + 2]));
-            i += 2;
-        } else {
-            r += s[i];
-        }
-    }
-    return r;
-}
 
 std::string FileUrl(const std::string& native, std::string_view suffix) {
     return "file://" + PercentEncode(native, true) + std::string(suffix);
@@ -83,14 +64,14 @@ std::optional<std::string> PathOfFileUrl(std::string_view rest) {
         std::string_view host = hostAndPath.substr(0, slash);
         std::string_view after = slash == std::string_view::npos ? std::string_view() : hostAndPath.substr(slash);
         if (host.empty() || text::EqualsNoCase(host, "localhost")) {
-            path = PercentDecode(after);
+            path = text::PercentDecode(after);
         } else if (host.size() == 2 && host[1] == ':') {
-            path = PercentDecode(hostAndPath);   // "file://C:/x", as browsers take it
+            path = text::PercentDecode(hostAndPath);   // "file://C:/x", as browsers take it
         } else {
-            return "\\\\" + PercentDecode(host) + Backslashes(PercentDecode(after));
+            return "\\\\" + text::PercentDecode(host) + Backslashes(text::PercentDecode(after));
         }
     } else {
-        path = PercentDecode(rest);
+        path = text::PercentDecode(rest);
     }
     if (path.size() >= 3 && path[0] == '/' && IsDrivePath(path.substr(1))) return Backslashes(path.substr(1));
     if (IsDrivePath(path)) return Backslashes(path);
