@@ -32,7 +32,7 @@ std::string CutToBytes(std::string_view s, std::int32_t bytes) {
 }  // namespace
 
 frm3::frm3(AdminSession& session) : ui::Form("frm3"), session_(session) {
-    helpers::SetUpFixedDialog(*this, "勤務表タイムシート設定", ui::vbStartUpManual, 9960, 7080);
+    helpers::SetUpFixedDialog(*this, "勤務表タイムシート設定", ui::vbStartUpManual, 9960, 7740);
 
     // Work items: 0 to 9 in the left column, 10 to 19 in the right, each name with its code.
     for (int column = 0; column < 2; ++column) {
@@ -80,7 +80,11 @@ frm3::frm3(AdminSession& session) : ui::Form("frm3"), session_(session) {
     SETBTN.Click = [this] { SETBTN_Click(); };
     NGBTN.Click = [this] { LoadControls(); };
     ENDBTN.Click = [this] { ui::Unload(*this); };
-    cmdHelp.Click = [this] { session_.ShowHelp(*this, "共通サーバ設定　タイムシート設定"); };
+    cmdHelp.Click = [this] {
+        // The help is owned by the main window.
+        ui::Form& owner = session_.MainWindow ? *session_.MainWindow : static_cast<ui::Form&>(*this);
+        session_.ShowHelp(owner, "共通サーバ設定　タイムシート設定");
+    };
 }
 
 void frm3::LoadControls() {

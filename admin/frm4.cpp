@@ -155,7 +155,11 @@ frm4::frm4(AdminSession& session) : ui::Form("frm4"), session_(session) {
         ReadRosterMonthRecord();
     };
     ENDBTN.Click = [this] { ui::Unload(*this); };
-    cmdHelp.Click = [this] { session_.ShowHelp(*this, "共通サーバ設定　カレンダー設定"); };
+    cmdHelp.Click = [this] {
+        // The help is owned by the main window.
+        ui::Form& owner = session_.MainWindow ? *session_.MainWindow : static_cast<ui::Form&>(*this);
+        session_.ShowHelp(owner, "共通サーバ設定　カレンダー設定");
+    };
 }
 
 void frm4::Form_Load() {

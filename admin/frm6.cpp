@@ -49,7 +49,11 @@ frm6::frm6(AdminSession& session) : ui::Form("frm6"), session_(session) {
     cmdHozon.Click = [this] { cmdHozon_Click(); };
     cmdFuku.Click = [this] { cmdFuku_Click(); };
     cmdEnd.Click = [this] { ui::Unload(*this); };
-    cmdHelp.Click = [this] { session_.ShowHelp(*this, "共通サーバ設定　年間データ設定"); };
+    cmdHelp.Click = [this] {
+        // The help is owned by the main window.
+        ui::Form& owner = session_.MainWindow ? *session_.MainWindow : static_cast<ui::Form&>(*this);
+        session_.ShowHelp(owner, "共通サーバ設定　年間データ設定");
+    };
 }
 
 void frm6::cmdHozon_Click() {

@@ -101,7 +101,11 @@ frmKinMain::frmKinMain(AdminSession& session) : ui::Form("frmKinMain"), session_
     cmdOk.Click = [this] { cmdOk_Click(); };
     cmdNg.Click = [this] { LoadControls(); };
     cmdEnd.Click = [this] { ui::Unload(*this); };
-    cmdHelp.Click = [this] { session_.ShowHelp(*this, "共通サーバ設定　勤務表関連"); };
+    cmdHelp.Click = [this] {
+        // The help is owned by the main window.
+        ui::Form& owner = session_.MainWindow ? *session_.MainWindow : static_cast<ui::Form&>(*this);
+        session_.ShowHelp(owner, "共通サーバ設定　勤務表関連");
+    };
 }
 
 void frmKinMain::Form_Load() {

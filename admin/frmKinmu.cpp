@@ -32,7 +32,7 @@ std::string HoursText(std::int16_t hundredths) { return text::Format(hundredths 
 }  // namespace
 
 frmKinmu::frmKinmu(AdminSession& session) : ui::Form("frmKinmu"), session_(session) {
-    helpers::SetUpFixedDialog(*this, "勤務形態設定", ui::vbStartUpManual, 9720, 7800);
+    helpers::SetUpFixedDialog(*this, "勤務形態設定", ui::vbStartUpManual, 9720, 8160);
 
     lblHead.Caption("勤務表の時間を設定します 1～4の順番に設定して下さい");
     lblHead.Move(240, 120, 7200, 255);
@@ -82,17 +82,17 @@ frmKinmu::frmKinmu(AdminSession& session) : ui::Form("frmKinmu"), session_(sessi
     }
 
     Frame5.Caption("注意事項");
-    Frame5.Move(240, 5160, 4440, 1320);
+    Frame5.Move(240, 5160, 4440, 1560);
     const char* notes[4] = {"１の項目は、以下の２タイプに分かれています。", "・タイプＡ　No.　１～２０", "・タイプＢ　No.２１～４０",
                             "会社が違うなど、まったく別の勤務形態を分けることができます。"};
     for (int i = 0; i < 4; ++i) {
         ui::Label& l = lblNote.Add(i);
         l.Caption(notes[i]);
-        l.Move(120, 270 + 255.0 * i, 4200, 255);
+        l.Move(120, 270 + 255.0 * i, 4200, i == 3 ? 510 : 255);   // the last line takes two
     }
 
     Frame4.Caption("4.勤務形態を指定");
-    Frame4.Move(4800, 480, 4680, 6000);
+    Frame4.Move(4800, 480, 4680, 6240);
     lblKin.Caption("開始区間  終了区間    区間分数");
     lblKin.Move(120, 300, 3000, 255);
     const char* segmentText[3] = {"0815", "0845", "30"};
@@ -115,15 +115,15 @@ frmKinmu::frmKinmu(AdminSession& session) : ui::Form("frmKinmu"), session_(sessi
     lstKin.Sorted(true);
     lstKin.FontName("ＭＳ ゴシック");
     lstKin.ToolTipText("100件まで登録できます");
-    lstKin.Move(120, 1440, 4440, 4380);
+    lstKin.Move(120, 1440, 4440, 4620);
 
     helpers::PlaceButtons(390, {
-        {cmdExcel, "Excel出力", 240, 6720, 1440},
-        {cmdSiyou, "使用者タイプ設定", 1800, 6720, 2160},
-        {cmdSave, "保存", 4800, 6720, 1080},
-        {cmdCancel, "取消", 6000, 6720, 1080},
-        {cmdEnd, "終了", 7200, 6720, 1080},
-        {cmdHelp, "？", 8400, 6720, 480},
+        {cmdExcel, "Excel出力", 240, 6960, 1440},
+        {cmdSiyou, "使用者タイプ設定", 1800, 6960, 2160},
+        {cmdSave, "保存", 4800, 6960, 1080},
+        {cmdCancel, "取消", 6000, 6960, 1080},
+        {cmdEnd, "終了", 7200, 6960, 1080},
+        {cmdHelp, "？", 8400, 6960, 480},
     });
     cmdExcel.ToolTipText("勤務形態をExcelファイルに出力します");
     cmdExcel.Enabled(false);   // the workbook is not part of the program yet
@@ -145,7 +145,11 @@ frmKinmu::frmKinmu(AdminSession& session) : ui::Form("frmKinmu"), session_(sessi
         dialog.Show(ui::vbModal, this);
     };
     cmdEnd.Click = [this] { ui::Unload(*this); };
-    cmdHelp.Click = [this] { session_.ShowHelp(*this, "共通サーバ設定　勤務形態設定"); };
+    cmdHelp.Click = [this] {
+        // The help is owned by the main window.
+        ui::Form& owner = session_.MainWindow ? *session_.MainWindow : static_cast<ui::Form&>(*this);
+        session_.ShowHelp(owner, "共通サーバ設定　勤務形態設定");
+    };
     // Entering a text box selects its whole text.
     auto selectAll = [](ui::TextBox& t) {
         t.SelStart(0);

@@ -65,7 +65,11 @@ frmSiyou::frmSiyou(AdminSession& session) : ui::Form("frmSiyou"), session_(sessi
     scrNo.Change = [this] { scrNo_Change(); };
     cmdSave.Click = [this] { cmdSave_Click(); };
     cmdEnd.Click = [this] { ui::Unload(*this); };
-    cmdHelp.Click = [this] { session_.ShowHelp(*this, "共通サーバ設定　勤務形態設定"); };
+    cmdHelp.Click = [this] {
+        // The help is owned by the main window.
+        ui::Form& owner = session_.MainWindow ? *session_.MainWindow : static_cast<ui::Form&>(*this);
+        session_.ShowHelp(owner, "共通サーバ設定　勤務形態設定");
+    };
 }
 
 void frmSiyou::Form_Load() {
