@@ -8,6 +8,8 @@
 
 #include "admin/AdminHelpers.h"
 #include "admin/frm2.h"
+#include "admin/frmKanriAdmin.h"
+#include "admin/frmKinMain.h"
 #include "admin/frmSekiHen.h"
 #include "admin/frmVerUp.h"
 #include "platform/core/clock.h"
@@ -100,6 +102,15 @@ Form1::Form1(AdminSession& session) : ui::Form("Form1"), session_(session) {
         b.Move(120 + 1440.0 * i, 660, 1380, 450);
         b.Click = [this, which = s.dialog] { SettingsButton_Click(which); };
     }
+    SettingsDialogShow[static_cast<int>(SettingsDialog::KinMain)] = [this] {
+        frmKinMain dialog(session_);
+        dialog.Show(ui::vbModal, this);
+    };
+    SettingsDialogShow[static_cast<int>(SettingsDialog::Kanri)] = [this] {
+        frmKanriAdmin dialog(session_);
+        dialog.KanriPath = records::FileIn(session_.folder(), records::KanriFile);
+        dialog.Show(ui::vbModal, this);
+    };
 
     // Third row: the fields, each named by its label.
     const char* labels[4] = {"縦サイズ", "横サイズ", "移動単位", "座席数"};

@@ -419,7 +419,10 @@ TEST_F(Form1Test, SizePresetsApplyOnRightReleaseWhileOpen) {
 }
 
 TEST_F(Form1Test, SettingsDialogButtonsAreDisabledWithoutTheirDialogs) {
-    auto f = openMain();
+    writeAlldata(LayoutRecord());
+    auto f = std::make_unique<Form1>(session);
+    f->SettingsDialogShow = {};
+    f->Show();
     for (ui::CommandButton* b : {&f->cmdOption, &f->cmdKinmu, &f->cmdKanri, &f->cmdMemo, &f->cmdSc, &f->cmdKaigi,
                                  &f->cmdServer, &f->cmdColor, &f->cmdHoan, &f->cmdRen})
         EXPECT_FALSE(b->Enabled()) << b->Name();

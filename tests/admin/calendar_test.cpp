@@ -1,0 +1,209 @@
+// The roster calendar: the year of a month, the days of a roster month by the shared roster-month
+// procedure, the base fill, and the save of a month into Calen.tmp.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "admin/frm4.h"
+#include "platform/text/dates.h"
+#include "shared/records/recordfiles.h"
+#include "tests/admin/layout_fixture.h"
+#include "tests/support/faults.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using admin::frm4;
+using records::CalenRecord;
+
+TEST(CalendarYearOf, AMonthMoreThanOneBackIsNextYears) {
+    struct Case { int todayMonth, month, year; };
+    const Case cases[] = {
+        {1, 12, 2025}, {1, 1, 2026}, {1, 11, 2026}, {5, 3, 2027}, {5, 4, 2026}, {5, 5, 2026},
+        {5, 12, 2026}, {12, 10, 2027}, {12, 11, 2026}, {2, 1, 2026},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(admin::CalendarYearOf(c.month, testsupport::At(2026, c.todayMonth, 15)), c.year)
+            << c.todayMonth << " " << c.month;
+}
+
+class CalendarTest : public admintest::AdminTest {
+protected:
+    frm4& open(int startDay, double today) {
+        dlg.reset();
+        clock.reset();   // the clock before it comes back first
+        clock = std::make_unique<testsupport::TestClock>(today);
+        session.store.record.RosterStartDay = static_cast<std::int16_t>(startDay);
+        dlg = std::make_unique<frm4>(session);
+        dlg->Show();
+        return *dlg;
+    }
+    void chooseMonth(frm4& d, int month) {
+        ui.answer("設定しましたか？", ui::vbYes);
+        ui.choose(d.LIST1, month - 1);
+    }
+    CalenRecord readMonth(int m) const { return records::ReadRecordOf<CalenRecord>(dir.win("Calen.tmp"), m); }
+    void writeMonth(int m, const CalenRecord& r) { records::WriteRecordOf(dir.win("Calen.tmp"), m, r); }
+
+    std::unique_ptr<testsupport::TestClock> clock;
+    std::unique_ptr<frm4> dlg;
+};
+
+TEST_F(CalendarTest, RosterMonthsAcrossFebruaryAndMarch) {
+    struct Case { int startDay, year, month; int firstMonth, firstDay, days; };
+    const Case cases[] = {
+        {0, 2024, 2, 2, 1, 29},   {0, 2026, 2, 2, 1, 28},   {0, 2024, 3, 3, 1, 31},   {0, 2026, 3, 3, 1, 31},
+        {26, 2024, 2, 1, 26, 31}, {26, 2026, 2, 1, 26, 31}, {26, 2024, 3, 2, 26, 29}, {26, 2026, 3, 2, 26, 28},
+        {28, 2024, 2, 1, 28, 31}, {28, 2026, 2, 1, 28, 31}, {28, 2024, 3, 2, 28, 29}, {28, 2026, 3, 2, 28, 28},
+        {29, 2024, 2, 1, 29, 31}, {29, 2026, 2, 1, 29, 31}, {29, 2024, 3, 2, 29, 29}, {29, 2026, 3, 3, 1, 28},
+        {30, 2024, 2, 1, 30, 31}, {30, 2026, 2, 1, 30, 30}, {30, 2024, 3, 3, 1, 29},  {30, 2026, 3, 3, 1, 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("S=" + std::to_string(c.startDay) + " " + std::to_string(c.year) + "/" + std::to_string(c.month));
+        // In January both months are this year's.
+        frm4& d = open(c.startDay, testsupport::At(c.year, 1, 10));
+        chooseMonth(d, c.month);
+        EXPECT_EQ(d.Nen.Text(), std::to_string(c.year));
+        EXPECT_EQ(d.FirstDay(), text::DateSerial(c.year, c.firstMonth, c.firstDay));
+        EXPECT_EQ(d.Days(), c.days);
+        EXPECT_EQ(d.HI[0].Caption(), std::to_string(c.firstDay));
+        EXPECT_EQ(d.YOU[0].Caption(), text::WeekdayKanji(d.FirstDay()));
+        // The next roster month begins the day after the last column shown.
+        EXPECT_EQ(d.ColumnDate(c.days), records::RosterMonthStart(c.year, c.month + 1, c.startDay));
+        for (int i = 26; i < admin::CalendarColumns; ++i) {
+            EXPECT_EQ(d.YKdat[i].Visible(), i < c.days) << i;
+            EXPECT_EQ(d.HI[i].Visible(), i < c.days) << i;
+        }
+        ui.click(d.ENDBTN);
+    }
+}
+
+TEST_F(CalendarTest, OpensOnAprilAndANoKeepsTheMonthInTheList) {
+    CalenRecord april = records::BlankCalenRecord();
+    april.PlanStart[0] = 815;
+    april.PlanEnd[0] = 1700;
+    april.DayMark[1].set("休日");
+    writeMonth(4, april);
+    session.store.record.CalenLastYear = 2026;
+    session.store.record.CalenLastMonth = 3;
+    frm4& d = open(26, testsupport::At(2026, 5, 10));
+    EXPECT_EQ(d.LIST1.ListIndex(), 3);
+    EXPECT_EQ(d.Month(), 4);
+    EXPECT_EQ(d.HI[0].Caption(), "26");   // 26 March
+    EXPECT_EQ(d.YKdat[0].Text(), "0815");
+    EXPECT_EQ(d.YSdat[0].Text(), "1700");
+    EXPECT_EQ(d.YKdat[1].Text(), "");
+    EXPECT_EQ(d.MUMO[1].Text(), "休日");
+    EXPECT_EQ(d.END_NEN[0].Text(), "2026");
+    EXPECT_EQ(d.END_NEN[1].Text(), "3");
+
+    ui.setText(d.YKdat[5], "0900");
+    ui.answer("設定しましたか？", ui::vbNo);
+    ui.choose(d.LIST1, 2);
+    EXPECT_EQ(d.LIST1.ListIndex(), 3);   // back on the month being edited
+    EXPECT_EQ(d.Month(), 4);
+    EXPECT_EQ(d.YKdat[5].Text(), "0900");
+
+    chooseMonth(d, 3);
+    EXPECT_EQ(d.Year(), 2027);           // more than one month back: next year's
+    EXPECT_EQ(d.YKdat[0].Text(), "");
+}
+
+TEST_F(CalendarTest, BaseFillMarksWeekendsAndGivesFridaysTheBaseTimes) {
+    frm4& d = open(0, testsupport::At(2026, 4, 1));
+    ui.setText(d.Kijundat[0], "8:15");
+    ui.setText(d.Kijundat[1], "1700");
+    ui.click(d.KIJYUN);
+    EXPECT_EQ(d.Kijundat[0].Text(), "0815");
+    EXPECT_EQ(d.Kijundat[1].Text(), "1700");
+    // April 2026: the 3rd is a Friday, the 4th and 5th Saturday and Sunday.
+    EXPECT_EQ(d.YKdat[2].Text(), "0815");
+    EXPECT_EQ(d.YSdat[2].Text(), "1700");
+    EXPECT_EQ(d.MUMO[2].Text(), "");
+    for (int i : {3, 4}) {
+        EXPECT_EQ(d.MUMO[i].Text(), "休日");
+        EXPECT_EQ(d.YKdat[i].Text(), "");
+    }
+    for (int i : {0, 1, 5, 6, 7, 8}) {
+        EXPECT_EQ(d.YKdat[i].Text(), "") << i;
+        EXPECT_EQ(d.MUMO[i].Text(), "") << i;
+    }
+    ui.click(d.JIclr);
+    EXPECT_EQ(d.MUMO[3].Text(), "");
+    EXPECT_EQ(d.YKdat[2].Text(), "");
+}
+
+TEST_F(CalendarTest, SaveWritesTheMonthAndTheLastMonthSet) {
+    CalenRecord before = records::BlankCalenRecord();
+    before.BaseTime[2].setRaw("ab");
+    writeMonth(4, before);
+    frm4& d = open(0, testsupport::At(2026, 4, 1));
+    ui.setText(d.YKdat[0], "0815");
+    ui.setText(d.YSdat[0], "2530");   // after midnight: kept
+    ui.setText(d.MUMO[0], "平日");
+    d.YKdat[30].Text("900");           // a hidden column is saved too
+    ui.setText(d.END_NEN[0], "2027");
+    ui.setText(d.END_NEN[1], "3");
+    ui.click(d.OKBTN);
+
+    const CalenRecord r = readMonth(4);
+    EXPECT_EQ(r.PlanStart[0], 815);
+    EXPECT_EQ(r.PlanEnd[0], 2530);
+    EXPECT_EQ(r.DayMark[0].get(), "平日");
+    EXPECT_EQ(r.PlanStart[1], 0);
+    EXPECT_EQ(r.PlanStart[30], 900);
+    EXPECT_EQ(r.BaseTime[0].raw(), "     ");   // both base boxes empty: blank base times
+    EXPECT_EQ(r.BaseTime[2], before.BaseTime[2]);
+    EXPECT_EQ(session.store.record.CalenLastYear, 2027);
+    EXPECT_EQ(session.store.record.CalenLastMonth, 3);
+    EXPECT_EQ(d.YKdat[0].Text(), "0815");
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(readMonth(5), CalenRecord{});   // no other month written
+}
+
+TEST_F(CalendarTest, ATimeThatIsNotOneToFourDigitsIsRefusedAndNothingIsWritten) {
+    writeMonth(4, records::BlankCalenRecord());
+    frm4& d = open(0, testsupport::At(2026, 4, 1));
+    const std::string before = testsupport::ReadNativeFile(dir.nativePath("Calen.tmp"));
+    ui.setText(d.YKdat[0], "0815");
+    ui.setText(d.YSdat[2], "8:15");
+    ui.answer("設定時間はHHMM形式で入力して下さい。\r\n3日の予定退社：8:15", ui::vbOK);
+    ui.click(d.OKBTN);
+    EXPECT_EQ(testsupport::ReadNativeFile(dir.nativePath("Calen.tmp")), before);
+    EXPECT_EQ(d.YKdat[0].Text(), "0815");
+    EXPECT_TRUE(d.YSdat[2].hasFocus());
+}
+
+TEST_F(CalendarTest, AFailedWriteShowsTheSharedMessageAndKeepsTheEdits) {
+    writeMonth(4, records::BlankCalenRecord());
+    frm4& d = open(0, testsupport::At(2026, 4, 1));
+    const std::string before = testsupport::ReadNativeFile(dir.nativePath("Calen.tmp"));
+    ui.setText(d.YKdat[0], "0815");
+    ui.setText(d.END_NEN[0], "2027");
+    {
+        testsupport::IoFault locked(testsupport::Io::Write, testsupport::AfterCalls{0}, EACCES);
+        ui.answer("書き込み失敗しました。（70）", ui::vbOK);
+        ui.click(d.OKBTN);
+    }
+    EXPECT_EQ(testsupport::ReadNativeFile(dir.nativePath("Calen.tmp")), before);
+    EXPECT_EQ(d.YKdat[0].Text(), "0815");
+    EXPECT_EQ(session.store.record.CalenLastYear, 0);
+    // 取消 shows the stored month again.
+    ui.click(d.NGBTN);
+    EXPECT_EQ(d.YKdat[0].Text(), "");
+}
+
+TEST_F(CalendarTest, AFailedReadIsReportedAndKeepsTheControls) {
+    writeMonth(4, records::BlankCalenRecord());
+    frm4& d = open(0, testsupport::At(2026, 4, 1));
+    ui.setText(d.YKdat[0], "0815");
+    {
+        testsupport::IoFault bad(testsupport::Io::Read, testsupport::AfterCalls{0}, EIO);
+        ui.answer("読み込みに失敗しました", ui::vbOK);
+        ui.click(d.NGBTN);
+    }
+    EXPECT_EQ(d.YKdat[0].Text(), "0815");
+}
+
+}  // namespace
