@@ -420,10 +420,18 @@ TEST_F(Form1Test, SizePresetsApplyOnRightReleaseWhileOpen) {
 
 TEST_F(Form1Test, SettingsDialogButtonsAreDisabledWithoutTheirDialogs) {
     auto f = openMain();
-    for (ui::CommandButton* b : {&f->cmdOption, &f->cmdKinmu, &f->cmdKanri, &f->cmdMemo, &f->cmdSc, &f->cmdKaigi,
-                                 &f->cmdServer, &f->cmdColor, &f->cmdHoan, &f->cmdRen})
+    for (ui::CommandButton* b : {&f->cmdKinmu, &f->cmdKanri})
         EXPECT_FALSE(b->Enabled()) << b->Name();
+    for (ui::CommandButton* b : {&f->cmdOption, &f->cmdMemo, &f->cmdSc, &f->cmdKaigi, &f->cmdServer, &f->cmdColor,
+                                 &f->cmdHoan, &f->cmdRen})
+        EXPECT_TRUE(b->Enabled()) << b->Name();
     EXPECT_TRUE(f->cmdSave.Enabled());
+
+    // A dialog taken out of the program leaves its button disabled.
+    Form1 g(session);
+    g.SettingsDialogShow[static_cast<int>(admin::SettingsDialog::Color)] = {};
+    g.Show();
+    EXPECT_FALSE(g.cmdColor.Enabled());
 }
 
 TEST_F(Form1Test, GeneralSettingsAlwaysWriteOthersOnlyWhenChanged) {
@@ -431,6 +439,7 @@ TEST_F(Form1Test, GeneralSettingsAlwaysWriteOthersOnlyWhenChanged) {
     Form1 f(session);
     int shown = 0;
     f.SettingsDialogShow[static_cast<int>(admin::SettingsDialog::Kihon)] = [&] { ++shown; };
+    f.SettingsDialogShow[static_cast<int>(admin::SettingsDialog::Kaigi)] = {};
     bool memoSaves = false;
     f.SettingsDialogShow[static_cast<int>(admin::SettingsDialog::MemoChg)] = [&] {
         ++shown;
