@@ -56,8 +56,14 @@ std::string MemberLine(int seatNo, std::string_view name) { return text::Format(
 PersonList RegisteredPersons(std::string_view folder, std::int32_t seatCount) {
     PersonList persons;
     const int seats = std::clamp<std::int32_t>(seatCount, 1, static_cast<std::int32_t>(records::ZasekiRecord::Count));
+    const std::string path = records::FileIn(folder, records::ZasekiFile);
     try {
-        records::RecordFileOf<records::ZasekiRecord> file(records::FileIn(folder, records::ZasekiFile), false);
+        // A missing seat file fails as an unreadable one does: reading it would create it.
+        if (!os::FileExists(path)) {
+            persons.read = false;
+            return persons;
+        }
+        records::RecordFileOf<records::ZasekiRecord> file(path, false);
         for (int seat = 1; seat <= seats; ++seat) {
             const records::ZasekiRecord z = file.read(seat);
             const std::string name = z.Name.get();
