@@ -51,26 +51,26 @@ std::array<LegendPlace, StatusCount> LegendLayout(const std::array<bool, StatusC
 }
 
 frmColor::frmColor(AdminSession& session) : ui::Form("frmColor"), session_(session) {
-    helpers::SetUpFixedDialog(*this, "座席色設定", ui::vbStartUpManual, 14100, 7140);
+    helpers::SetUpFixedDialog(*this, "座席色設定", ui::vbStartUpManual, 14340, 8160);
     lblTitle.Caption("座席色、状態の名称、使用／不使用を指定します。");
     lblTitle.FontSize(11);
     lblTitle.Move(240, 120, 9000, 300);
 
     const double top = 540;
-    PlaceFrame(Frame1, "色設定", 120, top, 1380, 4620);
+    PlaceFrame(Frame1, "色設定", 120, top, 1380, 5040);
     for (int i = 0; i <= StatusCount; ++i) {
         ui::CommandButton& b = cmdColor.Add(i);
         b.Style(ui::vbButtonGraphical);
         b.Move(120, RowAt(i), 1140, 300);
     }
     cmdColor[StatusCount].Caption("未設定");
-    PlaceHint(lblColorHint, "選択すると色設定画面が出ます。", 3990, 1140, 540);
+    PlaceHint(lblColorHint, "選択すると色設定画面が出ます。", 3990, 1140, 720);
 
-    PlaceFrame(Frame2, "名前設定", 1620, top, 1380, 4620);
+    PlaceFrame(Frame2, "名前設定", 1620, top, 1620, 5040);
     for (int i = 0; i < StatusCount; ++i) {
         ui::TextBox& t = txtColor.Add(i);
         t.MaxLength(5);
-        t.Move(120, RowAt(i), 1140, 300);
+        t.Move(120, RowAt(i), 1380, 300);
     }
     // 在席 and 帰宅 keep their names.
     for (int i : {0, 1}) {
@@ -78,8 +78,8 @@ frmColor::frmColor(AdminSession& session) : ui::Form("frmColor"), session_(sessi
         txtColor[i].BackColor(ReadOnlyBack);
         txtColor[i].TabStop(false);
     }
-    PlaceHint(lblNameHint, "表示する名前を入力します\r\nブランクで不使用となります。\r\n在席、帰宅は変更不可です。", 3660,
-              1140, 900);
+    PlaceHint(lblNameHint, "表示する名前を入力します\r\nブランクで不使用となります。\r\n在席、帰宅は変更不可です。", 3630,
+              1380, 1320);
 
     // The five flag frames side by side, a box per status, the hints under the boxes.
     struct FlagFrame {
@@ -89,7 +89,7 @@ frmColor::frmColor(AdminSession& session) : ui::Form("frmColor"), session_(sessi
         ui::Label& hint;
         const char* hints;
     };
-    double left = 3120;
+    double left = 3360;
     for (const FlagFrame& f : std::initializer_list<FlagFrame>{
              {Frame3, "初期化設定", chkColor, lblResetHint,
               "毎日、初期化して未設定に戻す項目にチェックを入れます。\r\n"
@@ -119,7 +119,7 @@ frmColor::frmColor(AdminSession& session) : ui::Form("frmColor"), session_(sessi
                             &chkKitaku[1]})
         b->Enabled(false);
 
-    PlaceFrame(Frame8, "表示イメージ", 120, top + 4740, 2880, 1560);
+    PlaceFrame(Frame8, "表示イメージ", 120, top + 5160, 3120, 1920);
     picImage.BorderStyle(0);
     picImage.Move(120, 270, WideSlot, SlotPitch * 5);
     for (int i = 0; i < StatusCount; ++i) {
@@ -129,14 +129,14 @@ frmColor::frmColor(AdminSession& session) : ui::Form("frmColor"), session_(sessi
         l.Move(0, 0, SlotWidth, SlotPitch);
     }
     lblImageHint.Caption("＊名称のあるもの　のみ表示します\r\n＊最後の項目が１個　の場合は横幅を２　段にします");
-    lblImageHint.Move(1800, 270, 1020, 1260);
+    lblImageHint.Move(1800, 270, 1260, 1620);
 
     helpers::PlaceButtons(420, {
-        {cmdDefoult, "デフォルトの色に戻す", 3120, 6420, 2400},
-        {cmdSave, "保存", 6840, 6420, 1320},
-        {cmdCancel, "取消", 8280, 6420, 1320},
-        {cmdEnd, "終了", 9720, 6420, 1320},
-        {cmdHelp, "？", 13320, 6420, 480},
+        {cmdDefoult, "デフォルトの色に戻す", 3360, 6480, 2400},
+        {cmdSave, "保存", 7680, 6480, 1320},
+        {cmdCancel, "取消", 9120, 6480, 1320},
+        {cmdEnd, "終了", 10560, 6480, 1320},
+        {cmdHelp, "？", 13560, 6480, 480},
     });
     cmdHelp.ToolTipText("ヘルプ");
 

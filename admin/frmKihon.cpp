@@ -32,7 +32,7 @@ std::string Shown(std::int64_t n) { return text::NumberText(static_cast<double>(
 }  // namespace
 
 frmKihon::frmKihon(AdminSession& session) : ui::Form("frmKihon"), session_(session) {
-    helpers::SetUpFixedDialog(*this, "基本設定", ui::vbStartUpManual, 9600, 8040);
+    helpers::SetUpFixedDialog(*this, "基本設定", ui::vbStartUpManual, 9600, 7620);
 
     // The rows of boxes, each named by its label on the left.
     struct Row {
@@ -135,6 +135,14 @@ frmKihon::frmKihon(AdminSession& session) : ui::Form("frmKihon"), session_(sessi
         {cmdHelp, "？", 8760, 6600, 480},
     });
     cmdHelp.ToolTipText("ヘルプ");
+
+    // The keyboard goes through the boxes row by row.
+    int tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &TITLE[0], &TITLE[1], &KANNAM, &KANMIL, &TATESCR, &YOKOSCR, &txtWWW[0], &txtWWW[1], &txtHtmlAdr,
+             &txtPassword, &txtServerTimout, &txtIpmsgPort, &C1[17], &C1[18], &NOPT2[0], &NOPT2[1], &NOPT2[5], &cmdOk,
+             &cmdNg, &cmdEnd, &cmdHelp})
+        c->TabIndex(tab++);
 
     Load = [this] { Form_Load(); };
     cmdOk.Click = [this] { cmdOk_Click(); };
