@@ -1,9 +1,8 @@
-// What the settings dialogs share: the main window's write after each of them, where they open and
-// the help topic of each ？.
+// What the settings dialogs share: the main window's write after each of them and where they open
+// (the help topic of each ？: session_test.cpp).
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +15,7 @@
 #include "admin/frmScChg.h"
 #include "admin/frmScGroup.h"
 #include "admin/frmServer.h"
-#include "admin/frmWebMain.h"
-#include "shared/helpers/shellhelpers.h"
 #include "tests/admin/settings_fixture.h"
-#include "tests/os/fixture.h"
 
 namespace admintest {
 namespace {
@@ -122,53 +118,6 @@ TEST_F(SettingsDialogsTest, DialogsOpenOverTheMainWindow) {
     EXPECT_EQ(editor.Left(), 1200);
     EXPECT_EQ(editor.Top(), 900);
     EXPECT_EQ(editor.Icon(), "");
-}
-
-class SettingsHelpTest : public SettingsTest {
-protected:
-    std::optional<std::vector<std::string>> Opened(const std::function<void()>& call) {
-        const int before = os::StartedProgramCount();
-        call();
-        if (os::StartedProgramCount() == before) return std::nullopt;
-        auto run = recorder.lastRun();
-        if (!run) return std::vector<std::string>{"<opener did not end>"};
-        return run->args;
-    }
-    testsupport::ScopedConfig config{dir};
-    ostest::ArgRecorder recorder{dir};
-};
-
-TEST_F(SettingsHelpTest, EveryHelpButtonOpensItsTopic) {
-    recorder.useAsOpener();
-    dir.put("行き先ヘルプ.html", "<html></html>");
-    admin::frmKihon kihon(session);
-    admin::frmColor color(session);
-    admin::frmHoan hoan(session);
-    admin::frmServer server(session);
-    admin::frmWebMain notice(session);
-    admin::frmMemoChg memo(session);
-    admin::frmScChg schedule(session);
-    admin::frmKaigi rooms(session);
-    admin::frmScGroup groups(session);
-    struct Case {
-        ui::Form& dialog;
-        ui::CommandButton& button;
-        std::string topic;
-    };
-    for (const Case& c : {Case{kihon, kihon.cmdHelp, "基本設定"}, Case{color, color.cmdHelp, "座席色設定"},
-                          Case{hoan, hoan.cmdHelp, "Warvel設定"}, Case{server, server.cmdHelp, "サーバ切替設定"},
-                          Case{notice, notice.cmdHelp, "連絡事項設定"}, Case{memo, memo.cmdHelp, "メモ機能設定"},
-                          Case{schedule, schedule.cmdHelp, "スケジュール機能設定"},
-                          Case{rooms, rooms.cmdHelp, "会議室予約機能設定"},
-                          Case{groups, groups.cmdHelp, "スケジュールグループ作成"}}) {
-        c.dialog.Show();
-        const std::string keyword = "共通サーバ設定　" + c.topic;
-        const auto expected = Opened([&] { helpers::HelpPage(0, dir.win("行き先ヘルプ.HLP"), keyword); });
-        ASSERT_TRUE(expected) << c.topic;
-        EXPECT_EQ(Opened([&] { ui.click(c.button); }), expected) << c.topic;
-        EXPECT_EQ(c.button.ToolTipText(), "ヘルプ") << c.topic;
-        ui::Unload(c.dialog);
-    }
 }
 
 }  // namespace
