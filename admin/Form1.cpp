@@ -8,10 +8,18 @@
 
 #include "admin/AdminHelpers.h"
 #include "admin/frm2.h"
+#include "admin/frmColor.h"
+#include "admin/frmHoan.h"
+#include "admin/frmKaigi.h"
 #include "admin/frmKanriAdmin.h"
+#include "admin/frmKihon.h"
 #include "admin/frmKinMain.h"
+#include "admin/frmMemoChg.h"
+#include "admin/frmScChg.h"
 #include "admin/frmSekiHen.h"
+#include "admin/frmServer.h"
 #include "admin/frmVerUp.h"
+#include "admin/frmWebMain.h"
 #include "platform/core/clock.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -53,6 +61,15 @@ std::optional<std::int32_t> SeatCountIn(std::string_view field) {
 }
 
 int SeatLimit(std::int32_t seatCount) { return std::clamp<std::int32_t>(seatCount, 0, SeatTotal); }
+
+// A settings dialog shown modal over the main window.
+template <class Dialog>
+std::function<void()> ModalDialog(AdminSession& session, Form1& main) {
+    return [&session, &main] {
+        Dialog dialog(session);
+        dialog.Show(ui::vbModal, &main);
+    };
+}
 
 // The second row of buttons: one per settings dialog, in this order from the left. Each is enabled
 // only when its dialog is part of the program and opens it through OpenSettingsDialog.
@@ -102,15 +119,24 @@ Form1::Form1(AdminSession& session) : ui::Form("Form1"), session_(session) {
         b.Move(120 + 1440.0 * i, 660, 1380, 450);
         b.Click = [this, which = s.dialog] { SettingsButton_Click(which); };
     }
-    SettingsDialogShow[static_cast<int>(SettingsDialog::KinMain)] = [this] {
-        frmKinMain dialog(session_);
-        dialog.Show(ui::vbModal, this);
-    };
+    // The settings dialogs of the program; a button without one stays disabled.
+    SettingsDialogShow[static_cast<int>(SettingsDialog::KinMain)] = ModalDialog<frmKinMain>(session_, *this);
     SettingsDialogShow[static_cast<int>(SettingsDialog::Kanri)] = [this] {
         frmKanriAdmin dialog(session_);
         dialog.KanriPath = records::FileIn(session_.folder(), records::KanriFile);
         dialog.Show(ui::vbModal, this);
     };
+    SettingsDialogShow[static_cast<int>(SettingsDialog::Kihon)] = ModalDialog<frmKihon>(session_, *this);
+    SettingsDialogShow[static_cast<int>(SettingsDialog::MemoChg)] = ModalDialog<frmMemoChg>(session_, *this);
+    SettingsDialogShow[static_cast<int>(SettingsDialog::ScChg)] = ModalDialog<frmScChg>(session_, *this);
+    SettingsDialogShow[static_cast<int>(SettingsDialog::Kaigi)] = ModalDialog<frmKaigi>(session_, *this);
+    SettingsDialogShow[static_cast<int>(SettingsDialog::Server)] = ModalDialog<frmServer>(session_, *this);
+    SettingsDialogShow[static_cast<int>(SettingsDialog::Color)] = ModalDialog<frmColor>(session_, *this);
+    SettingsDialogShow[static_cast<int>(SettingsDialog::Hoan)] = ModalDialog<frmHoan>(session_, *this);
+    SettingsDialogShow[static_cast<int>(SettingsDialog::WebMain)] =
+        [this, notice = std::make_shared<ui::FormRef<frmWebMain>>([this] { return std::make_unique<frmWebMain>(session_); })] {
+            notice->get().Show(ui::vbModeless, this);
+        };
 
     // Third row: the fields, each named by its label.
     const char* labels[4] = {"縦サイズ", "横サイズ", "移動単位", "座席数"};

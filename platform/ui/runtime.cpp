@@ -81,9 +81,13 @@ void Runtime::idle() {
     auto pictures = std::move(st.pendingPictures);
     st.pendingPictures.clear();
     for (Control* p : pictures) static_cast<PictureBox*>(p)->Refresh();
-    st.retired.erase(std::remove_if(st.retired.begin(), st.retired.end(),
-                                    [](const std::unique_ptr<Form>& f) { return f->pins_ == 0; }),
-                     st.retired.end());
+    // The forms no code runs in any more leave the list before any is deleted: deleting a form that
+    // holds a FormRef retires the form it holds, which comes back to this list.
+    std::vector<std::unique_ptr<Form>> done;
+    for (std::unique_ptr<Form>& f : st.retired)
+        if (f->pins_ == 0) done.push_back(std::move(f));
+    st.retired.erase(std::remove(st.retired.begin(), st.retired.end(), nullptr), st.retired.end());
+    done.clear();
     if (st.forms.empty() && (st.everLoaded || st.endCalled)) backend().quit();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text/strings.h"
 #include "shared/records/create.h"
 #include "shared/records/defaults.h"
+#include "shared/records/meetingrooms.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
 #include "shared/records/zaseki.h"
@@ -268,16 +269,9 @@ void AlldataUpgrade12013(AlldataStore& store) {
 StoreReport AlldataUpgrade12030(AlldataStore& store) {
     store.record.FeatureFlag[4] = 0;
     store.record.FeatureFlag[5] = 0;
-    std::string path = FileIn(store.folder, "会議室名称.ini");
-    std::vector<std::string> lines{"サーバからスケジュール画面表示時にコピーしています。"};
-    for (int k = 1; k <= 7; ++k) lines.push_back((k < 10 ? "0" : "") + std::to_string(k) + "会議室");
-    StoreReport r;
-    try {
-        os::WriteTextLines(path, lines);
-    } catch (const os::IoError&) {
-        r.fail(StoreNotice::WriteFailed, path);
-    }
-    return r;
+    MeetingRoomNames names;
+    for (int k = 1; k <= MeetingRoomCount; ++k) names[static_cast<std::size_t>(k - 1)] = "0" + std::to_string(k) + "会議室";
+    return WriteMeetingRooms(store.folder, names);
 }
 
 void AlldataUpgrade12062(AlldataStore& store) {

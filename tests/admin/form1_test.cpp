@@ -420,13 +420,25 @@ TEST_F(Form1Test, SizePresetsApplyOnRightReleaseWhileOpen) {
 
 TEST_F(Form1Test, SettingsDialogButtonsAreDisabledWithoutTheirDialogs) {
     writeAlldata(LayoutRecord());
-    auto f = std::make_unique<Form1>(session);
-    f->SettingsDialogShow = {};
-    f->Show();
-    for (ui::CommandButton* b : {&f->cmdOption, &f->cmdKinmu, &f->cmdKanri, &f->cmdMemo, &f->cmdSc, &f->cmdKaigi,
-                                 &f->cmdServer, &f->cmdColor, &f->cmdHoan, &f->cmdRen})
-        EXPECT_FALSE(b->Enabled()) << b->Name();
+    {
+        auto f = std::make_unique<Form1>(session);
+        f->SettingsDialogShow = {};
+        f->Show();
+        for (ui::CommandButton* b : {&f->cmdOption, &f->cmdKinmu, &f->cmdKanri, &f->cmdMemo, &f->cmdSc, &f->cmdKaigi,
+                                     &f->cmdServer, &f->cmdColor, &f->cmdHoan, &f->cmdRen})
+            EXPECT_FALSE(b->Enabled()) << b->Name();
+    }
+    auto f = openMain();
+    for (ui::CommandButton* b : {&f->cmdOption, &f->cmdKanri, &f->cmdMemo, &f->cmdSc, &f->cmdKaigi, &f->cmdServer,
+                                 &f->cmdColor, &f->cmdHoan, &f->cmdRen})
+        EXPECT_TRUE(b->Enabled()) << b->Name();
     EXPECT_TRUE(f->cmdSave.Enabled());
+
+    // A dialog taken out of the program leaves its button disabled.
+    Form1 g(session);
+    g.SettingsDialogShow[static_cast<int>(admin::SettingsDialog::Color)] = {};
+    g.Show();
+    EXPECT_FALSE(g.cmdColor.Enabled());
 }
 
 TEST_F(Form1Test, GeneralSettingsAlwaysWriteOthersOnlyWhenChanged) {
@@ -434,6 +446,7 @@ TEST_F(Form1Test, GeneralSettingsAlwaysWriteOthersOnlyWhenChanged) {
     Form1 f(session);
     int shown = 0;
     f.SettingsDialogShow[static_cast<int>(admin::SettingsDialog::Kihon)] = [&] { ++shown; };
+    f.SettingsDialogShow[static_cast<int>(admin::SettingsDialog::Kaigi)] = {};
     bool memoSaves = false;
     f.SettingsDialogShow[static_cast<int>(admin::SettingsDialog::MemoChg)] = [&] {
         ++shown;

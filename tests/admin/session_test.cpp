@@ -9,7 +9,17 @@
 
 #include "admin/Form1.h"
 #include "admin/frm2.h"
+#include "admin/frmColor.h"
+#include "admin/frmHoan.h"
+#include "admin/frmKaigi.h"
+#include "admin/frmKihon.h"
+#include "admin/frmMemoChg.h"
+#include "admin/frmScChg.h"
+#include "admin/frmScGroup.h"
+#include "admin/frmServer.h"
 #include "admin/frmVerUp.h"
+#include "admin/frmWebMain.h"
+#include "shared/records/create.h"
 #include "platform/os/shell.h"
 #include "shared/helpers/shellhelpers.h"
 #include "tests/admin/layout_fixture.h"
@@ -48,6 +58,40 @@ TEST_F(SessionTest, EveryHelpButtonOpensTheProgramFoldersHelpAtItsKeyword) {
         const auto expected = Opened([&] { helpers::HelpPage(0, dir.win("行き先ヘルプ.HLP"), c.keyword); });
         ASSERT_TRUE(expected) << c.keyword;
         EXPECT_EQ(Opened([&] { ui.click(c.button); }), expected) << c.keyword;
+    }
+}
+
+TEST_F(SessionTest, EverySettingsDialogsHelpOpensItsTopic) {
+    recorder.useAsOpener();
+    testsupport::WriteNativeFile(dir.nativePath("行き先ヘルプ.html"), "<html></html>");
+    writeSeat(1, records::BlankZasekiRecord(1));   // the group editor lists the persons
+    admin::frmKihon kihon(session);
+    admin::frmColor color(session);
+    admin::frmHoan hoan(session);
+    admin::frmServer server(session);
+    admin::frmWebMain notice(session);
+    admin::frmMemoChg memo(session);
+    admin::frmScChg schedule(session);
+    admin::frmKaigi rooms(session);
+    admin::frmScGroup groups(session);
+    struct Case {
+        ui::Form& dialog;
+        ui::CommandButton& button;
+        std::string topic;
+    };
+    for (const Case& c : {Case{kihon, kihon.cmdHelp, "基本設定"}, Case{color, color.cmdHelp, "座席色設定"},
+                          Case{hoan, hoan.cmdHelp, "Warvel設定"}, Case{server, server.cmdHelp, "サーバ切替設定"},
+                          Case{notice, notice.cmdHelp, "連絡事項設定"}, Case{memo, memo.cmdHelp, "メモ機能設定"},
+                          Case{schedule, schedule.cmdHelp, "スケジュール機能設定"},
+                          Case{rooms, rooms.cmdHelp, "会議室予約機能設定"},
+                          Case{groups, groups.cmdHelp, "スケジュールグループ作成"}}) {
+        c.dialog.Show();
+        const std::string keyword = "共通サーバ設定　" + c.topic;
+        const auto expected = Opened([&] { helpers::HelpPage(0, dir.win("行き先ヘルプ.HLP"), keyword); });
+        ASSERT_TRUE(expected) << c.topic;
+        EXPECT_EQ(Opened([&] { ui.click(c.button); }), expected) << c.topic;
+        EXPECT_EQ(c.button.ToolTipText(), "ヘルプ") << c.topic;
+        ui::Unload(c.dialog);
     }
 }
 

@@ -188,6 +188,27 @@ TEST(UiLifecycle, FormRefGivesAFreshFormAfterUnload) {
     EXPECT_EQ(second.txtValue.Text(), "");
 }
 
+// A dialog with a companion window of its own, held by a FormRef.
+class frmWithCompanion : public ui::Form {
+public:
+    explicit frmWithCompanion(Log& log)
+        : ui::Form("frmWithCompanion"), companion([&log] { return std::make_unique<frmDlg>(log, "frmCompanion"); }) {}
+    ui::FormRef<frmDlg> companion;
+};
+
+TEST(UiLifecycle, AFormHoldingAFormRefIsDeletedWithTheFormItHolds) {
+    ui::test::Session ui;
+    Log log;
+    {
+        ui::FormRef<frmWithCompanion> dialog([&] { return std::make_unique<frmWithCompanion>(log); });
+        dialog->Show();
+        dialog->companion->Show();
+        log.clear();
+    }   // both are still loaded: unloaded without events and deleted
+    EXPECT_TRUE(ui::Forms().empty());
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST(UiLifecycle, TheProgramEndsWithItsLastFormOrAtEnd) {
     ui::test::Session ui;
     Log log;

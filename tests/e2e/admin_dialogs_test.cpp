@@ -1,0 +1,123 @@
+// The administrator's settings dialogs as real windows under the X server of the run (xvfb-run in
+// CI): 基本設定 opened by a click on the main window's button, and the notice settings with their
+// preview of a local page. Screenshots go to build/tests/screenshots. Without an X server the test
+// is skipped with the reason.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "admin/AdminSession.h"
+#include "admin/Form1.h"
+#include "admin/frmKihon.h"
+#include "admin/frmWeb.h"
+#include "admin/frmWebMain.h"
+#include "platform/os/shell.h"
+#include "platform/ui/wx/testing.h"
+#include "shared/records/create.h"
+#include "shared/records/recordfiles.h"
+#include "tests/support/support.h"
+
+namespace wxt = ui::wx::testing;
+
+namespace {
+
+std::string ShotPath(const std::string& name) {
+    const char* bin = std::getenv("OMBREL_BINARY_DIR");
+    std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
+                                    : std::filesystem::temp_directory_path() / "ombrel-screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+template <class T>
+T* Find() {
+    for (ui::Form* f : ui::Forms())
+        if (auto* t = dynamic_cast<T*>(f)) return t;
+    return nullptr;
+}
+
+void ClickOn(const ui::Object& o) {
+    ui::wx::ScreenRect r = wxt::ScreenBox(o);
+    wxt::Click(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+bool Shown(const ui::Form* f) { return f && wxt::NativeShown(*f) && wxt::ScreenBox(*f).width > 0; }
+
+// A window saved as a picture with far more colours than a blank one.
+void ExpectScreenshot(const ui::Form& f, const std::string& name) {
+    const std::string path = ShotPath(name);
+    std::string why;
+    ASSERT_TRUE(wxt::SaveScreenshot(f, path, &why)) << why;
+    auto summary = wxt::SummarisePng(path);
+    ASSERT_TRUE(summary) << path;
+    EXPECT_GT(summary->width, 200) << path;
+    EXPECT_GT(summary->colours, 16) << path;
+}
+
+TEST(AdminDialogsOnScreen, GeneralSettingsAndTheNoticeSettingsWithALocalPage) {
+    wxt::Session gui(30000);
+    if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
+    gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
+
+    testsupport::TempDir dir;
+    admin::AdminSession session;
+    session.store.folder = dir.win();
+    ASSERT_TRUE(records::InitialiseAllData(session.store).ok);
+    // The notice page, in Shift-JIS without a meta tag.
+    dir.put("renraku.htm", "<html><body><h1>\x82\xA8\x92\x6D\x82\xE7\x82\xB9</h1></body></html>");
+    // The preview opens only where a web view is available.
+    os::SetWebViewAvailable(true);
+
+    auto main = std::make_unique<admin::Form1>(session);
+    main->Show();
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return Shown(main.get()); }, 5000));
+    wxt::RunEventsFor(200);
+    session.store.record.TitleName[0].set("総務部");
+    session.store.record.AdminName.set("山田");
+
+    // 基本設定: modal; looked at and closed by its 終了 from inside its modal loop.
+    bool seen = false;
+    wxt::When([] { return Shown(Find<admin::frmKihon>()); },
+              [&] {
+                  admin::frmKihon& kihon = *Find<admin::frmKihon>();
+                  EXPECT_EQ(wxt::WindowTitle(kihon), "基本設定");
+                  EXPECT_EQ(wxt::NativeText(kihon.TITLE[0]), "総務部");
+                  ExpectScreenshot(kihon, "admin-kihon.png");
+                  seen = true;
+                  ClickOn(kihon.cmdEnd);
+              },
+              300);
+    ClickOn(main->cmdOption);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return seen && !Find<admin::frmKihon>(); }, 10000));
+    // Closed with 終了, the record was written all the same.
+    EXPECT_TRUE(std::filesystem::exists(dir.nativePath("Alldata.tmp")));
+
+    // 連絡事項: modeless; its timer opens the preview beside it.
+    ClickOn(main->cmdRen);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] {
+        admin::frmWebMain* d = Find<admin::frmWebMain>();
+        return Shown(d) && Shown(d->Preview());
+    }, 10000));
+    wxt::RunEventsFor(500);
+    admin::frmWebMain& notice = *Find<admin::frmWebMain>();
+    admin::frmWeb& preview = *notice.Preview();
+    EXPECT_EQ(wxt::WindowTitle(notice), "連絡事項設定");
+    EXPECT_EQ(wxt::WindowTitle(preview), "連絡事項");
+    EXPECT_EQ(preview.WebBrowser1.LocationURL(), dir.win("renraku.htm"));
+    ExpectScreenshot(notice, "admin-webmain.png");
+    // What the page looks like is the web view's; the window is there to be sized.
+    std::string why;
+    EXPECT_TRUE(wxt::SaveScreenshot(preview, ShotPath("admin-web.png"), &why)) << why;
+    // Beside the dialog, on its right.
+    const ui::wx::ScreenRect d = wxt::ScreenBox(notice), p = wxt::ScreenBox(preview);
+    EXPECT_GE(p.x, d.x + d.width);
+
+    ClickOn(notice.cmdEnd);
+    EXPECT_TRUE(wxt::RunEventsUntil([&] { return !Find<admin::frmWebMain>() && !Find<admin::frmWeb>(); }, 5000));
+    os::SetWebViewAvailable(false);
+}
+
+}  // namespace
