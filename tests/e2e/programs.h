@@ -1,0 +1,64 @@
+#pragma once
+// Programs of the system started as real processes for the end-to-end GUI tests: where the build
+// put them, starting one with its arguments in a folder (no shell), waiting for it and ending it.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace e2e {
+
+// The build folder: from the environment, else the folder above this test program's (tests/).
+inline std::string BinaryDir() {
+    if (const char* b = std::getenv("OMBREL_BINARY_DIR"); b && *b) return b;
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().parent_path().string();
+}
+
+// Starts a program with its arguments in a folder; no shell.
+inline pid_t Start(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+}
+
+inline int Wait(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Ends a started program: asked first, killed when it does not go.
+inline void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 30; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+inline bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+// Where a test saves its screenshot.
+inline std::string ShotPath(const std::string& name) {
+    std::filesystem::path dir = BinaryDir().empty() ? std::filesystem::temp_directory_path() / "ombrel-screenshots"
+                                                    : std::filesystem::path(BinaryDir()) / "tests" / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+}  // namespace e2e

@@ -1,0 +1,63 @@
+// The board Velkor started as a real program on the demo office, from its program folder with the
+// command line "MAIN", under the X server of the run (xvfb-run in CI); without an X server the
+// test is skipped with the reason.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/ui/wx/screenshot.h"
+#include "platform/ui/wx/testing.h"
+#include "tests/e2e/programs.h"
+#include "tests/support/support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace e2e;
+
+TEST(VelkorOnDemoOffice, BoardWindowAppears) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X server: DISPLAY is not set";
+    ASSERT_FALSE(BinaryDir().empty()) << "OMBREL_BINARY_DIR is not set";
+    const std::string bin = BinaryDir() + "/bin";
+
+    testsupport::TempDir tmp;
+    const std::string office = tmp.nativePath("office");
+    ASSERT_EQ(Wait(Start(bin + "/ombrel-demo", {office, "--velkor", bin + "/Velkor.exe"}, tmp.native())), 0);
+    const std::string client = office + "/CLIENT";
+    ASSERT_TRUE(fs::exists(client + "/Velkor.exe"));
+
+    pid_t pid = Start(client + "/Velkor.exe", {"MAIN"}, client);
+    ASSERT_GT(pid, 0);
+    // The board window's caption ends in "Ombrel"; the splash before it has none.
+    ui::wx::ScreenRect where;
+    std::string why;
+    bool found = false;
+    for (int i = 0; i < 200 && !found && Running(pid); ++i) {
+        found = ui::wx::FindWindowByTitle(" Ombrel", &where, &why);
+        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!found) {
+        bool alive = Running(pid);
+        if (alive) Stop(pid);
+        FAIL() << "the board window did not appear (" << (alive ? "still running" : "ended") << "): " << why;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));   // painted
+    const std::string shot = ShotPath("velkor-demo.png");
+    bool saved = ui::wx::SaveWindowByTitle(" Ombrel", shot, &why);
+    Stop(pid);
+    ASSERT_TRUE(saved) << why;
+
+    auto summary = ui::wx::testing::SummarisePng(shot);
+    ASSERT_TRUE(summary.has_value()) << shot;
+    EXPECT_GT(summary->width, 300);
+    EXPECT_GT(summary->height, 200);
+    // Buttons and the status legend in the status colours: more than a blank window's colours.
+    EXPECT_GT(summary->colours, 8) << shot;
+}
+
+}  // namespace
