@@ -56,6 +56,8 @@ frmVersion::frmVersion(BoardSession& session) : ui::Form("frmVersion"), session_
     lblWeb.BackStyle(ui::vbTransparent);
     lblWeb.Move(120, 720, 3840, 240);
 
+    for (ui::Control* c : controls())
+        if (c != &title && c != &lblVersion) c->FontName("ＭＳ ゴシック");
     cmdEnd.Caption("OK");
     cmdEnd.Default(true);
     cmdEnd.Move(3120, 2640, 1080, 375);

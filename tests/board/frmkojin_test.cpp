@@ -3,12 +3,14 @@
 // a registration, and a failing write reported with the dialog left open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "shared/records/recordfiles.h"
 #include "tests/board/board_window_fixture.h"
+#include "tests/os/standins/standins.h"
 
 namespace boardtest {
 namespace {
@@ -254,6 +256,30 @@ TEST_F(KojinTest, ShutdownOptionsExcludeEachOtherAndTheServerMayDecide) {
     });
     run.ui.menu(run.main()->menuDATA);
     EXPECT_EQ(clientLines("個人情報.ini")[40], "[WinEnd]1");
+}
+
+TEST_F(KojinTest, SaveRestartsTheLauncherOnlyWhenItStaysResident) {
+    standins::Install(OMBREL_STANDIN_RECORDER, clientNative("Tirrow.exe"));
+    const std::string record = root.nativePath("launcher.txt");
+    standins::ScopedEnv recordTo("OMBREL_STANDIN_RECORD", record);
+    BoardRun run(*this);
+    run.start();
+    ASSERT_NE(run.main(), nullptr);
+    bool resident = true;
+    run.ui.onModal<board::frmKojin>([&](board::frmKojin& d) {
+        run.ui.click(d.cmdCase[board::frmKojin::PageOptions2]);
+        if (!resident) run.ui.click(d.chkJyocyu);
+        run.ui.click(d.cmdOk);
+    });
+    run.ui.menu(run.main()->menuDATA);
+    ASSERT_TRUE(standins::WaitForLine(record, "ended"));
+    EXPECT_EQ(standins::ReadRecord(record)->args, (std::vector<std::string>{"MAIN", "ID_CHANGE"}));
+
+    std::filesystem::remove(record);
+    resident = false;
+    run.ui.menu(run.main()->menuDATA);
+    EXPECT_EQ(clientLines("個人情報.ini")[42], "[JYOCYU]0");
+    EXPECT_FALSE(standins::WaitForLine(record, "ended", 500));
 }
 
 }  // namespace

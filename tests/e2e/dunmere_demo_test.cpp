@@ -2,12 +2,9 @@
 // server of the run (xvfb-run in CI); without an X server the test is skipped with the reason.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
-#include "platform/ui/wx/screenshot.h"
 #include "platform/ui/wx/testing.h"
 #include "tests/e2e/programs.h"
 #include "tests/support/support.h"
@@ -32,23 +29,9 @@ TEST(DunmereOnDemoOffice, MainWindowShowsTheLayout) {
 
     pid_t pid = Start(dunmere, {}, office + "/DATA");
     ASSERT_GT(pid, 0);
-    ui::wx::ScreenRect where;
-    std::string why;
-    bool found = false;
-    for (int i = 0; i < 200 && !found && Running(pid); ++i) {
-        found = ui::wx::FindWindowByTitle("Ombrel　Dunmere", &where, &why);
-        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    if (!found) {
-        bool alive = Running(pid);
-        if (alive) Stop(pid);
-        FAIL() << "the main window did not appear (" << (alive ? "still running" : "ended") << "): " << why;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));   // painted
     const std::string shot = ShotPath("dunmere-demo.png");
-    bool saved = ui::wx::SaveWindowByTitle("Ombrel　Dunmere", shot, &why);
-    Stop(pid);
-    ASSERT_TRUE(saved) << why;
+    const std::string failure = ShootWindowOf(pid, "Ombrel　Dunmere", shot);
+    ASSERT_TRUE(failure.empty()) << failure;
 
     auto summary = ui::wx::testing::SummarisePng(shot);
     ASSERT_TRUE(summary.has_value()) << shot;

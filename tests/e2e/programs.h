@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ui/wx/screenshot.h"
+
 namespace e2e {
 
 // The build folder: from the environment, else the folder above this test program's (tests/).
@@ -59,6 +61,28 @@ inline std::string ShotPath(const std::string& name) {
                                                     : std::filesystem::path(BinaryDir()) / "tests" / "screenshots";
     std::filesystem::create_directories(dir);
     return (dir / name).string();
+}
+
+// Waits for a window of the started program whose title contains `title` (up to 20 seconds), lets
+// it paint, saves it as the screenshot `shotPath` and ends the program. Empty when saved, else why
+// not.
+inline std::string ShootWindowOf(pid_t pid, const std::string& title, const std::string& shotPath) {
+    ui::wx::ScreenRect where;
+    std::string why;
+    bool found = false;
+    for (int i = 0; i < 200 && !found && Running(pid); ++i) {
+        found = ui::wx::FindWindowByTitle(title, &where, &why);
+        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!found) {
+        const bool alive = Running(pid);
+        if (alive) Stop(pid);
+        return "the window did not appear (" + std::string(alive ? "still running" : "ended") + "): " + why;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));   // painted
+    const bool saved = ui::wx::SaveWindowByTitle(title, shotPath, &why);
+    Stop(pid);
+    return saved ? std::string() : why;
 }
 
 }  // namespace e2e
