@@ -6,8 +6,7 @@
 #include <string>
 
 #include "platform/ui/wx/testing.h"
-#include "tests/e2e/programs.h"
-#include "tests/support/support.h"
+#include "tests/e2e/demo_office.h"
 
 namespace fs = std::filesystem;
 
@@ -15,15 +14,9 @@ namespace {
 
 using namespace e2e;
 
-TEST(DunmereOnDemoOffice, MainWindowShowsTheLayout) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no X server: DISPLAY is not set";
-    ASSERT_FALSE(BinaryDir().empty()) << "OMBREL_BINARY_DIR is not set";
-    const std::string bin = BinaryDir() + "/bin";
+class DunmereOnDemoOffice : public DemoOffice {};
 
-    testsupport::TempDir tmp;
-    const std::string office = tmp.nativePath("office");
-    ASSERT_EQ(Wait(Start(bin + "/ombrel-demo", {office, "--dunmere", bin + "/Dunmere.exe"}, tmp.native())), 0);
+TEST_F(DunmereOnDemoOffice, MainWindowShowsTheLayout) {
     const std::string dunmere = office + "/DATA/Dunmere.exe";
     ASSERT_TRUE(fs::exists(dunmere));
 

@@ -1,6 +1,8 @@
 #pragma once
-// Programs of the system started as real processes for the end-to-end GUI tests: where the build
-// put them, starting one with its arguments in a folder (no shell), waiting for it and ending it.
+// Programs of the system started as real processes on a demo office for the end-to-end GUI tests:
+// where the build put them, the demo office, starting a program with its arguments in a folder (no
+// shell), waiting for it, taking a screenshot of its window and ending it.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/ui/wx/screenshot.h"
+#include "tests/support/support.h"
 
 namespace e2e {
 
@@ -84,5 +87,25 @@ inline std::string ShootWindowOf(pid_t pid, const std::string& title, const std:
     Stop(pid);
     return saved ? std::string() : why;
 }
+
+// A demo office made by the demo tool in a temporary folder, with the programs of this build linked
+// into it (Dunmere.exe in DATA, Velkor.exe in CLIENT). Without an X server the test is skipped.
+class DemoOffice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no X server: DISPLAY is not set";
+        ASSERT_FALSE(BinaryDir().empty()) << "OMBREL_BINARY_DIR is not set";
+        bin = BinaryDir() + "/bin";
+        office = tmp.nativePath("office");
+        ASSERT_EQ(Wait(Start(bin + "/ombrel-demo",
+                             {office, "--dunmere", bin + "/Dunmere.exe", "--velkor", bin + "/Velkor.exe"}, tmp.native())),
+                  0);
+    }
+
+    testsupport::TempDir tmp;
+    std::string bin;      // the build's programs
+    std::string office;   // the demo office (native path)
+};
 
 }  // namespace e2e
