@@ -5,6 +5,7 @@
 // the windows show whatever there is to show.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +15,19 @@
 #include "board/Identity.h"
 #include "board/PersonalSettings.h"
 #include "board/StatusTable.h"
+#include "shared/helpers/network.h"
+#include "shared/helpers/tasks.h"
 #include "shared/records/alldata.h"
 
 namespace board {
+
+// What the board asks of the desktop around it: this PC's computer name, the address of a computer
+// name and bringing other windows to the front. Tests answer for the desktop here.
+struct Desktop {
+    std::function<std::string()> PcNameGet = helpers::PcNameGet;
+    std::function<std::string(std::string_view)> IpAddressGet = helpers::IpAddressGet;
+    std::function<bool(std::string_view)> TskActiveLike = helpers::TskActiveLike;
+};
 
 // The board window at the moment the personal settings are written with captureBoard -1.
 struct BoardCapture {
@@ -67,6 +78,12 @@ public:
     bool PingAvailable = false;
 
     void ResetWindowState();
+
+    // ---- the program's windows ----
+    Desktop desktop;
+    // Shows the board window, creating it afresh when it was unloaded (its creation runs the whole
+    // board start); set by the program's start.
+    std::function<void()> ShowBoardWindow;
 
     // ---- files ----
     // A file of the ClientFolder.

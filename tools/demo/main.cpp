@@ -1,11 +1,14 @@
-// ombrel-demo DIR [--dunmere PATH]
+// ombrel-demo DIR [--dunmere PATH] [--velkor PATH]
 //   Makes a demo office in DIR:
 //     DIR/SETUP   stand-in client program images (Velkor.exe, 行き先.exe, Tirrow.exe)
 //     DIR/DATA    the server folder, created by the initialise-all procedure, with a register of
 //                 40 persons imported from DATA/Zaseki.csv through the seat register's import and
 //                 a seat layout of four islands of ten seats
-//   and links the administrator program into DATA (it runs from the server folder). PATH defaults
-//   to Dunmere.exe beside this tool. Existing files of a demo office in DIR are made afresh.
+//     DIR/CLIENT  a PC's program folder for the board: Path.ini naming the server folder, set1.ini,
+//                 個人情報.ini and 個人名称.ini registering seat 1 on this computer
+//   and links the administrator program into DATA (it runs from the server folder) and the board
+//   into CLIENT. The programs default to Dunmere.exe and Velkor.exe beside this tool. Existing
+//   files of a demo office in DIR are made afresh.
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +18,10 @@
 #include <vector>
 
 #include "admin/ZasekiCsv.h"
+#include "board/BoardFiles.h"
+#include "board/Identity.h"
+#include "board/PersonalSettings.h"
+#include "board/StatusTable.h"
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
 #include "platform/core/services.h"
@@ -26,6 +33,7 @@
 #include "shared/records/recordfiles.h"
 #include "shared/records/store.h"
 #include "shared/records/zaseki.h"
+#include "shared/helpers/network.h"
 
 namespace fs = std::filesystem;
 
@@ -82,22 +90,82 @@ int Fail(const std::string& what) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: ombrel-demo DIR [--dunmere PATH]\n");
+    std::fprintf(stderr, "usage: ombrel-demo DIR [--dunmere PATH] [--velkor PATH]\n");
     return 2;
+}
+
+// Links a program into a folder of the demo office, so that it stays the one just built.
+bool LinkProgram(const std::string& program, const fs::path& folder, const char* name) {
+    if (!fs::exists(program)) {
+        std::fprintf(stderr, "ombrel-demo: %s not found; %s holds no %s\n", program.c_str(), folder.string().c_str(), name);
+        return true;
+    }
+    std::error_code ec;
+    fs::path link = folder / name;
+    fs::remove(link, ec);
+    fs::create_symlink(fs::absolute(program), link, ec);
+    if (ec) {
+        std::fprintf(stderr, "ombrel-demo: cannot link %s: %s\n", link.string().c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+// The board's program folder: the path file naming the server's seat file, the detail texts of a
+// few statuses, the personal settings with a window box, and the identity of seat 1 on this
+// computer, so that the board opens without asking.
+bool MakeClientFolder(const fs::path& client, const std::string& serverFolder, const std::string& ownName) {
+    const std::string folder = os::NativeToWindows(client.string());
+    board::DetailTexts details;
+    details[0] = {"午前休", "午後休", "有給休暇"};       // 休暇
+    details[1] = {"第１会議室", "第２会議室", "応接室"};   // 会議
+    details[3] = {"大阪", "名古屋"};                        // 出張
+    board::PersonalSettings personal;
+    board::SetPersonalDefaults(personal);
+    personal.LEFT = 600;
+    personal.TOP = 600;
+    personal.WIDTH = 15000;
+    personal.HEIGHT = 10200;
+    personal.WinEnd = 0;
+    board::Identity identity;
+    identity.OwnName = ownName;
+    identity.OwnSeat = 1;
+    identity.OwnPcName = helpers::PcNameGet();
+    struct File {
+        std::string_view name;
+        std::vector<std::string> lines;
+    };
+    const std::vector<File> files = {
+        {board::PathFile, {serverFolder + "\\Zaseki.tmp"}},
+        {board::Set1File, board::Set1Lines(details)},
+        {board::KojinFile, board::KojinFileLines(personal, {"会議中", "外出中", "来客中", "", "", "", "", ""})},
+        {board::IdentityFile, board::IdentityFileLines(identity)},
+    };
+    for (const File& f : files) {
+        board::SaveResult r = board::WriteLinesWhole(records::FileIn(folder, f.name), f.lines);
+        if (!r.ok()) {
+            std::fprintf(stderr, "ombrel-demo: cannot write CLIENT\\%s: %s\n", std::string(f.name).c_str(),
+                         r.error->description().c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dir, dunmere;
+    std::string dir, dunmere, velkor;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--dunmere" && i + 1 < argc) dunmere = argv[++i];
+        else if (a == "--velkor" && i + 1 < argc) velkor = argv[++i];
         else if (!a.empty() && a[0] != '-' && dir.empty()) dir = a;
         else return Usage();
     }
     if (dir.empty()) return Usage();
     if (dunmere.empty()) dunmere = SelfFolder() + "/Dunmere.exe";
+    if (velkor.empty()) velkor = SelfFolder() + "/Velkor.exe";
 
     core::ScopedInterfaceServices boxes({.messageBox = ToolBox});
 
@@ -105,6 +173,7 @@ int main(int argc, char** argv) {
     fs::path root = fs::absolute(dir);
     fs::create_directories(root / "SETUP", ec);
     if (!ec) fs::create_directories(root / "DATA", ec);
+    if (!ec) fs::create_directories(root / "CLIENT", ec);
     if (ec) return Fail("cannot make " + root.string() + ": " + ec.message());
 
     // Stand-ins for the client program images the clients' update check follows. They are not
@@ -148,8 +217,12 @@ int main(int argc, char** argv) {
     admin::ImportResult imported = admin::ImportZasekiCsv(store.folder);
     if (!imported.ok) return Fail(admin::ImportFailureMessage(imported, store.folder));
 
-    // The seat layout.
+    // The company, the section and the administrator the board shows, and the seat layout.
     records::AlldataRecord& rec = store.record;
+    rec.TitleName[0].set("オンブレル商事");
+    rec.TitleName[1].set("東京本社");
+    rec.AdminName.set("吉田 茜");
+    rec.AdminMail.set("admin@ombrel.example.org");
     rec.SeatCount = 40;
     rec.ChartHeight = ChartHeight;
     rec.ChartWidth = ChartWidth;
@@ -164,15 +237,11 @@ int main(int argc, char** argv) {
     }
     if (!records::ShowStoreReport(records::AlldataSave(store))) return Fail("the seat layout could not be saved");
 
-    // The administrator program runs from the server folder: a link keeps it the one just built.
-    if (fs::exists(dunmere)) {
-        fs::path link = root / "DATA" / "Dunmere.exe";
-        fs::remove(link, ec);
-        fs::create_symlink(fs::absolute(dunmere), link, ec);
-        if (ec) return Fail("cannot link " + link.string() + ": " + ec.message());
-    } else {
-        std::fprintf(stderr, "ombrel-demo: %s not found; DATA holds no Dunmere.exe\n", dunmere.c_str());
-    }
+    if (!MakeClientFolder(root / "CLIENT", store.folder, People[0].name)) return 1;
+
+    // The administrator program runs from the server folder, the board from its program folder.
+    if (!LinkProgram(dunmere, root / "DATA", "Dunmere.exe")) return 1;
+    if (!LinkProgram(velkor, root / "CLIENT", "Velkor.exe")) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);

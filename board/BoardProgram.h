@@ -1,0 +1,32 @@
+#pragma once
+// The board's windows for the run: the start window and the board window, which is created afresh
+// each time it is shown after it was unloaded. The other windows reach the board window only
+// through the session (BoardSession::ShowBoardWindow).
+#include "board/BoardSession.h"
+#include "board/frmMain.h"
+#include "board/frmStart.h"
+#include "platform/ui/ui.h"
+
+namespace board {
+
+class BoardProgram {
+public:
+    explicit BoardProgram(BoardSession& session);
+    ~BoardProgram();
+    BoardProgram(const BoardProgram&) = delete;
+    BoardProgram& operator=(const BoardProgram&) = delete;
+
+    // The program's start: the start window, which shows the board window.
+    void Start();
+
+    // The board window while one exists (nullptr before the first and after the last).
+    frmMain* BoardWindow();
+    frmStart* StartWindow();
+
+private:
+    BoardSession& session_;
+    ui::FormRef<frmStart> start_;
+    ui::FormRef<frmMain> main_;
+};
+
+}  // namespace board

@@ -1,0 +1,40 @@
+#pragma once
+// The registration of the person who sits at this PC, as the personal settings dialog saves it:
+// the persons it offers from the seat file, the seat's PC field, and the restart of the tray
+// launcher that reads the identity.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/BoardSession.h"
+
+namespace board {
+
+// A person the registration offers: the trimmed name and the seat number (its record number).
+struct RegistrationEntry {
+    std::string name;
+    std::int16_t seat = 0;
+    friend bool operator==(const RegistrationEntry&, const RegistrationEntry&) = default;
+};
+
+// The persons of seats 1 to SeatCount in Zaseki.tmp, in seat order: records whose trimmed name is
+// neither empty nor "999" and that are no fixed labels. A missing file offers none; a file that
+// cannot be read offers the seats read before the failure.
+std::vector<RegistrationEntry> RegistrationNames(const BoardSession& session);
+
+// Writes `pcName` (cut or padded to its field) into the PC field of the seat's record in Zaseki.tmp;
+// every other byte of the record stays as read. A record that cannot be read, or a seat file that
+// is missing, is not written (error 53).
+SaveResult WriteSeatPcName(const BoardSession& session, int seat, std::string_view pcName);
+
+// The tray launcher's window title holds this word.
+inline constexpr std::string_view LauncherWindowTitle = "Lumbrisk";
+
+// subLauncherRestart: with closeFirst -1, asks the tray launcher's window to close and waits for
+// it to go (at most 101 looks, 100 ms apart); then, with resident 1, starts the ClientFolder's
+// Tirrow.exe with "MAIN ID_CHANGE", so that the launcher reads the new identity without starting
+// the board again. A launcher that is not installed is not started; nothing is reported.
+void subLauncherRestart(const BoardSession& session, std::int16_t resident, std::int16_t closeFirst);
+
+}  // namespace board

@@ -1,0 +1,111 @@
+#pragma once
+// Programs of the system started as real processes on a demo office for the end-to-end GUI tests:
+// where the build put them, the demo office, starting a program with its arguments in a folder (no
+// shell), waiting for it, taking a screenshot of its window and ending it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/wx/screenshot.h"
+#include "tests/support/support.h"
+
+namespace e2e {
+
+// The build folder: from the environment, else the folder above this test program's (tests/).
+inline std::string BinaryDir() {
+    if (const char* b = std::getenv("OMBREL_BINARY_DIR"); b && *b) return b;
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().parent_path().string();
+}
+
+// Starts a program with its arguments in a folder; no shell.
+inline pid_t Start(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+}
+
+inline int Wait(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Ends a started program: asked first, killed when it does not go.
+inline void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 30; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+inline bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+// Where a test saves its screenshot.
+inline std::string ShotPath(const std::string& name) {
+    std::filesystem::path dir = BinaryDir().empty() ? std::filesystem::temp_directory_path() / "ombrel-screenshots"
+                                                    : std::filesystem::path(BinaryDir()) / "tests" / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// Waits for a window of the started program whose title contains `title` (up to 20 seconds), lets
+// it paint, saves it as the screenshot `shotPath` and ends the program. Empty when saved, else why
+// not.
+inline std::string ShootWindowOf(pid_t pid, const std::string& title, const std::string& shotPath) {
+    ui::wx::ScreenRect where;
+    std::string why;
+    bool found = false;
+    for (int i = 0; i < 200 && !found && Running(pid); ++i) {
+        found = ui::wx::FindWindowByTitle(title, &where, &why);
+        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!found) {
+        const bool alive = Running(pid);
+        if (alive) Stop(pid);
+        return "the window did not appear (" + std::string(alive ? "still running" : "ended") + "): " + why;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));   // painted
+    const bool saved = ui::wx::SaveWindowByTitle(title, shotPath, &why);
+    Stop(pid);
+    return saved ? std::string() : why;
+}
+
+// A demo office made by the demo tool in a temporary folder, with the programs of this build linked
+// into it (Dunmere.exe in DATA, Velkor.exe in CLIENT). Without an X server the test is skipped.
+class DemoOffice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no X server: DISPLAY is not set";
+        ASSERT_FALSE(BinaryDir().empty()) << "OMBREL_BINARY_DIR is not set";
+        bin = BinaryDir() + "/bin";
+        office = tmp.nativePath("office");
+        ASSERT_EQ(Wait(Start(bin + "/ombrel-demo",
+                             {office, "--dunmere", bin + "/Dunmere.exe", "--velkor", bin + "/Velkor.exe"}, tmp.native())),
+                  0);
+    }
+
+    testsupport::TempDir tmp;
+    std::string bin;      // the build's programs
+    std::string office;   // the demo office (native path)
+};
+
+}  // namespace e2e
