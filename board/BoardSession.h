@@ -5,6 +5,7 @@
 // the windows show whatever there is to show.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,11 @@ public:
     bool PingAvailable = false;
 
     void ResetWindowState();
+
+    // ---- the program's windows ----
+    // Shows the board window, creating it afresh when it was unloaded (its creation runs the whole
+    // board start); set by the program's start.
+    std::function<void()> ShowBoardWindow;
 
     // ---- files ----
     // A file of the ClientFolder.
