@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "board/FormBox.h"
 #include "board/SeatChart.h"
 #include "board/StatusTable.h"
 #include "platform/core/clock.h"
-#include "platform/text/numbers.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
 
@@ -29,8 +29,6 @@ void SetFont(ui::Object& o, double size = 9) {
     o.FontName("ＭＳ ゴシック");
     o.FontSize(size);
 }
-
-std::int32_t WholeTwips(double v) { return static_cast<std::int32_t>(text::RoundHalfEven(v)); }
 
 }  // namespace
 
@@ -127,8 +125,7 @@ int frmList::CountLabelOf(int optionIndex) {
 
 void frmList::ShowInPlaceOf(const ui::Form& board) {
     boardIcon_ = board.Icon();
-    boardBox_ = WindowBox{WholeTwips(board.Top()), WholeTwips(board.Left()), WholeTwips(board.Height()),
-                          WholeTwips(board.Width())};
+    boardBox_ = FormBoxOf(board.rect());
     Show(ui::vbModeless);
 }
 
@@ -186,10 +183,11 @@ void frmList::Form_Resize() {
 void frmList::Form_Unload(int&) {
     session_.ListViewMode = -1;
     PersonalSettings& p = session_.personal;
-    p.LTOP = WholeTwips(Top());
-    p.LLEFT = WholeTwips(Left());
-    p.LHEIGH = WholeTwips(Height());
-    p.LWIDTH = WholeTwips(Width());
+    const WindowBox box = FormBoxOf(rect());
+    p.LTOP = box.top;
+    p.LLEFT = box.left;
+    p.LHEIGH = box.height;
+    p.LWIDTH = box.width;
     p.LTYPE1 = chkType1.Value() == ui::vbChecked ? 1 : 0;
     // Back to the board: the board writes these settings with its own later.
     if (returning_) return;

@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "board/FieldText.h"
+#include "board/FormBox.h"
 #include "board/SideWindows.h"
 #include "platform/core/clock.h"
-#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/ui/services.h"
 #include "platform/ui/web.h"
@@ -16,12 +16,6 @@ namespace board {
 namespace {
 
 constexpr double DesignWidth = 2115, DesignHeight = 3195;
-
-std::int32_t WholeTwips(double v) { return static_cast<std::int32_t>(text::RoundHalfEven(v)); }
-
-WindowBox BoxOf(const ui::Rect& r) {
-    return WindowBox{WholeTwips(r.Top), WholeTwips(r.Left), WholeTwips(r.Height), WholeTwips(r.Width)};
-}
 
 }  // namespace
 
@@ -47,7 +41,7 @@ bool frmWeb::ShowDocked(const ui::Form& board) {
     if (loaded()) ui::Unload(*this);
     NoticeWindowReady = false;
     boardIcon_ = board.Icon();
-    boardBox_ = BoxOf(board.rect());
+    boardBox_ = FormBoxOf(board.rect());
     ui::Load(*this);
     Show(ui::vbModeless);
     // A window that never reports (its load broke off, or it was closed) does not hold up the
@@ -68,7 +62,7 @@ void frmWeb::Form_Load() {
     const records::AlldataRecord& s = session_.settings;
     if (boardBox_)
         if (std::optional<WindowBox> box = NoticeWindowBox(*boardBox_, s.NoticeSide, s.NoticeHeight, s.NoticeWidth,
-                                                           BoxOf(ui::Screen::WorkArea())))
+                                                           FormBoxOf(ui::Screen::WorkArea())))
             Move(box->left, box->top, box->width, box->height);
 
     // A web address as it stands, a file from the board's folder; the web view refuses anything else.
