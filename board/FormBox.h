@@ -1,0 +1,17 @@
+#pragma once
+// A window's box on the screen in whole twips, as the personal settings and the side windows'
+// placement keep it.
+#include <cstdint>
+
+#include "board/PersonalSettings.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/types.h"
+
+namespace board {
+
+inline WindowBox FormBoxOf(const ui::Rect& r) {
+    auto whole = [](double v) { return static_cast<std::int32_t>(text::RoundHalfEven(v)); };
+    return WindowBox{whole(r.Top), whole(r.Left), whole(r.Height), whole(r.Width)};
+}
+
+}  // namespace board
