@@ -1,0 +1,105 @@
+// The memo composer and the memo list as real windows under an X server, with a picture of each
+// saved for a person to look at (build/tests/screenshots). Without an X server the tests skip.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "board/frmMemo.h"
+#include "board/frmMemoList.h"
+#include "platform/ui/wx/testing.h"
+#include "shared/helpers/memofiles.h"
+#include "tests/board/board_fixture.h"
+
+namespace boardtest {
+namespace {
+
+namespace wxt = ui::wx::testing;
+
+std::string ShotPath(const std::string& name) {
+    const char* bin = std::getenv("OMBREL_BINARY_DIR");
+    std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
+                                    : std::filesystem::temp_directory_path() / "ombrel-screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+class MemoWindowsOnScreen : public BoardTest {
+protected:
+    MemoWindowsOnScreen() {
+        records::AlldataRecord r = CurrentRecord();
+        r.SeatCount = 12;
+        r.FeatureFlag[11] = 15;
+        writeAlldata(r);
+        writeSeats({Seat(1, "佐藤"), Seat(4, "鈴木"), Seat(5, "山田"), Seat(7, "高橋"), Seat(12, "甲 乙")});
+        std::filesystem::create_directories(serverNative("Memo"));
+        s.ReadPersonalSettings({});
+        s.ReadIdentity();
+    }
+    void put(const std::string& dateTime, const std::string& mark, const std::string& to, const std::string& from,
+             int toSeat, int fromSeat) {
+        helpers::MemoName m;
+        m.dateTime = dateTime;
+        m.mark = mark;
+        m.addressee = to;
+        m.sender = from;
+        m.addresseeSeat = static_cast<std::int16_t>(toSeat);
+        m.senderSeat = static_cast<std::int16_t>(fromSeat);
+        testsupport::WriteNativeFile(serverNative("Memo/" + helpers::MemoFileName(m)), "memo");
+    }
+    // Shows the form and waits until the X server shows it.
+    static void ShowAndWait(ui::Form& f) {
+        f.Show();
+        ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(f) && wxt::ScreenBox(f).width > 0; }, 3000));
+        wxt::RunEventsFor(200);
+    }
+    void shoot(const ui::Form& f, const std::string& name) {
+        const std::string png = ShotPath(name);
+        std::string why;
+        ASSERT_TRUE(wxt::SaveScreenshot(f, png, &why)) << why;
+        const auto summary = wxt::SummarisePng(png);
+        ASSERT_TRUE(summary);
+        EXPECT_GT(summary->colours, 4) << png;
+    }
+
+    wxt::Session gui{30000};
+    board::BoardSession s = session();
+};
+
+TEST_F(MemoWindowsOnScreen, Composer) {
+    if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
+    gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
+    s.personal.MSEAC = 1;
+    board::frmMemo f(s, 12);
+    ShowAndWait(f);
+    f.txtMemo.SelText("佐藤様より電話がありました。\r\n折り返しお願いします。");
+    wxt::RunEventsFor(100);
+    EXPECT_EQ(wxt::WindowTitle(f), "メモ機能");
+    EXPECT_EQ(wxt::NativeText(f.cmdSend), "送信");
+    EXPECT_TRUE(wxt::NativeShown(f.chkSeac));
+    EXPECT_FALSE(wxt::NativeShown(f.txtAll));
+    shoot(f, "frmMemo.png");
+    ui::Unload(f);
+}
+
+TEST_F(MemoWindowsOnScreen, MemoList) {
+    if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
+    gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
+    testsupport::WriteNativeFile(serverNative("Memo/06／03 09：00｜★★｜避難訓練_佐藤  .txt"), "memo");
+    put("06／03 09：10", "未読", "山田", "鈴木", 5, 4);
+    put("06／03 09：20", "秘密", "山田", "高橋", 5, 7);
+    s.personal.MTOP = 1500;
+    s.personal.MLEFT = 1500;
+    board::frmMemoList list(s);
+    list.MemoWindowOpen = [] { return false; };
+    ShowAndWait(list);
+    list.subMemoListRefresh();
+    wxt::RunEventsFor(100);
+    EXPECT_EQ(wxt::WindowTitle(list), "メモ一覧");
+    EXPECT_EQ(list.lstName2.ListCount(), 3);
+    shoot(list, "frmMemoList.png");
+    ui::Unload(list);
+}
+
+}  // namespace
+}  // namespace boardtest
