@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "board/frmMemo.h"
 #include "board/frmMemoList.h"
+#include "platform/ui/wx/screenshot.h"
 #include "platform/ui/wx/testing.h"
 #include "shared/helpers/memofiles.h"
 #include "tests/board/board_fixture.h"
@@ -31,7 +34,11 @@ protected:
         r.SeatCount = 12;
         r.FeatureFlag[11] = 15;
         writeAlldata(r);
-        writeSeats({Seat(1, "佐藤"), Seat(4, "鈴木"), Seat(5, "山田"), Seat(7, "高橋"), Seat(12, "甲 乙")});
+        std::vector<records::ZasekiRecord> seats;
+        for (std::int16_t n = 1; n <= 12; ++n) seats.push_back(Seat(n, ""));
+        for (auto [seat, name] : {std::pair{1, "佐藤"}, {4, "鈴木"}, {5, "山田"}, {7, "高橋"}, {12, "甲 乙"}})
+            seats[seat - 1].Name.set(name);
+        writeSeats(seats);
         std::filesystem::create_directories(serverNative("Memo"));
         s.ReadPersonalSettings({});
         s.ReadIdentity();
@@ -53,10 +60,12 @@ protected:
         ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(f) && wxt::ScreenBox(f).width > 0; }, 3000));
         wxt::RunEventsFor(200);
     }
+    // The whole window, its menu bar included.
     void shoot(const ui::Form& f, const std::string& name) {
+        wxt::SaveScreenshot(f, ShotPath(name));   // draws what is pending
         const std::string png = ShotPath(name);
         std::string why;
-        ASSERT_TRUE(wxt::SaveScreenshot(f, png, &why)) << why;
+        ASSERT_TRUE(ui::wx::SaveWindowByTitle(f.Caption(), png, &why)) << why;
         const auto summary = wxt::SummarisePng(png);
         ASSERT_TRUE(summary);
         EXPECT_GT(summary->colours, 4) << png;
@@ -75,6 +84,7 @@ TEST_F(MemoWindowsOnScreen, Composer) {
     f.txtMemo.SelText("佐藤様より電話がありました。\r\n折り返しお願いします。");
     wxt::RunEventsFor(100);
     EXPECT_EQ(wxt::WindowTitle(f), "メモ機能");
+    EXPECT_EQ(f.lblAite.Caption(), "宛先：甲");
     EXPECT_EQ(wxt::NativeText(f.cmdSend), "送信");
     EXPECT_TRUE(wxt::NativeShown(f.chkSeac));
     EXPECT_FALSE(wxt::NativeShown(f.txtAll));
