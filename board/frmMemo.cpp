@@ -27,6 +27,12 @@ void SetWidth(ui::Control& c, double width) {
     if (width >= 0) c.Width(width);
 }
 
+std::vector<std::string> ItemsOf(const ui::ListBox& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+    return items;
+}
+
 }  // namespace
 
 void SetWindowFont(ui::Form& form, const ui::Font& font) {
@@ -239,34 +245,30 @@ void frmMemo::txtAll_GotFocus() {
 // ---- sending ----
 
 bool frmMemo::RefuseInput() {
-    const helpers::MemoInputFault fault = helpers::CheckMemoInput(
+    using Fault = helpers::MemoInputFault;
+    const Fault fault = helpers::CheckMemoInput(
         {txtMemo.Text(), AddresseeSeat == -1, txtAll.Text(), session_.identity.OwnSeat == -1, txtName.Text()});
+    if (fault == Fault::None) return false;
     const std::string badChars = "[ " + std::string(helpers::SubjectBadChars) + " ]";
-    switch (fault) {
-    case helpers::MemoInputFault::None:
-        return false;
-    case helpers::MemoInputFault::EmptyText:
-        ui::MsgBox("内容がないよぅ", ui::vbExclamation, "メモ無いじゃん！");
-        txtMemo.SetFocus();
-        break;
-    case helpers::MemoInputFault::EmptySubject:
-        ui::MsgBox("件名を入れてよぅ", ui::vbExclamation, "件名無いじゃん！");
-        txtAll.SetFocus();
-        break;
-    case helpers::MemoInputFault::SubjectBadChar:
-        ui::MsgBox("件名に " + badChars + " は入れられません", ui::vbExclamation, "入力エラー");
-        txtAll.SetFocus();
-        break;
-    case helpers::MemoInputFault::EmptySenderName:
-        ui::MsgBox("名前を入れて下さい", ui::vbExclamation, "入力エラー");
-        txtName.SetFocus();
-        break;
-    case helpers::MemoInputFault::SenderNameBadChar:
-        // The name goes into the memo's file name.
-        ui::MsgBox("名前に " + badChars + " は入れられません", ui::vbExclamation, "入力エラー");
-        txtName.SetFocus();
-        break;
-    }
+    struct Refusal {
+        std::string prompt;
+        std::string_view title;
+        ui::TextBox& box;
+    };
+    const Refusal refusal = [&]() -> Refusal {
+        switch (fault) {
+        case Fault::EmptyText: return {"内容がないよぅ", "メモ無いじゃん！", txtMemo};
+        case Fault::EmptySubject: return {"件名を入れてよぅ", "件名無いじゃん！", txtAll};
+        case Fault::SubjectBadChar: return {"件名に " + badChars + " は入れられません", "入力エラー", txtAll};
+        case Fault::EmptySenderName: return {"名前を入れて下さい", "入力エラー", txtName};
+        // The typed name goes into the memo's file name.
+        case Fault::SenderNameBadChar: return {"名前に " + badChars + " は入れられません", "入力エラー", txtName};
+        case Fault::None: break;
+        }
+        return {{}, {}, txtMemo};
+    }();
+    ui::MsgBox(refusal.prompt, ui::vbExclamation, refusal.title);
+    refusal.box.SetFocus();
     return true;
 }
 
@@ -315,17 +317,9 @@ void frmMemo::cmdSend_Click() {
 
 // ---- several addressees ----
 
-std::vector<std::string> frmMemo::ChosenNames() const {
-    std::vector<std::string> names;
-    for (int i = 0; i < lstName[0].ListCount(); ++i) names.push_back(lstName[0].List(i));
-    return names;
-}
+std::vector<std::string> frmMemo::ChosenNames() const { return ItemsOf(lstName[0]); }
 
-std::vector<std::string> frmMemo::ChosenSeats() const {
-    std::vector<std::string> seats;
-    for (int i = 0; i < lstName[1].ListCount(); ++i) seats.push_back(lstName[1].List(i));
-    return seats;
-}
+std::vector<std::string> frmMemo::ChosenSeats() const { return ItemsOf(lstName[1]); }
 
 void frmMemo::SetChoice(const std::vector<MemoChoice>& chosen) {
     lstName[0].Clear();

@@ -1,19 +1,15 @@
 #include "board/frmMemoFuku.h"
 
 #include "board/frmMemo.h"
+#include "shared/helpers/ui/dialogs.h"
 #include "shared/records/recordfiles.h"
 
 namespace board {
 
 frmMemoFuku::frmMemoFuku(const BoardSession& session, const ui::Form& memoWindow)
     : ui::Form("frmMemoFuku"), session_(session), memoWindow_(memoWindow) {
-    Caption("送信相手複数選択");
-    BorderStyle(ui::vbFixedDialog);
-    MinButton(false);
-    MaxButton(false);
-    ShowInTaskbar(false);
-    StartUpPosition(ui::vbStartUpManual);
-    Move(0, 0, 4440, 5640);
+    helpers::SetUpFixedDialog(*this, "送信相手複数選択", ui::vbStartUpManual, 4440, 5640);
+    SetClientSize(*this, 4440, 5640);
     SetWindowFont(*this, {"ＭＳ ゴシック", 9});
 
     // A fixed-pitch font, so that the seat numbers line up.

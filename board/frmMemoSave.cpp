@@ -3,17 +3,13 @@
 #include "board/MemoTemplates.h"
 #include "board/frmMemo.h"
 #include "shared/helpers/memofiles.h"
+#include "shared/helpers/ui/dialogs.h"
 
 namespace board {
 
 frmMemoSave::frmMemoSave(std::string proposedName) : ui::Form("frmMemoSave"), proposed_(std::move(proposedName)) {
-    Caption("保存名称を入力して下さい");
-    BorderStyle(ui::vbFixedDialog);
-    MinButton(false);
-    MaxButton(false);
-    ShowInTaskbar(false);
-    StartUpPosition(ui::vbStartUpOwner);
-    Move(0, 0, 3945, 915);
+    helpers::SetUpFixedDialog(*this, "保存名称を入力して下さい", ui::vbStartUpOwner, 3945, 915);
+    SetClientSize(*this, 3945, 915);
     SetWindowFont(*this, {"ＭＳ ゴシック", 9});
 
     txtName.Move(120, 120, 3735, 270);

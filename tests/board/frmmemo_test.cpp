@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -14,7 +15,7 @@
 #include "platform/ui/testing.h"
 #include "shared/helpers/filehelpers.h"
 #include "shared/helpers/memofiles.h"
-#include "tests/board/board_fixture.h"
+#include "tests/board/memo_fixture.h"
 
 namespace boardtest {
 namespace {
@@ -26,35 +27,11 @@ using board::frmMemoSave;
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 const std::string Header = "2024/06/03(月) 09:07\r\n" + std::string(26, '-') + "\r\n";
 
-// A board whose user 山田 sits at seat 5; the memo folder is empty; the time is 3 June 2024, 09:07.
-class MemoComposerWindow : public BoardTest {
+// The time is 3 June 2024, 09:07.
+class MemoComposerWindow : public MemoBoardTest {
 protected:
-    MemoComposerWindow() {
-        records::AlldataRecord r = CurrentRecord();
-        r.SeatCount = 12;
-        r.FeatureFlag[2] = 1;
-        r.FeatureFlag[11] = 15;
-        writeAlldata(r);
-        records::ZasekiRecord room = Seat(3, "会議室");
-        room.FixedText = 1;
-        writeSeats({Seat(1, "佐藤"), Seat(2, ""), room, Seat(4, "鈴木"), Seat(5, "山田"), Seat(6, "999"), Seat(7, "高橋"),
-                    Seat(8, ""), Seat(9, ""), Seat(10, ""), Seat(11, ""), Seat(12, "甲 乙")});
-        std::filesystem::create_directories(serverNative("Memo"));
-        ui.clock().Set(Moment(2024, 6, 3, 9, 7));
-    }
+    MemoComposerWindow() { ui.clock().Set(Moment(2024, 6, 3, 9, 7)); }
 
-    // The board session, read once the test has set up its files.
-    board::BoardSession& board() {
-        if (!session_) {
-            session_ = std::make_unique<board::BoardSession>(session(commandLine));
-            session_->ReadPersonalSettings({});
-            if (session_->IsSecondaryBoard())
-                session_->identity.OwnSeat = -1;
-            else
-                session_->ReadIdentity();
-        }
-        return *session_;
-    }
     // A composer for the seat, shown.
     std::unique_ptr<frmMemo> compose(std::int16_t seat) {
         auto f = std::make_unique<frmMemo>(board(), seat);
@@ -62,32 +39,12 @@ protected:
         return f;
     }
 
-    // The memo folder's files with their bytes.
-    std::map<std::string, std::string> memos() const {
-        std::map<std::string, std::string> files;
-        for (const auto& e : std::filesystem::directory_iterator(serverNative("Memo")))
-            files[e.path().filename().string()] = testsupport::ReadNativeFile(e.path().string());
-        return files;
-    }
     // The name of a plain memo from 山田 (seat 5) written at 09:07.
     static std::string plainMemo(const std::string& addressee, int seat, int sequence = 1) {
-        helpers::MemoName m;
-        m.dateTime = "06／03 09：07";
-        m.mark = "未読";
-        m.addressee = addressee;
-        m.sender = "山田";
-        m.addresseeSeat = static_cast<std::int16_t>(seat);
-        m.senderSeat = 5;
-        m.sequence = static_cast<std::int16_t>(sequence);
-        return helpers::MemoFileName(m);
+        return MemoFile("09：07", addressee, "山田", seat, 5, false, false, sequence);
     }
-    void putMemo(const std::string& name) const { testsupport::WriteNativeFile(serverNative("Memo/" + name), "x"); }
 
     ui::test::Session ui;
-    std::string commandLine = "MAIN";
-
-private:
-    std::unique_ptr<board::BoardSession> session_;
 };
 
 TEST_F(MemoComposerWindow, MemoToOneSeatIsWrittenAndTheWindowCloses) {
@@ -294,8 +251,7 @@ TEST_F(MemoComposerWindow, SecretModeIsAPersonalSetting) {
 
 TEST_F(MemoComposerWindow, SenderWithoutIdentityTypesAName) {
     // A SecondaryBoard started on another server's path file.
-    writeClient("SERVER0003.ini", {serverFolder() + "Zaseki.tmp"});
-    commandLine = "/Path=" + clientFolder() + "\\SERVER0003.ini";
+    startAsSecondaryBoard();
     board().identity.OwnName = "来客";
     board().personal.MSEAC = 1;
     auto f = compose(12);

@@ -12,7 +12,7 @@
 #include "platform/os/programs.h"
 #include "platform/ui/testing.h"
 #include "shared/helpers/memofiles.h"
-#include "tests/board/board_fixture.h"
+#include "tests/board/memo_fixture.h"
 #include "tests/os/standins/standins.h"
 
 namespace boardtest {
@@ -20,23 +20,9 @@ namespace {
 
 using board::frmMemoList;
 
-// A memo file name: to everybody when addresseeSeat is 0, else addressed; secret with ".ini".
 std::string Memo(const std::string& minute, const std::string& addressee, const std::string& sender, int addresseeSeat = 0,
                  int senderSeat = 0, bool secret = false, bool kept = false) {
-    helpers::MemoName m;
-    m.dateTime = "06／03 09：" + minute;
-    m.addressee = addressee;
-    m.sender = sender;
-    if (addresseeSeat == 0) {
-        m.mark = "★★";
-    } else {
-        m.mark = secret ? (kept ? "保持" : "秘密") : (kept ? "保存" : "未読");
-        m.addresseeSeat = static_cast<std::int16_t>(addresseeSeat);
-        m.senderSeat = static_cast<std::int16_t>(senderSeat);
-        m.separator = kept ? 'A' : '_';
-        m.extension = secret ? ".ini" : ".txt";
-    }
-    return helpers::MemoFileName(m);
+    return MemoFile("09：" + minute, addressee, sender, addresseeSeat, senderSeat, secret, kept);
 }
 
 // The memos of several users: 山田 sits at seat 5, 鈴木 at 4, 高橋 at 7, 甲 at 12.
@@ -52,33 +38,20 @@ const std::string SecretToHimself = Memo("07", "山田", "山田", 5, 5, true);
 const std::string SecretNamedLikeASeat = Memo("08", "甲", "A005", 12, 7, true);
 const std::string KeptSecretFromYamada = Memo("09", "鈴木", "山田", 4, 5, true, true);
 
-class MemoListWindow : public BoardTest {
+class MemoListWindow : public MemoBoardTest {
 protected:
-    MemoListWindow() {
-        std::filesystem::create_directories(serverNative("Memo"));
-        ui.clock().Set(Moment(2024, 6, 3, 10, 0));
-    }
+    MemoListWindow() { ui.clock().Set(Moment(2024, 6, 3, 10, 0)); }
 
-    board::BoardSession& board() {
-        if (!session_) {
-            session_ = std::make_unique<board::BoardSession>(session(commandLine));
-            session_->ReadPersonalSettings({});
-            session_->ReadIdentity();
-            if (session_->IsSecondaryBoard()) session_->identity.OwnSeat = -1;
-        }
-        return *session_;
-    }
     std::unique_ptr<frmMemoList> showList() {
         auto f = std::make_unique<frmMemoList>(board(), &boardWindow);
         f->MemoWindowOpen = [this] { return memoWindowOpen; };
         f->Show();
         return f;
     }
-    void put(const std::string& name) const { testsupport::WriteNativeFile(serverNative("Memo/" + name), "memo"); }
     void putAll() const {
         for (const std::string& name : {Broadcast, ToSuzuki, ToYamada, SecretToYamada, SecretToTakahashi, SecretFromYamada,
                                         KeptSecretToYamada, SecretToHimself, SecretNamedLikeASeat, KeptSecretFromYamada})
-            put(name);
+            putMemo(name);
     }
     std::string path(const std::string& name) { return board().MemoFolder + "\\" + name; }
     static std::vector<std::string> items(const ui::ListBox& list) {
@@ -94,11 +67,7 @@ protected:
 
     ui::test::Session ui;
     ui::Form boardWindow{"frmMain"};
-    std::string commandLine = "MAIN";
     bool memoWindowOpen = false;
-
-private:
-    std::unique_ptr<board::BoardSession> session_;
 };
 
 TEST_F(MemoListWindow, EachUserSeesThePlainMemosAndHisOwnSecretOnes) {
@@ -131,21 +100,21 @@ TEST_F(MemoListWindow, EachUserSeesThePlainMemosAndHisOwnSecretOnes) {
 }
 
 TEST_F(MemoListWindow, RebuildKeepsTheSelectionUnlessTheMemosChanged) {
-    put(Broadcast);
-    put(ToSuzuki);
+    putMemo(Broadcast);
+    putMemo(ToSuzuki);
     auto f = showList();
     f->subMemoListRefresh();
     ui.choose(f->lstName2, 1);
     f->subMemoListRefresh();
     EXPECT_EQ(f->lstName2.ListIndex(), 1);
 
-    put(ToYamada);
+    putMemo(ToYamada);
     ui.menu(f->mnuMid);
     EXPECT_EQ(f->lstName2.ListCount(), 3);
     EXPECT_EQ(f->lstName2.ListIndex(), -1);
 
     // A name without two blanks in a row shows as an empty line and still opens.
-    put("メモ.txt");
+    putMemo("メモ.txt");
     f->subMemoListRefresh();
     EXPECT_EQ(f->lstName2.List(3), "");
     EXPECT_EQ(f->lstFile.List(3), path("メモ.txt"));
@@ -192,8 +161,8 @@ TEST(MemoDeleteAllowed, ByTheNamesAndSeatsOfTheMemo) {
 }
 
 TEST_F(MemoListWindow, DeleteRefusedAskedAndDone) {
-    put(ToSuzuki);
-    put(ToYamada);
+    putMemo(ToSuzuki);
+    putMemo(ToYamada);
     auto f = showList();
     f->subMemoListRefresh();
 
@@ -235,7 +204,7 @@ protected:
 TEST_F(MemoReaderStart, DoubleClickStartsTheReaderWithTheMemoPath) {
     // Shell characters in a file name stay part of the name.
     const std::string odd = Memo("10", "$(touch x)&`id`'", "佐藤");
-    put(odd);
+    putMemo(odd);
     auto f = showList();
     f->subMemoListRefresh();
 
@@ -256,21 +225,20 @@ TEST_F(MemoReaderStart, DoubleClickStartsTheReaderWithTheMemoPath) {
     EXPECT_TRUE(f->tmrKousin.Enabled());
     EXPECT_EQ(f->tmrKousin.Interval(), 1000);
     memoWindowOpen = true;
-    put(ToSuzuki);
+    putMemo(ToSuzuki);
     ui.advance(1000);
     EXPECT_EQ(f->lstName2.ListCount(), 2);
     EXPECT_TRUE(f->tmrKousin.Enabled());
     memoWindowOpen = false;
-    put(ToYamada);
+    putMemo(ToYamada);
     ui.advance(1000);
     EXPECT_EQ(f->lstName2.ListCount(), 3);
     EXPECT_FALSE(f->tmrKousin.Enabled());
 }
 
 TEST_F(MemoReaderStart, SecondaryBoardPassesItsPathFile) {
-    writeClient("SERVER0003.ini", {serverFolder() + "Zaseki.tmp"});
-    commandLine = "/Path=" + clientFolder() + "\\SERVER0003.ini";
-    put(Broadcast);
+    startAsSecondaryBoard();
+    putMemo(Broadcast);
     auto f = showList();
     f->subMemoListRefresh();
     ui.choose(f->lstName2, 0);
@@ -282,7 +250,7 @@ TEST_F(MemoReaderStart, SecondaryBoardPassesItsPathFile) {
 
 TEST_F(MemoReaderStart, MissingReaderStartsNothing) {
     removeClient("MEMO.exe");
-    put(Broadcast);
+    putMemo(Broadcast);
     auto f = showList();
     f->subMemoListRefresh();
     ui.choose(f->lstName2, 0);
@@ -295,12 +263,12 @@ TEST_F(MemoListWindow, FirstRebuildTenMillisecondsAfterTheLoad) {
     auto f = showList();
     EXPECT_TRUE(f->tmrKousin.Enabled());
     EXPECT_EQ(f->tmrKousin.Interval(), 10);
-    put(Broadcast);
+    putMemo(Broadcast);
     ui.advance(10);
     EXPECT_EQ(f->lstName2.ListCount(), 1);
     EXPECT_FALSE(f->tmrKousin.Enabled());
     memoWindowOpen = true;   // the first tick never goes on
-    put(ToSuzuki);
+    putMemo(ToSuzuki);
     ui.advance(5000);
     EXPECT_EQ(f->lstName2.ListCount(), 1);
 }
@@ -325,7 +293,7 @@ TEST_F(MemoListWindow, BoxFromAndBackIntoThePersonalSettings) {
 }
 
 TEST_F(MemoListWindow, MemoToEverybodyFromTheMenu) {
-    put(ToSuzuki);
+    putMemo(ToSuzuki);
     auto f = showList();
     board().personal.MSEAC = 1;
     ui.onModal<board::frmMemo>([&](board::frmMemo& composer) {

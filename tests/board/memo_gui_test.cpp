@@ -4,15 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <utility>
-#include <vector>
 
 #include "board/frmMemo.h"
 #include "board/frmMemoList.h"
 #include "platform/ui/wx/screenshot.h"
 #include "platform/ui/wx/testing.h"
-#include "shared/helpers/memofiles.h"
-#include "tests/board/board_fixture.h"
+#include "tests/board/memo_fixture.h"
 
 namespace boardtest {
 namespace {
@@ -27,33 +24,8 @@ std::string ShotPath(const std::string& name) {
     return (dir / name).string();
 }
 
-class MemoWindowsOnScreen : public BoardTest {
+class MemoWindowsOnScreen : public MemoBoardTest {
 protected:
-    MemoWindowsOnScreen() {
-        records::AlldataRecord r = CurrentRecord();
-        r.SeatCount = 12;
-        r.FeatureFlag[11] = 15;
-        writeAlldata(r);
-        std::vector<records::ZasekiRecord> seats;
-        for (std::int16_t n = 1; n <= 12; ++n) seats.push_back(Seat(n, ""));
-        for (auto [seat, name] : {std::pair{1, "佐藤"}, {4, "鈴木"}, {5, "山田"}, {7, "高橋"}, {12, "甲 乙"}})
-            seats[seat - 1].Name.set(name);
-        writeSeats(seats);
-        std::filesystem::create_directories(serverNative("Memo"));
-        s.ReadPersonalSettings({});
-        s.ReadIdentity();
-    }
-    void put(const std::string& dateTime, const std::string& mark, const std::string& to, const std::string& from,
-             int toSeat, int fromSeat) {
-        helpers::MemoName m;
-        m.dateTime = dateTime;
-        m.mark = mark;
-        m.addressee = to;
-        m.sender = from;
-        m.addresseeSeat = static_cast<std::int16_t>(toSeat);
-        m.senderSeat = static_cast<std::int16_t>(fromSeat);
-        testsupport::WriteNativeFile(serverNative("Memo/" + helpers::MemoFileName(m)), "memo");
-    }
     // Shows the form and waits until the X server shows it.
     static void ShowAndWait(ui::Form& f) {
         f.Show();
@@ -72,14 +44,13 @@ protected:
     }
 
     wxt::Session gui{30000};
-    board::BoardSession s = session();
 };
 
 TEST_F(MemoWindowsOnScreen, Composer) {
     if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
     gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
-    s.personal.MSEAC = 1;
-    board::frmMemo f(s, 12);
+    board().personal.MSEAC = 1;
+    board::frmMemo f(board(), 12);
     ShowAndWait(f);
     f.txtMemo.SelText("佐藤様より電話がありました。\r\n折り返しお願いします。");
     wxt::RunEventsFor(100);
@@ -95,12 +66,12 @@ TEST_F(MemoWindowsOnScreen, Composer) {
 TEST_F(MemoWindowsOnScreen, MemoList) {
     if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
     gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
-    testsupport::WriteNativeFile(serverNative("Memo/06／03 09：00｜★★｜避難訓練_佐藤  .txt"), "memo");
-    put("06／03 09：10", "未読", "山田", "鈴木", 5, 4);
-    put("06／03 09：20", "秘密", "山田", "高橋", 5, 7);
-    s.personal.MTOP = 1500;
-    s.personal.MLEFT = 1500;
-    board::frmMemoList list(s);
+    putMemo(MemoFile("09：00", "避難訓練", "佐藤"));
+    putMemo(MemoFile("09：10", "山田", "鈴木", 5, 4));
+    putMemo(MemoFile("09：20", "山田", "高橋", 5, 7, true));
+    board().personal.MTOP = 1500;
+    board().personal.MLEFT = 1500;
+    board::frmMemoList list(board());
     list.MemoWindowOpen = [] { return false; };
     ShowAndWait(list);
     list.subMemoListRefresh();
