@@ -146,7 +146,6 @@ void frmMemo::Form_Load() {
     txtMemo.Text(header);
     txtMemo.SelStart(txtMemo.length());
 
-    const std::string& ownName = session_.identity.OwnName;
     if (targetSeat_ == -1) {
         own_ = MemoComposerAddresseeOf({}, -1);
         SetMemoSecretMode(0);
@@ -164,7 +163,7 @@ void frmMemo::Form_Load() {
     AddresseeName = own_.name;
     lblAite.Caption(own_.line);
     cmdSend.Caption("送信");
-    txtName.Text(ownName);
+    txtName.Text(session_.identity.OwnName);
 
     if (MemoSecretMode() == 1) {
         txtMemo.BackColor(SecretPink);
