@@ -5,6 +5,7 @@
 #include "board/DialogParts.h"
 #include "board/frmSend2.h"
 #include "board/frmSend3.h"
+#include "shared/helpers/ui/dialogs.h"
 
 namespace board {
 
@@ -70,12 +71,9 @@ frmSend1::frmSend1(BoardSession& session, int targetSeat, const WindowBox& board
     Text4.FontSize(11.25);
     Text4.MaxLength(15);
     Text4.Move(2280, 2160, 2415, 375);
-    Command3.Caption("MSGクリア");
-    Command3.Move(120, 2640, 1095, 375);
-    Command2.Caption("送信");
-    Command2.Move(2280, 2640, 1095, 375);
-    Command1.Caption("終了");
-    Command1.Move(3480, 2640, 1095, 375);
+    helpers::PlaceButtons(375, {{Command3, "MSGクリア", 120, 2640, 1095},
+                                {Command2, "送信", 2280, 2640, 1095},
+                                {Command1, "終了", 3480, 2640, 1095}});
     Timer1.Interval(100);
     Timer1.Enabled(false);
     SetInnerSize(*this, DesignWidth, DesignHeight);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/DialogParts.h"
+#include "shared/helpers/ui/dialogs.h"
 
 namespace board {
 
@@ -19,12 +20,9 @@ frmSend2::frmSend2(const BoardSession& session, const TemplateNames& captions, i
     StartUpPosition(ui::vbStartUpOwner);
     txtName.MaxLength(20);
     txtName.Move(120, 120, 3735, 270);
-    cmdOk.Caption("OK");
+    helpers::PlaceButtons(375, {{cmdOk, "OK", 2040, 480, 855}, {cmdCancel, "ｷｬﾝｾﾙ", 3000, 480, 855}});
     cmdOk.Default(true);
-    cmdOk.Move(2040, 480, 855, 375);
-    cmdCancel.Caption("ｷｬﾝｾﾙ");
     cmdCancel.Cancel(true);
-    cmdCancel.Move(3000, 480, 855, 375);
     SetInnerSize(*this, 3945, 915);
 
     Load = [this] { Form_Load(); };

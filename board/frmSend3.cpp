@@ -1,6 +1,7 @@
 #include "board/frmSend3.h"
 
 #include "board/DialogParts.h"
+#include "shared/helpers/ui/dialogs.h"
 
 namespace board {
 
@@ -16,10 +17,7 @@ frmSend3::frmSend3(const records::AlldataRecord& settings, GroupSendFlags& flags
     List1.Move(120, 120, 1935, 3210);
     Label1.BackStyle(ui::vbTransparent);
     Label1.Move(2160, 240, 2415, 1815);
-    cmdOk.Caption("OK");
-    cmdOk.Move(2280, 2880, 1095, 375);
-    cmdCancel.Caption("Cancel");
-    cmdCancel.Move(3480, 2880, 1095, 375);
+    helpers::PlaceButtons(375, {{cmdOk, "OK", 2280, 2880, 1095}, {cmdCancel, "Cancel", 3480, 2880, 1095}});
     SetInnerSize(*this, 4725, 3420);
 
     Load = [this] { Form_Load(); };

@@ -9,6 +9,7 @@
 #include "board/StatusTable.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
+#include "shared/helpers/ui/dialogs.h"
 
 namespace board {
 
@@ -41,12 +42,9 @@ frmYoyaku::frmYoyaku(BoardSession& session) : ui::Form("frmYoyaku"), session_(se
     cboSyousai.Move(1320, 1080, 4135, 300);
     txtMemo.MaxLength(20);
     txtMemo.Move(1320, 1080, 3855, 290);
-    cmdOk.Caption("予約する");
-    cmdOk.Move(3600, 2040, 1575, 375);
-    cmdCancel.Caption("予約を取り消す");
-    cmdCancel.Move(3600, 2520, 1575, 375);
-    cmdEnd.Caption("終了");
-    cmdEnd.Move(3600, 3000, 1575, 375);
+    helpers::PlaceButtons(375, {{cmdOk, "予約する", 3600, 2040, 1575},
+                                {cmdCancel, "予約を取り消す", 3600, 2520, 1575},
+                                {cmdEnd, "終了", 3600, 3000, 1575}});
     for (ui::Control* c : controls()) c->Font(Font());
     SetInnerSize(*this, 5565, 3555);
 

@@ -34,13 +34,7 @@ class SendWindowTest : public BoardTest {
 protected:
     SendWindowTest() {
         std::filesystem::create_directories(root.nativePath("Tools"));
-        records::AlldataRecord r = CurrentRecord();
-        r.SeatCount = 10;
-        for (auto& name : r.GroupName) name.clear();
-        r.GroupName[0].set("総務");
-        r.GroupName[1].set("営業");
-        r.GroupName[3].set("技術");
-        writeAlldata(r);
+        writeAlldata(RecordWithGroups(10, {{0, "総務"}, {1, "営業"}, {3, "技術"}}));
         std::vector<records::ZasekiRecord> seats = namedSeats(10);
         const char* groups[] = {"総務", "営業", "営業", "営業", "技術", "営業", "総務", "営業", "営業", "技術"};
         for (std::size_t i = 0; i < seats.size(); ++i) {
