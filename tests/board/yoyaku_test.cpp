@@ -18,7 +18,7 @@ namespace {
 using board::frmYoyaku;
 
 // The default statuses (休暇 code 2, 会議 code 4, 工場 5, 出張 6, その他 7; StatusIndex 6 to 8 unused);
-// 会議 needs a time. 休暇 has the ready-made texts 外出, 通院 and one of 21 characters.
+// 会議 needs a time. 休暇 has the ready-made texts 外出, 通院 and a long one.
 class YoyakuTest : public BoardTest {
 protected:
     YoyakuTest() {
@@ -49,7 +49,9 @@ protected:
     std::int16_t& code() { return desk->session.personal.YOYAK1; }
     std::string& text() { return desk->session.personal.YOYAK2; }
 
-    static constexpr const char* LongDetail = "本社第二会議室にて終日研修のため不在です。";
+    // 24 characters, half-width ones among them: too long once widened.
+    static constexpr const char* LongDetail = "本社第二会議室で終日研修(9:00-17:00)";
+    static constexpr const char* LongDetailWide = "本社第二会議室で終日研修（９：００－１７：００）";
     const double now = Moment(2026, 5, 1, 10, 20);
     ui::test::Session ui;
     std::optional<BoardDesk> desk;   // the board started on the fixture's files
@@ -103,14 +105,13 @@ TEST_F(YoyakuTest, ReservesTheWidenedTextTheStatusEntryAccepts) {
         std::int16_t code;           // the reservation afterwards
         std::string text;
     };
-    const std::string longDetail = LongDetail;
     for (const Case& c : std::initializer_list<Case>{
              {2, "ﾘﾌﾚｯｼｭ休暇 ", -1, "", "リフレッシュ休暇　", 2, "リフレッシュ休暇　"},
              {3, "17:00 本社", -1, "", "１７：００　本社", 4, "１７：００　本社"},
              {3, "本社", -1, "時間か期間が必要です", "本社", 0, ""},
              {2, "abcdefghij0123456789", -1, "", "ａｂｃｄｅｆｇｈｉｊ０１２３４５６７８９", 2,
               "ａｂｃｄｅｆｇｈｉｊ０１２３４５６７８９"},
-             {2, "", 2, "文字数オーバーです。再入力して下さい", longDetail, 0, ""},
+             {2, "", 2, "文字数オーバーです。再入力して下さい", LongDetailWide, 0, ""},
              {9, "", 1, "", "通院", 7, "通院"},
              {5, "   ", -1, "内容を入れて下さい", "   ", 0, ""},
          }) {
