@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/BoardSession.h"
@@ -69,6 +70,15 @@ public:
         r.OptionFlag[18] = 1;
         r.ServerTimeout = 10;
         records::StampRunningVersion(r);
+        return r;
+    }
+    // The record above with `seatCount` seats and no groups but the names given by GroupName entry.
+    static records::AlldataRecord RecordWithGroups(std::int16_t seatCount,
+                                                   std::initializer_list<std::pair<std::size_t, std::string>> groups) {
+        records::AlldataRecord r = CurrentRecord();
+        r.SeatCount = seatCount;
+        for (auto& name : r.GroupName) name.clear();
+        for (const auto& [index, name] : groups) r.GroupName.at(index).set(name);
         return r;
     }
     void writeAlldata(const records::AlldataRecord& r) { testsupport::WriteNativeFile(serverNative("Alldata.tmp"), r.encode()); }

@@ -79,14 +79,7 @@ class SendTest : public BoardTest {
 protected:
     SendTest() {
         std::filesystem::create_directories(root.nativePath("Tools"));
-        records::AlldataRecord r = CurrentRecord();
-        r.SeatCount = 10;
-        for (auto& name : r.GroupName) name.clear();
-        r.GroupName[0].set("総務");
-        r.GroupName[1].set("営業");
-        r.GroupName[2].set("技術");
-        r.GroupName[3].set("営業企画部");
-        writeAlldata(r);
+        writeAlldata(RecordWithGroups(10, {{0, "総務"}, {1, "営業"}, {2, "技術"}, {3, "営業企画部"}}));
         writeSeats({Person(1, "佐藤 一郎", "PC-01", "総務"), Person(2, "鈴木", "PC-02", "営業"), Person(3, "高橋", "PC-03", "営業"),
                     Person(4, "田中", "", "営業"), Person(5, "伊藤", "PC-05", "技術"), Person(6, "渡辺", "PC 06", "営業"),
                     Person(7, "山田 太郎", "PC-07", "総務"), Person(8, "中村", "10.0.0.8", "営業"), NeverWrittenPc(9, "営業"),
