@@ -39,21 +39,21 @@ TEST(TemplateDescription, ErrorsNameTheLine) {
 }
 
 TEST(TemplateDescription, DutyPatternWorkbook) {
-    templates::WorkbookSpec spec = templates::ParseDescription(TreeDescription("duty_patterns.workbook"));
-    EXPECT_EQ(spec.file, "勤務形態フォーマット.xls");
-    ASSERT_EQ(spec.sheets.size(), 2u);
-    EXPECT_EQ(spec.sheets[0].name, "勤務形態1-20");
-    EXPECT_EQ(spec.sheets[1].name, "勤務形態21-40");
+    templates::WorkbookDescription wanted = templates::ParseDescription(TreeDescription("duty_patterns.workbook"));
+    EXPECT_EQ(wanted.file, "勤務形態フォーマット.xls");
+    ASSERT_EQ(wanted.sheets.size(), 2u);
+    EXPECT_EQ(wanted.sheets[0].name, "勤務形態1-20");
+    EXPECT_EQ(wanted.sheets[1].name, "勤務形態21-40");
 }
 
 TEST(TemplateMaker, WritesSheetsCellsAndWidthsThroughTheLayer) {
     office::FakeOffice fake;
     testsupport::TempDir dir;
-    templates::WorkbookSpec spec = templates::ParseDescription(
+    templates::WorkbookDescription wanted = templates::ParseDescription(
         "# comment\nfile 月報.xls\nsheet 集計\ntext 1 2 会社名　本社\nnumber 2 3 1.5\nwidth 4 6 2\n"
         "series 3 4 0 4 0 2\nsheet 明細\nseries 4 1 2 0 21 23\n");
     office::Application app = office::StartNew();
-    EXPECT_EQ(templates::MakeTemplate(app, spec, dir.win()), dir.win("月報.xls"));
+    EXPECT_EQ(templates::MakeTemplate(app, wanted, dir.win()), dir.win("月報.xls"));
 
     office::FakeWorkbook made = office::FakeOffice::ReadWorkbook(dir.win("月報.xls"));
     ASSERT_EQ(made.sheets.size(), 2u);

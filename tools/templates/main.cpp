@@ -15,21 +15,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::vector<templates::WorkbookSpec> specs;
+        std::vector<templates::WorkbookDescription> descriptions;
         for (int i = 2; i < argc; ++i) {
             std::ifstream in(argv[i], std::ios::binary);
             if (!in) throw std::runtime_error(std::string("cannot read ") + argv[i]);
             std::ostringstream text;
             text << in.rdbuf();
             try {
-                specs.push_back(templates::ParseDescription(text.str()));
+                descriptions.push_back(templates::ParseDescription(text.str()));
             } catch (const templates::DescriptionError& e) {
                 throw std::runtime_error(std::string(argv[i]) + ": " + e.what());
             }
         }
         office::Application app = office::StartNew();
         std::string folder = os::NativeToWindows(argv[1]);
-        for (const templates::WorkbookSpec& spec : specs) std::printf("%s\n", templates::MakeTemplate(app, spec, folder).c_str());
+        for (const templates::WorkbookDescription& wanted : descriptions) std::printf("%s\n", templates::MakeTemplate(app, wanted, folder).c_str());
         app.Quit();
         return 0;
     } catch (const std::exception& e) {

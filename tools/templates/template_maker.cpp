@@ -57,8 +57,8 @@ struct Line {
 
 }  // namespace
 
-WorkbookSpec ParseDescription(std::string_view description) {
-    WorkbookSpec spec;
+WorkbookDescription ParseDescription(std::string_view description) {
+    WorkbookDescription wanted;
     std::istringstream in{std::string(description)};
     std::string raw;
     int number = 0;
@@ -74,18 +74,18 @@ WorkbookSpec ParseDescription(std::string_view description) {
         };
         if (kind == "file") {
             expect(2);
-            spec.file = line.Rest(1);
+            wanted.file = line.Rest(1);
             continue;
         }
         if (kind == "sheet") {
             expect(2);
-            spec.sheets.push_back({line.Rest(1), {}});
+            wanted.sheets.push_back({line.Rest(1), {}});
             continue;
         }
         if (kind != "text" && kind != "number" && kind != "series" && kind != "width")
             line.Fail("unknown instruction " + std::string(kind));
-        if (spec.sheets.empty()) line.Fail(std::string(kind) + " before the first sheet");
-        std::vector<CellStep>& steps = spec.sheets.back().steps;
+        if (wanted.sheets.empty()) line.Fail(std::string(kind) + " before the first sheet");
+        std::vector<CellStep>& steps = wanted.sheets.back().steps;
         CellStep step;
         if (kind == "text") {
             expect(4);
@@ -117,16 +117,16 @@ WorkbookSpec ParseDescription(std::string_view description) {
             steps.push_back(step);
         }
     }
-    if (spec.file.empty()) throw DescriptionError("the description names no file");
-    if (spec.sheets.empty()) throw DescriptionError("the description has no sheet");
-    return spec;
+    if (wanted.file.empty()) throw DescriptionError("the description names no file");
+    if (wanted.sheets.empty()) throw DescriptionError("the description has no sheet");
+    return wanted;
 }
 
-std::string MakeTemplate(office::Application& app, const WorkbookSpec& spec, std::string_view folder) {
+std::string MakeTemplate(office::Application& app, const WorkbookDescription& wanted, std::string_view folder) {
     office::Workbook book = app.Add();
     try {
-        for (std::size_t i = 0; i < spec.sheets.size(); ++i) {
-            const SheetSpec& s = spec.sheets[i];
+        for (std::size_t i = 0; i < wanted.sheets.size(); ++i) {
+            const SheetSpec& s = wanted.sheets[i];
             office::Sheet sheet = i == 0 ? book.Sheets(1) : book.AddSheet(s.name);
             if (i == 0) sheet.SetName(s.name);
             for (const CellStep& step : s.steps) {
@@ -138,7 +138,7 @@ std::string MakeTemplate(office::Application& app, const WorkbookSpec& spec, std
             }
         }
         book.Sheets(1).Activate();
-        std::string path = std::string(folder) + "\\" + spec.file;
+        std::string path = std::string(folder) + "\\" + wanted.file;
         book.SaveAs(path);
         book.Close();
         return path;

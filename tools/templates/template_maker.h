@@ -31,7 +31,7 @@ struct SheetSpec {
     std::vector<CellStep> steps;
 };
 
-struct WorkbookSpec {
+struct WorkbookDescription {
     std::string file;
     std::vector<SheetSpec> sheets;
 };
@@ -42,10 +42,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-WorkbookSpec ParseDescription(std::string_view description);
+WorkbookDescription ParseDescription(std::string_view description);
 
 // Makes the template as an Excel 97 workbook in the folder (Windows form), through the office;
 // returns its path. The first sheet is the active one.
-std::string MakeTemplate(office::Application& app, const WorkbookSpec& spec, std::string_view folder);
+std::string MakeTemplate(office::Application& app, const WorkbookDescription& wanted, std::string_view folder);
 
 }  // namespace templates
