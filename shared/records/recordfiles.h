@@ -69,20 +69,23 @@ void WriteRecordOf(std::string_view path, std::int64_t recordNo, const R& record
     os::WriteRecord(path, R::Length, recordNo, record.encode());
 }
 
-// A record file opened only to read it, when something has its name: nullopt when nothing does
-// (and nothing is created), so the caller may take the records as blank. A folder of that name, a
-// look at the path that failed or a failed open throws os::IoError: only a missing file counts as
-// blank records.
+// A record file opened only to read it, when something has its name: nullopt when its folder
+// holds nothing of that name (and nothing is created), so the caller may take the records as
+// blank. A missing folder (a server folder that is not there), a folder of that name, a look at
+// the path that failed or a failed open throws os::IoError: only a missing file counts as blank
+// records.
 template <class R>
 std::optional<RecordFileOf<R>> OpenToReadIfPresent(std::string_view path) {
     const os::PathCheck check = os::CheckPath(path);
-    if (check.state == os::PathState::Missing) return std::nullopt;
-    if (check.state == os::PathState::CheckFailed) throw os::IoError(check.error, std::string(path));
+    if (check.state == os::PathState::Missing && check.error == os::ErrFileNotFound) return std::nullopt;
+    if (check.state == os::PathState::Missing || check.state == os::PathState::CheckFailed)
+        throw os::IoError(check.error, std::string(path));
     return std::optional<RecordFileOf<R>>(std::in_place, path, false);
 }
 
 // Record n of a record file that may be missing: a missing file reads as NUL bytes (R{}), as a
-// record beyond the end of a file does; every other failure throws os::IoError.
+// record beyond the end of a file does; every other failure (a missing folder too) throws
+// os::IoError.
 template <class R>
 R ReadRecordOrBlank(std::string_view path, std::int64_t recordNo) {
     std::optional<RecordFileOf<R>> file = OpenToReadIfPresent<R>(path);
