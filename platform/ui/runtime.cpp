@@ -118,10 +118,10 @@ struct RunTimeError {
     std::string text;
 };
 
-// The classic number and text of an error that left program code: a file error and a property
-// value carry their numbers; an overflow is 6, a lack of memory 7, an index out of range 9, and
-// anything else 5 (an invalid procedure call or argument).
-RunTimeError ClassicErrorOf(std::exception_ptr error) {
+// The number and text of the run-time error an exception that left program code is: a file error
+// and a property value carry their numbers; an overflow is 6, a lack of memory 7, an index out of
+// range 9, and anything else 5 (an invalid procedure call or argument).
+RunTimeError RunTimeErrorOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const os::IoError& e) {
@@ -164,7 +164,7 @@ void Runtime::runtimeError(std::exception_ptr error) {
     if (st.endCalled) return;   // the program is ending already
     // From here no input, timer or handler of the program runs, also while the box is open.
     st.endCalled = true;
-    const RunTimeError e = ClassicErrorOf(error);
+    const RunTimeError e = RunTimeErrorOf(error);
     std::fprintf(stderr, "%s: run-time error %d: %s\n", App::EXEName().c_str(), e.number, DescribeError(error).c_str());
     try {
         core::MsgBox("実行時エラー '" + std::to_string(e.number) + "':\r\n\r\n" + e.text, core::vbOKOnly | core::vbCritical,

@@ -84,7 +84,7 @@ struct Runtime {
     }
     static void idle();
     static bool ended();
-    // A run-time error: the classic box (its number and text, the program's title, critical icon)
+    // A run-time error: its message box (its number and text, the program's title, critical icon)
     // and the end of the program as End does it, every form destroyed without events (no Unload
     // handler runs on the state the error left). Program code that waits in a modal show or in
     // DoEvents below this input is ended too, as End ends it.

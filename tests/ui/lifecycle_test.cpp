@@ -259,7 +259,7 @@ TEST(UiLifecycle, EndInsideAModalFormStopsTheCallerToo) {
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "frmMain: modal show returned"), 0);
 }
 
-// An exception that leaves an event handler is a run-time error: the classic box with its number
+// An exception that leaves an event handler is a run-time error: the message box with its number
 // and text, titled with the program's name, then the end of the program as End does it (no
 // Unload handler runs on the state the error left).
 TEST(UiLifecycle, ExceptionFromAHandlerIsARunTimeErrorThatEndsTheProgram) {
