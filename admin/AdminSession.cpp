@@ -38,9 +38,9 @@ bool AdminSession::LoadSeatCaptions() {
     const int shown = std::clamp<std::int32_t>(store.record.SeatCount, 0, SeatTotal);
     bool read = true;
     try {
-        // A missing seat file reads as NUL records, as one just created would.
-        std::optional<records::RecordFileOf<records::ZasekiRecord>> file;
-        if (os::FileExists(path)) file.emplace(path, false);
+        // A missing seat file reads as NUL records, as one just created would; it is not created.
+        std::optional<records::RecordFileOf<records::ZasekiRecord>> file =
+            records::OpenToReadIfPresent<records::ZasekiRecord>(path);
         for (int i = 0; i < SeatTotal; ++i) {
             SeatView& seat = Seats[static_cast<std::size_t>(i)];
             seat.Shown = i < shown;

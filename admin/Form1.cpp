@@ -52,10 +52,11 @@ std::int64_t Whole(double v) {
 // The value snapped down to the move unit, toward zero.
 std::int64_t Snap(double raw, std::int64_t unit) { return unit * (Whole(raw) / unit); }
 
-// A seat count typed into the 座席数 field: the whole text is a number that rounds to 1 to 300.
+// A seat count typed into the 座席数 field: the whole text is a number, and the number at its start
+// (read as Val reads it: a comma ends it) rounds to 1 to 300.
 std::optional<std::int32_t> SeatCountIn(std::string_view field) {
     if (!text::IsNumeric(field)) return std::nullopt;
-    double v = text::RoundHalfEven(text::Val(text::Replace(field, ",", "")));
+    double v = text::RoundHalfEven(text::Val(field));
     if (v < 1 || v > SeatTotal) return std::nullopt;
     return static_cast<std::int32_t>(v);
 }
@@ -524,8 +525,9 @@ void Form1::Frame3_MouseUp(int, int, double, double) {
 // ---- fields ----
 
 void Form1::CanvasSizeChanged(ui::TextBox& field, bool height) {
+    // A size that rounds to no twips at all would be stored as a canvas of 0 by 保存.
     const double n = text::Val(field.Text());
-    if (!(n > 0)) return;
+    if (!(text::RoundHalfEven(n) > 0)) return;
     if (n > MaxCanvasSize) {
         ui::MsgBox("サイズが大きすぎます\r\n１～３５０００までにして下さい", ui::vbOKOnly | ui::vbExclamation, "指定エラー");
         field.Text(text::NumberText(height ? Frame3.Height() : Frame3.Width()));

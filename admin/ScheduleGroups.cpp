@@ -58,11 +58,7 @@ PersonList RegisteredPersons(std::string_view folder, std::int32_t seatCount) {
     const int seats = std::clamp<std::int32_t>(seatCount, 1, static_cast<std::int32_t>(records::ZasekiRecord::Count));
     const std::string path = records::FileIn(folder, records::ZasekiFile);
     try {
-        // A missing seat file fails as an unreadable one does: reading it would create it.
-        if (!os::FileExists(path)) {
-            persons.read = false;
-            return persons;
-        }
+        // A missing seat file fails as an unreadable one does (reading never creates it).
         records::RecordFileOf<records::ZasekiRecord> file(path, false);
         for (int seat = 1; seat <= seats; ++seat) {
             const records::ZasekiRecord z = file.read(seat);

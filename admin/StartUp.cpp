@@ -1,5 +1,7 @@
 #include "admin/StartUp.h"
 
+#include <iostream>
+
 #include "admin/Form1.h"
 #include "admin/frmPassword.h"
 #include "platform/os/errors.h"
@@ -33,12 +35,10 @@ bool LoadAllDataAtStart(AdminSession& session) {
     records::AlldataStore& store = session.store;
     const std::string path = records::FileIn(store.folder, records::AlldataFile);
     try {
-        // A missing or short file reads as NUL bytes: no password, stored version 0.
-        store.record = records::AlldataRecord{};
-        if (os::PathExists(path)) {   // a folder of that name cannot be read, and fails
-            records::RecordFileOf<records::AlldataRecord> file(path, false);
-            store.record = file.read(1);
-        }
+        // A missing or short file reads as NUL bytes: no password, stored version 0. A folder of
+        // that name, or a look at the path that failed, is a failed read: the password gate must
+        // not be passed on a record that was never read.
+        store.record = records::ReadRecordOrBlank<records::AlldataRecord>(path, 1);
         return true;
     } catch (const os::IoError&) {
         ui::MsgBox("Alldata.tmpの読み込みに失敗しました", ui::vbOKOnly | ui::vbCritical, "読込失敗");
@@ -52,19 +52,23 @@ bool PasswordRequired(const AdminSession& session) {
 }
 
 std::string ReadSecondAdminPassword() {
-    const std::string path = os::NativeToWindows(os::ConfigFolderNative() + "/Dunmere.ini");
+    const std::string native = os::ConfigFolderNative() + "/Dunmere.ini";
     constexpr std::string_view Key = "SecondAdminPassword";
+    std::string password;
     try {
-        if (!os::FileExists(path)) return {};
-        for (const std::string& line : os::ReadTextLines(path)) {
+        for (const std::string& line : os::ReadTextLines(os::NativeToWindows(native))) {
             std::size_t eq = line.find('=');
             if (eq == std::string::npos) continue;
             if (!text::EqualsNoCase(text::Trim(line.substr(0, eq)), Key)) continue;
-            return text::Trim(line.substr(eq + 1));
+            password = text::Trim(line.substr(eq + 1));
+            break;
         }
-    } catch (const os::IoError&) {
+    } catch (const os::IoError&) {   // no file (or none that can be read): no second password
     }
-    return {};
+    if (text::Len(password) > PasswordFieldLength)
+        std::cerr << native << ": " << Key << " is longer than the " << PasswordFieldLength
+                  << " characters the password field takes, so it can never match\n";
+    return password;
 }
 
 std::string FirstWord(std::string_view text) { return helpers::FirstWordGet(text); }

@@ -25,8 +25,12 @@ bool LoadAllDataAtStart(AdminSession& session);
 // later (an older record's password is cleared by its upgrade).
 bool PasswordRequired(const AdminSession& session);
 
+// The characters the password dialog's field takes.
+inline constexpr std::size_t PasswordFieldLength = 10;
+
 // The second administrator password from Dunmere.ini in the administrator's own configuration
-// folder (a line "SecondAdminPassword=..."); empty when the file or the line is missing.
+// folder (a line "SecondAdminPassword=..."); empty when the file or the line is missing. One
+// longer than the password field takes can never be typed: that is reported on standard error.
 std::string ReadSecondAdminPassword();
 
 // The text before its first blank, of the text trimmed of blanks.

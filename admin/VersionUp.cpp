@@ -28,8 +28,12 @@ VersionUpResult ForceVersionUp(std::string_view folder) {
         std::string paths[3];
         for (int i = 0; i < 3; ++i) paths[i] = helpers::PathChg("..\\SETUP\\" + std::string(VersionUpImages[i]), folder);
 
-        for (const std::string& p : paths)
-            if (!os::FileExists(p)) return {VersionUpOutcome::ImageMissing};
+        // Only an image that is not there is missing; a look that failed ends the command.
+        for (const std::string& p : paths) {
+            const os::PathCheck check = os::CheckPath(p);
+            if (check.state == os::PathState::CheckFailed) return {VersionUpOutcome::Interrupted};
+            if (check.state != os::PathState::File) return {VersionUpOutcome::ImageMissing};
+        }
         // Every size is checked before the first image is stamped.
         for (int i = 0; i < 3; ++i)
             if (os::FileLen(paths[i]) == 0) return {VersionUpOutcome::ImageEmpty, i};

@@ -21,7 +21,7 @@ enum class VersionUpOutcome {
     ImageMissing,   // an image is missing from SETUP: nothing was stamped
     ImageEmpty,     // `image` is the first empty one (every one is present): nothing was stamped
     StampFailed,    // `image` could not be stamped; the ones before it were
-    Interrupted,    // an image vanished or could not be examined between the checks: stopped there
+    Interrupted,    // an image could not be examined, or vanished between the checks: stopped there
 };
 
 struct VersionUpResult {

@@ -1,13 +1,16 @@
 #include "admin/ZasekiCsv.h"
 
-#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
+#include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
 
 namespace admin {
@@ -70,6 +73,37 @@ ImportResult Failed(ImportStage stage, int line = 0, int imported = 0) {
     return r;
 }
 
+// A file that could not be read, written or closed once it was open.
+ImportResult WriteFailed(std::string file, int imported = 0) {
+    ImportResult r = Failed(ImportStage::Writing, 0, imported);
+    r.file = std::move(file);
+    return r;
+}
+
+// The lines of a text file's bytes, each without its ending (CR LF, LF or CR); a last line
+// without an ending counts. CR and LF never occur inside a Shift-JIS double-byte character.
+std::vector<std::string_view> ByteLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        lines.push_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// The text of a line of Shift-JIS bytes; nullopt when the bytes are not Shift-JIS text (a lead byte
+// without its second byte, a pair without a character), as a file in another encoding gives.
+// Shift-JIS has no character that reads as U+FFFD, the mark of bytes that do not decode.
+std::optional<std::string> ShiftJisText(std::string_view bytes) {
+    std::string t = text::Cp932Decode(bytes);
+    if (t.find("\xEF\xBF\xBD") != std::string::npos) return std::nullopt;
+    return t;
+}
+
 }  // namespace
 
 std::string ZasekiCsvLine(const records::ZasekiRecord& r) {
@@ -90,12 +124,14 @@ std::string ZasekiCsvLine(const records::ZasekiRecord& r) {
 }
 
 int CountCsvCommas(std::string_view line) {
-    // The same reading as SplitCsvLine: a quote opens a quoted part only at the start of a field.
+    // The same reading as SplitCsvLine: a quote opens a quoted part only at the start of a field,
+    // and only a part whose quote closes on the line hides its commas.
     int n = 0;
     std::size_t i = 0, len = line.size();
     for (;;) {
         while (i < len && line[i] == ' ') ++i;
         if (i < len && line[i] == '"') {
+            const std::size_t open = i;
             for (++i; i < len; ++i) {
                 if (line[i] != '"') continue;
                 if (i + 1 < len && line[i + 1] == '"') {
@@ -104,8 +140,7 @@ int CountCsvCommas(std::string_view line) {
                 }
                 break;
             }
-            if (i >= len) return n;   // the quote is never closed: no comma after it counts
-            ++i;
+            i = i >= len ? open + 1 : i + 1;   // a quote never closed hides nothing
         }
         std::size_t comma = line.find(',', i);
         if (comma == std::string_view::npos) return n;
@@ -162,22 +197,32 @@ void ExportZasekiCsv(std::string_view folder) {
 }
 
 ImportResult NormaliseZasekiCsv(std::string_view folder) {
-    ImportStage stage = ImportStage::OpeningCsv;
-    int stageLine = 0;
+    const std::string path = CsvPath(folder);
+    std::string bytes;
     try {
-        std::vector<std::string> list = os::ReadTextLines(CsvPath(folder));
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            int commas = CountCsvCommas(list[k]);
-            if (commas >= 1 && commas <= 10) {
-                list[k].append(static_cast<std::size_t>(11 - commas), ',');
-            } else if ((commas == 0 || commas > 11) && stage != ImportStage::Reading) {
-                stage = ImportStage::Reading;
-                stageLine = static_cast<int>(k) + 1;
-            }
-        }
-        os::WriteTextLines(CsvPath(folder), list);
+        bytes = os::ReadAllBytes(path);
     } catch (const os::IoError&) {
-        return Failed(stage, stageLine);
+        return Failed(ImportStage::OpeningCsv);
+    }
+    // The lines are padded as bytes, so every byte of the file is kept as it was.
+    std::string normalised;
+    normalised.reserve(bytes.size() + bytes.size() / 8);
+    bool padded = false;
+    for (std::string_view line : ByteLines(bytes)) {
+        normalised += line;
+        const int commas = CountCsvCommas(line);
+        if (commas >= 1 && commas <= 10) {
+            normalised.append(static_cast<std::size_t>(11 - commas), ',');
+            padded = true;
+        }
+        normalised += "\r\n";
+    }
+    if (padded) {
+        try {
+            os::WriteAllBytesAtomic(path, normalised);
+        } catch (const os::IoError&) {
+            return WriteFailed(path);
+        }
     }
     ImportResult ok;
     ok.ok = true;
@@ -188,16 +233,17 @@ ImportResult ImportZasekiCsv(std::string_view folder) {
     ImportResult normalised = NormaliseZasekiCsv(folder);
     if (!normalised.ok) return normalised;
 
-    std::unique_ptr<records::RecordFileOf<records::ZasekiRecord>> tmp;
+    const std::string tmpPath = TmpPath(folder);
+    std::optional<records::RecordFileOf<records::ZasekiRecord>> tmp;
     try {
-        tmp = std::make_unique<records::RecordFileOf<records::ZasekiRecord>>(TmpPath(folder));
+        tmp.emplace(tmpPath);
     } catch (const os::IoError&) {
         return Failed(ImportStage::OpeningTmp);
     }
 
-    std::vector<std::string> lines;
+    std::string bytes;
     try {
-        lines = os::ReadTextLines(CsvPath(folder));
+        bytes = os::ReadAllBytes(CsvPath(folder));
     } catch (const os::IoError&) {
         return Failed(ImportStage::OpeningCsv);
     }
@@ -205,10 +251,12 @@ ImportResult ImportZasekiCsv(std::string_view folder) {
     // Every line is checked before the first record is written: a bad line leaves the register
     // as it was.
     std::vector<ImportLine> good;
+    const std::vector<std::string_view> lines = ByteLines(bytes);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         ImportLine l;
         l.line = static_cast<int>(k) + 1;
-        switch (CheckLine(lines[k], l)) {
+        const std::optional<std::string> line = ShiftJisText(lines[k]);
+        switch (line ? CheckLine(*line, l) : LineCheck::Bad) {
         case LineCheck::Good: good.push_back(std::move(l)); break;
         case LineCheck::Skip: break;
         case LineCheck::Bad: return Failed(ImportStage::Reading, l.line);
@@ -216,8 +264,8 @@ ImportResult ImportZasekiCsv(std::string_view folder) {
     }
 
     int imported = 0;
-    for (const ImportLine& l : good) {
-        try {
+    try {
+        for (const ImportLine& l : good) {
             records::ZasekiRecord r = tmp->read(l.seat);
             r.SeatNo = l.seat;
             r.Name.set(l.name);
@@ -233,11 +281,11 @@ ImportResult ImportZasekiCsv(std::string_view folder) {
             r.BackColour = l.backColour;
             tmp->write(l.seat, r);
             ++imported;
-        } catch (const os::IoError&) {
-            return Failed(ImportStage::Reading, l.line, imported);
         }
+        tmp->close();   // a share may report a failed write only here
+    } catch (const os::IoError&) {
+        return WriteFailed(tmpPath, imported);
     }
-    tmp->close();
 
     ImportResult ok;
     ok.ok = true;
@@ -246,18 +294,20 @@ ImportResult ImportZasekiCsv(std::string_view folder) {
     return ok;
 }
 
-std::string ImportFailureMessage(const ImportResult& result, std::string_view folder) {
+core::MessageBoxRequest ImportFailureMessage(const ImportResult& result, std::string_view folder) {
+    constexpr int Critical = core::vbOKOnly | core::vbCritical;
     switch (result.stage) {
-    case ImportStage::OpeningTmp:
-        return "異常終了しました。\r\n Zaseki.tmp がOPEN出来ません。";
+    case ImportStage::OpeningTmp: return {"異常終了しました。\r\n Zaseki.tmp がOPEN出来ません。", Critical, "エラー"};
     case ImportStage::OpeningCsv:
-        return "異常終了しました。\r\n Zaseki.csv がOPEN出来ません。\r\n Zaseki.csv を" + std::string(folder) +
-               " に登録して下さい。";
-    case ImportStage::Reading:
-        break;
+        return {"異常終了しました。\r\n Zaseki.csv がOPEN出来ません。\r\n Zaseki.csv を" + std::string(folder) +
+                    " に登録して下さい。",
+                Critical, "エラー"};
+    case ImportStage::Writing: return records::StoreNoticeMessage({records::StoreNotice::WriteFailed, result.file});
+    case ImportStage::Reading: break;
     }
-    return "異常終了しました。\r\n Zaseki.tmp の " + std::to_string(result.line) +
-           " 行目辺りが異常です。\r\nカンマの数を確認して下さい。";
+    return {"異常終了しました。\r\n Zaseki.tmp の " + std::to_string(result.line) +
+                " 行目辺りが異常です。\r\nカンマの数を確認して下さい。",
+            Critical, "エラー"};
 }
 
 }  // namespace admin

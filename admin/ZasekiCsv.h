@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/msgbox.h"
 #include "shared/records/zaseki.h"
 
 namespace admin {
@@ -29,7 +30,9 @@ inline constexpr std::int32_t DefaultBackColour = 16744576;   // 0xFF8080, light
 // The CSV line of a seat record: the texts trimmed (inner blanks kept), numbers in decimal.
 std::string ZasekiCsvLine(const records::ZasekiRecord& r);
 
-// The number of commas of a line that lie outside double quotes.
+// The number of commas of a line that lie outside double quotes; a quote that does not close on
+// the line hides none. It counts Shift-JIS bytes as well as text: a comma or a quote is never
+// part of a double-byte character.
 int CountCsvCommas(std::string_view line);
 
 // Splits a line into its fields: a field ends at a comma outside quotes; blanks around a field are
@@ -46,9 +49,10 @@ void ExportZasekiCsv(std::string_view folder);
 // ---- import ----
 
 enum class ImportStage {
-    OpeningCsv,   // the normalising pass, or the second opening of Zaseki.csv
+    OpeningCsv,   // reading Zaseki.csv (the normalising pass, or its second reading)
     OpeningTmp,   // opening Zaseki.tmp
-    Reading,      // a bad line, or a record that cannot be written
+    Reading,      // a bad line
+    Writing,      // the rewrite of Zaseki.csv, or a read, write or close of Zaseki.tmp, failed
 };
 
 struct ImportResult {
@@ -56,23 +60,27 @@ struct ImportResult {
     ImportStage stage = ImportStage::OpeningCsv;
     int line = 0;        // Reading: the line of Zaseki.csv (the header is line 1) found bad
     int imported = 0;    // records written
+    std::string file;    // Writing: the path of the file that failed
 };
 
-// The normalising pass: a line with 1 to 10 commas outside quotes gets commas appended up to 11;
-// every other line is kept. Zaseki.csv is then written again from the lines, so the file on disk
-// is normalised even when the reading pass fails. A line with no comma or with more than 11 moves
-// the stage to Reading (a later failure of the pass is then reported as that line's).
+// The normalising pass, on the file's bytes: a line with 1 to 10 commas outside quotes gets commas
+// appended up to 11; every other line and every byte of the padded ones are kept. Only when a line
+// was padded is Zaseki.csv replaced, each line ended by CR LF, so the file on disk is normalised
+// even when the reading pass fails.
 ImportResult NormaliseZasekiCsv(std::string_view folder);
 
 // The whole import: the normalising pass, then every line of Zaseki.csv is read as one record and
 // checked before any record is written. Empty lines are skipped; the header and every line whose
-// seat number is 0 are skipped. A line is bad when its fields are not exactly 12, its seat number
-// is negative or above 300, or a number does not fit its field (extension and colours 32 bits,
-// the four flags 0 to 255). Only when every line is good are the records written, each read from
-// Zaseki.tmp, its person and display fields set, and written back whole (the status fields stay).
+// seat number is 0 are skipped. A line is bad when its bytes are not Shift-JIS text (a file saved
+// in another encoding), its fields are not exactly 12, its seat number is negative or above 300,
+// or a number does not fit its field (extension and colours 32 bits, the four flags 0 to 255).
+// Only when every line is good are the records written, each read from Zaseki.tmp, its person and
+// display fields set, and written back whole (the status fields stay); Zaseki.tmp is closed at the
+// end, and a failed close is a failed write.
 ImportResult ImportZasekiCsv(std::string_view folder);
 
-// The message that reports a failed import (title "エラー", critical icon).
-std::string ImportFailureMessage(const ImportResult& result, std::string_view folder);
+// The message that reports a failed import: the stage's message (title "エラー", critical icon);
+// for Writing the shared message of a file that could not be written, naming the file.
+core::MessageBoxRequest ImportFailureMessage(const ImportResult& result, std::string_view folder);
 
 }  // namespace admin

@@ -184,7 +184,8 @@ void frm2::ShowPage(int n) {
     records::ZasekiRecord rec;
     bool read = false;
     try {
-        rec = records::ReadRecordOf<records::ZasekiRecord>(records::FileIn(session_.folder(), records::ZasekiFile), n);
+        // A missing seat file reads as blank seats and is left missing until a save makes it.
+        rec = records::ReadRecordOrBlank<records::ZasekiRecord>(records::FileIn(session_.folder(), records::ZasekiFile), n);
         read = true;
     } catch (const os::IoError&) {
     }
@@ -375,7 +376,8 @@ void frm2::cmdIn_Click() {
         return;
     ImportResult r = ImportZasekiCsv(session_.folder());
     if (!r.ok) {
-        ui::MsgBox(ImportFailureMessage(r, session_.folder()), ui::vbCritical, "エラー");
+        const core::MessageBoxRequest m = ImportFailureMessage(r, session_.folder());
+        ui::MsgBox(m.prompt, m.style, m.title);
         return;
     }
     if (!session_.LoadSeatCaptions()) ShowReadFailure();

@@ -1,6 +1,7 @@
 #include "admin/frmPassword.h"
 
 #include "admin/AdminHelpers.h"
+#include "admin/StartUp.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/ui/dialogs.h"
 
@@ -10,7 +11,7 @@ frmPassword::frmPassword(AdminSession& session) : ui::Form("frmPassword"), sessi
     helpers::SetUpFixedDialog(*this, "パスワード", ui::vbStartUpScreen, 3600, 1500);
 
     // The password is never shown: every character typed appears as "*".
-    txtPassword.MaxLength(10);
+    txtPassword.MaxLength(static_cast<int>(PasswordFieldLength));
     txtPassword.PasswordChar("*");
     txtPassword.Move(240, 180, 3000, 330);
     txtPassword.TabIndex(0);

@@ -36,8 +36,7 @@ void Below12030(AlldataRecord& r) {
 
 bool ReadSettingsRecord(std::string_view path, records::AlldataRecord& record) {
     try {
-        if (!os::FileExists(path)) return false;
-        records::RecordFileOf<AlldataRecord> file(path, false);
+        records::RecordFileOf<AlldataRecord> file(path, false);   // a missing file fails and is not created
         record = file.read(1);
         return true;
     } catch (const std::exception&) {

@@ -118,7 +118,8 @@ ReturnCheckTick tmrZaisekiChk_Timer(BoardWindowParts& parts, const std::function
     }
     const std::string seatFile = session.ServerFile(records::ZasekiFile);
     try {
-        const records::ZasekiRecord seat = records::ReadRecordOf<records::ZasekiRecord>(seatFile, own);
+        // A missing seat file reads as a blank seat (no planned time): reading never creates it.
+        const records::ZasekiRecord seat = records::ReadRecordOrBlank<records::ZasekiRecord>(seatFile, own);
         if (seat.StatusCode == PresentCode) {
             parts.returnCheck.Enabled = false;
             return tick;

@@ -33,10 +33,8 @@ std::string PlanLine(const records::TukiRecord& person, double date, int rosterS
 
 std::vector<std::string> ShowPersonPlan(const BoardSession& session, int seat, double today) {
     records::TukiRecord person;
-    const std::string path = session.ServerFile(records::TukiFile);
-    if (!os::FileExists(path)) return {};   // reading never creates the timesheet file
     try {
-        person = records::ReadRecordOf<records::TukiRecord>(path, seat);
+        person = records::ReadRecordOf<records::TukiRecord>(session.ServerFile(records::TukiFile), seat);
     } catch (const os::IoError&) {
         return {};
     }

@@ -99,6 +99,21 @@ std::string Resolve(std::string_view win) {
     return native;
 }
 
+// ---- the test hook, asked before reads, writes, closes, renames and looks at a path ----
+
+std::atomic<detail::IoHook*> g_hook{nullptr};
+
+// Asks the hook about an operation on `bytes` bytes: 0, or the errno it fails with after the
+// first `bytes` (cut by the hook) went through.
+int AskHook(detail::IoOp op, std::size_t& bytes) {
+    detail::IoHook* hook = g_hook.load();
+    if (!hook) return 0;
+    std::size_t allowed = 0;
+    int err = hook->before(op, bytes, allowed);
+    if (err) bytes = std::min(allowed, bytes);
+    return err;
+}
+
 // A look at a native path: what is there (its stat when something is), or the errno of a look
 // that failed. Only ENOENT and ENOTDIR (a file on the way) mean that nothing is there.
 struct Probe {
@@ -109,6 +124,12 @@ struct Probe {
 
 Probe ProbeNative(const std::string& native) {
     Probe p;
+    std::size_t none = 0;
+    if (int injected = AskHook(detail::IoOp::Check, none)) {
+        p.err = injected;
+        p.state = PathState::CheckFailed;
+        return p;
+    }
     if (stat(native.c_str(), &p.st) == 0) {
         p.state = S_ISDIR(p.st.st_mode) ? PathState::Folder : PathState::File;
         return p;
@@ -153,15 +174,15 @@ bool IsRunningImage(const struct stat& file) {
 }
 
 // A file about to be opened for writing, or created when missing: its native path and, when it
-// exists, its stat. Refuses a folder (75), a read-only file when `forWrite` (70), a failed check
-// (its number) and, for a missing file, a missing folder (76) or one that cannot be written (70).
+// exists, its stat. Refuses a folder (75), a read-only file (70), a failed check (its number)
+// and, for a missing file, a missing folder (76) or one that cannot be written (70).
 struct WriteTarget {
     std::string native;
     bool exists = false;
     struct stat st {};
 };
 
-WriteTarget CheckWriteTarget(std::string_view win, bool forWrite = true) {
+WriteTarget CheckWriteTarget(std::string_view win) {
     WriteTarget t;
     t.native = Resolve(win);
     Probe p = ProbeNative(t.native);
@@ -169,7 +190,7 @@ WriteTarget CheckWriteTarget(std::string_view win, bool forWrite = true) {
     case PathState::Folder: Fail(ErrPathFileAccess, win);
     case PathState::CheckFailed: FailErrno(p.err, win, t.native);
     case PathState::File:
-        if (forWrite && ReadOnlyMode(p.st.st_mode)) Fail(ErrPermissionDenied, win);
+        if (ReadOnlyMode(p.st.st_mode)) Fail(ErrPermissionDenied, win);
         t.exists = true;
         t.st = p.st;
         break;
@@ -179,19 +200,6 @@ WriteTarget CheckWriteTarget(std::string_view win, bool forWrite = true) {
 }
 
 // ---- reading, writing, closing and renaming, each asking the test hook first ----
-
-std::atomic<detail::IoHook*> g_hook{nullptr};
-
-// Asks the hook about an operation on `bytes` bytes: 0, or the errno it fails with after the
-// first `bytes` (cut by the hook) went through.
-int AskHook(detail::IoOp op, std::size_t& bytes) {
-    detail::IoHook* hook = g_hook.load();
-    if (!hook) return 0;
-    std::size_t allowed = 0;
-    int err = hook->before(op, bytes, allowed);
-    if (err) bytes = std::min(allowed, bytes);
-    return err;
-}
 
 // Writes all bytes at `offset` (or at the file position when offset < 0); 0 or an errno.
 int WriteBytes(int fd, const char* data, std::size_t n, off_t offset = -1) {
@@ -404,6 +412,20 @@ bool MatchFrom(const std::u32string& n, std::size_t i, const std::u32string& p, 
     }
     while (j < p.size() && p[j] == U'*') ++j;
     return j == p.size();
+}
+
+// Opens an existing file only to read it; a missing file is not created (53, or 76 for a missing
+// folder) and a folder is refused (75).
+int OpenToRead(std::string_view win) {
+    std::string native = Resolve(win);
+    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) FailErrno(errno, win, native);
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        Fail(ErrPathFileAccess, win);
+    }
+    return fd;
 }
 
 }  // namespace
@@ -646,14 +668,7 @@ void TestReplace(std::string_view path) { PrepareReplace(path); }
 // ---- whole files ----
 
 std::string ReadAllBytes(std::string_view path) {
-    std::string native = Resolve(path);
-    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) FailErrno(errno, path, native);
-    struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        Fail(ErrPathFileAccess, path);
-    }
+    int fd = OpenToRead(path);
     std::string out;
     int err = ReadAllFd(fd, out);
     ::close(fd);
@@ -712,9 +727,13 @@ void AppendTextLines(std::string_view path, const std::vector<std::string>& line
 RecordFile::RecordFile(std::string_view path, std::size_t recordLength, bool forWrite)
     : recordLength_(recordLength), path_(path), writable_(forWrite) {
     if (recordLength == 0) throw std::invalid_argument("record length 0");
-    WriteTarget t = CheckWriteTarget(path, forWrite);
-    fd_ = ::open(t.native.c_str(), (forWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | (t.exists ? 0 : O_CREAT), 0666);
-    if (fd_ < 0) FailErrno(errno, path, t.native);
+    if (forWrite) {
+        WriteTarget t = CheckWriteTarget(path);
+        fd_ = ::open(t.native.c_str(), O_RDWR | O_CLOEXEC | (t.exists ? 0 : O_CREAT), 0666);
+        if (fd_ < 0) FailErrno(errno, path, t.native);
+        return;
+    }
+    fd_ = OpenToRead(path);
 }
 
 RecordFile::~RecordFile() {

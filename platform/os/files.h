@@ -104,9 +104,12 @@ void WriteTextLines(std::string_view path, const std::vector<std::string>& lines
 void AppendTextLines(std::string_view path, const std::vector<std::string>& lines);
 
 // ---- random-access record files ----
-// A record file open for one operation: created empty when missing, records numbered from 1,
-// a record beyond the end reads as NUL bytes, writing record n extends the file as needed.
-// The file is closed when the object goes away.
+// A record file open for one operation, records numbered from 1: a record beyond the end reads as
+// NUL bytes, writing record n extends the file as needed. Opened for writing, a missing file is
+// created empty; opened only to read, a missing file is an error (53, or 76 for a missing folder)
+// and nothing is created. A writer calls close() and takes its failure as a failed write (a share
+// may report a failed write only then); the destructor closes a file still open and drops the
+// error, for the paths that leave on an error already.
 class RecordFile {
 public:
     RecordFile(std::string_view path, std::size_t recordLength, bool forWrite = true);
@@ -131,7 +134,7 @@ private:
     bool writable_;
 };
 
-// One-shot helpers: open, read or write one record, close.
+// One-shot helpers: open, read or write one record, close (a failed close fails the write).
 std::string ReadRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo);
 void WriteRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo, std::string_view bytes);
 

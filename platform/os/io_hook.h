@@ -1,20 +1,22 @@
 #pragma once
 // Internal to the file layer and its test support: the point where a test makes the file layer's
-// reads, writes, closes and renames fail (a full disk, a share that drops). Programs never install
-// a hook; without one the layer does its operations unchanged.
+// reads, writes, closes, renames and looks at a path fail (a full disk, a share that drops or goes
+// stale). Programs never install a hook; without one the layer does its operations unchanged.
 #include <cstddef>
 
 namespace os::detail {
 
-enum class IoOp { Read, Write, Close, Rename };
+// Check: a look at what is at a path (CheckPath, and the look before a file is opened).
+enum class IoOp { Read, Write, Close, Rename, Check };
 
 class IoHook {
 public:
     virtual ~IoHook() = default;
-    // Asked before each operation. `bytes`: what a read or write is about to move (0 for close and
-    // rename). Returns 0 to let it run; otherwise the errno it fails with, after the first
-    // `allowed` bytes (at most `bytes`, set by the hook) went through. A failed close still
-    // releases the file; a failed rename renames nothing.
+    // Asked before each operation. `bytes`: what a read or write is about to move (0 for close,
+    // rename and check). Returns 0 to let it run; otherwise the errno it fails with, after the
+    // first `allowed` bytes (at most `bytes`, set by the hook) went through. A failed close still
+    // releases the file; a failed rename renames nothing; a failed check tells nothing about the
+    // path.
     virtual int before(IoOp op, std::size_t bytes, std::size_t& allowed) = 0;
 };
 

@@ -1,8 +1,14 @@
 #include "platform/ui/runtime.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <new>
 #include <stdexcept>
+#include <string>
 
+#include "platform/core/msgbox.h"
+#include "platform/os/errors.h"
+#include "platform/text/numbers.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/services.h"
 
@@ -96,13 +102,76 @@ bool Runtime::ended() {
     return st.endCalled || (st.everLoaded && st.forms.empty() && st.depth == 0);
 }
 
-void End() {
+namespace {
+
+// Ends the program: every form destroyed without events, the event loop told to end.
+void EndAll() {
     auto& st = Runtime::s();
     st.endCalled = true;
     auto forms = st.forms;
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) Runtime::teardown(**it);
     backend().quit();
+}
+
+struct RunTimeError {
+    int number;
+    std::string text;
+};
+
+// The number and text of the run-time error an exception that left program code is: a file error
+// and a property value carry their numbers; an overflow is 6, a lack of memory 7, an index out of
+// range 9, and anything else 5 (an invalid procedure call or argument).
+RunTimeError RunTimeErrorOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const os::IoError& e) {
+        return {e.number(), e.description()};
+    } catch (const InvalidPropertyValue& e) {
+        if (e.number() == 380) return {380, "プロパティの値が不正です。"};
+        if (e.number() == 481) return {481, "ピクチャが不正です。"};
+        return {e.number(), os::ErrorDescription(e.number())};
+    } catch (const text::OverflowError&) {
+        return {6, "オーバーフローしました。"};
+    } catch (const std::bad_alloc&) {
+        return {7, "メモリが不足しています。"};
+    } catch (const std::out_of_range&) {
+        return {9, "インデックスが有効範囲にありません。"};
+    } catch (...) {
+    }
+    return {5, "プロシージャの呼び出し、または引数が不正です。"};
+}
+
+// What an error says about itself, for standard error.
+std::string DescribeError(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "an exception that is not a std::exception";
+}
+
+}  // namespace
+
+void End() {
+    EndAll();
     throw EndProgram{};
+}
+
+void Runtime::runtimeError(std::exception_ptr error) {
+    State& st = s();
+    if (st.endCalled) return;   // the program is ending already
+    // From here no input, timer or handler of the program runs, also while the box is open.
+    st.endCalled = true;
+    const RunTimeError e = RunTimeErrorOf(error);
+    std::fprintf(stderr, "%s: run-time error %d: %s\n", App::EXEName().c_str(), e.number, DescribeError(error).c_str());
+    try {
+        core::MsgBox("実行時エラー '" + std::to_string(e.number) + "':\r\n\r\n" + e.text, core::vbOKOnly | core::vbCritical,
+                     App::Title());
+    } catch (...) {   // a box that cannot be shown does not keep the program from ending
+    }
+    EndAll();
 }
 
 // ---- forms ----

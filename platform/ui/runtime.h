@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the runtime: the program-wide state (loaded forms, activation, modal loops, mouse
 // capture) and the operations on the model's private parts. Not for programs or backends.
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,7 +63,8 @@ struct Runtime {
     // ---- program code boundaries ----
     // Runs program code for one input (or the start procedure): catches EndProgram, and when the
     // outermost one ends, flushes pictures, deletes retired forms and ends the event loop when
-    // no form is loaded.
+    // no form is loaded. Any other exception that leaves the program code is a run-time error
+    // (runtimeError): no exception reaches the backend.
     template <class F>
     static bool dispatch(F&& f) {
         State& st = s();
@@ -72,6 +74,9 @@ struct Runtime {
             r = f();
         } catch (const EndProgram&) {
             r = true;
+        } catch (...) {
+            runtimeError(std::current_exception());
+            r = true;
         }
         --st.depth;
         if (st.depth == 0) idle();
@@ -79,6 +84,11 @@ struct Runtime {
     }
     static void idle();
     static bool ended();
+    // A run-time error: its message box (its number and text, the program's title, critical icon)
+    // and the end of the program as End does it, every form destroyed without events (no Unload
+    // handler runs on the state the error left). Program code that waits in a modal show or in
+    // DoEvents below this input is ended too, as End ends it.
+    static void runtimeError(std::exception_ptr error);
 
     // ---- forms ----
     static void load(Form& f);

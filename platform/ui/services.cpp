@@ -127,7 +127,11 @@ int DoEvents() {
         backend().doEvents();
         return true;
     });
-    return static_cast<int>(Runtime::s().forms.size());
+    // An End or a run-time error in an event handled meanwhile ends the program code that called
+    // DoEvents too.
+    auto& st = Runtime::s();
+    if (st.endCalled && st.depth > 0) throw EndProgram{};
+    return static_cast<int>(st.forms.size());
 }
 
 // ---- dialogs ----

@@ -43,7 +43,9 @@ struct App {
 };
 
 // Lets the program handle pending window events (timers included) in the middle of a long
-// procedure. Returns the number of forms loaded. The runtime's pump-events service.
+// procedure. Returns the number of forms loaded. The runtime's pump-events service. When the
+// program ended meanwhile (End, or a run-time error, in one of those events), the procedure that
+// called it is ended too (EndProgram, as End does).
 int DoEvents();
 
 // ---- common dialogs ----

@@ -29,12 +29,14 @@ StoreReport ClearFailure(std::string path) {
 }
 
 // Writes the records made by `recordOf(n)` as records 1 to count, record by record, without
-// truncating the file. ok: every record was written.
+// truncating the file. ok: every record was written and the file closed (a share may report a
+// failed write only at the close).
 template <class R, class RecordOf>
 StoreReport WriteRecordsOf(const std::string& path, int count, RecordOf recordOf) {
     try {
         RecordFileOf<R> file(path);
         for (int n = 1; n <= count; ++n) file.write(n, recordOf(n));
+        file.close();
         return {};
     } catch (const os::IoError&) {
         return ClearFailure(path);
@@ -193,16 +195,28 @@ CalenRecord BlankCalenRecord() {
     return c;
 }
 
+// Makes a file with `make` only when nothing has its name. An existing file is left alone; a folder
+// of that name, or a look at the path that failed, is a failure and nothing is written (the file
+// may well be there, holding records).
+template <class Make>
+StoreReport MakeWhenMissing(const std::string& path, Make make) {
+    switch (os::CheckPath(path).state) {
+    case os::PathState::File: return {};
+    case os::PathState::Missing: return make();
+    case os::PathState::Folder:
+    case os::PathState::CheckFailed: break;
+    }
+    return ClearFailure(path);
+}
+
 StoreReport KinmuFileMake(std::string_view folder) {
     std::string path = FileIn(folder, KinmuFile);
-    if (os::FileExists(path)) return {};
-    return WriteRecordsOf<KinmuRecord>(path, 40, BlankKinmuRecord);
+    return MakeWhenMissing(path, [&] { return WriteRecordsOf<KinmuRecord>(path, 40, BlankKinmuRecord); });
 }
 
 StoreReport ToubanFileMake(std::string_view path) {
     std::string p = text::Trim(path);
-    if (os::FileExists(p)) return {};
-    return WriteRecords(p, 2, BlankToubanRecord());
+    return MakeWhenMissing(p, [&] { return WriteRecords(p, 2, BlankToubanRecord()); });
 }
 
 StoreReport KanriFileClear(std::string_view folder) {
@@ -237,10 +251,11 @@ StoreReport InitialiseAllData(AlldataStore& store, const core::Clock& clock) {
     report.add(WriteRecords(FileIn(folder, GrpkiFile), 300, BlankGrpRecord(now)));
 
     // The rota and duty-pattern files are made afresh. One that cannot be deleted would be kept
-    // with its old content by the creator, so it counts as failed.
+    // with its old content by the creator, so it counts as failed, as does one that cannot be told
+    // gone.
     auto makeAfresh = [&](const std::string& path, auto make) {
         DeleteQuietly(path);
-        report.add(os::FileExists(path) ? ClearFailure(path) : make());
+        report.add(os::CheckPath(path).state == os::PathState::Missing ? make() : ClearFailure(path));
     };
     for (std::string_view name : ToubanFiles) {
         const std::string path = FileIn(folder, name);

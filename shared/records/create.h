@@ -31,12 +31,13 @@ ToubanRecord BlankToubanRecord();             // names blank, every set date 1 J
 KanriRecord BlankKanriRecord();               // Borrower full-width blanks, the other texts blanks
 CalenRecord BlankCalenRecord();               // texts blank, times 0
 
-// Creates Kinmu.tmp with 40 blank duty patterns when it is missing; does nothing when it exists.
-// ok: the file exists afterwards as made.
+// Creates Kinmu.tmp with 40 blank duty patterns when nothing has its name; does nothing when the
+// file exists. A folder of that name or a look at the path that failed writes nothing and is
+// reported (ClearFailed). ok: the file exists afterwards as made.
 StoreReport KinmuFileMake(std::string_view folder);
 
-// Creates the rota file at the path (trimmed of blanks) with two blank records when it is missing;
-// does nothing when it exists. ok: it did not fail.
+// Creates the rota file at the path (trimmed of blanks) with two blank records when nothing has
+// its name; does nothing when the file exists; fails as KinmuFileMake does. ok: it did not fail.
 StoreReport ToubanFileMake(std::string_view path);
 
 // Writes 100 blank loan records into Kanri.tmp (created when missing; records after 100 are kept).

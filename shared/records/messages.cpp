@@ -23,15 +23,7 @@ void ShowWriteFailure(int number, std::string_view description) {
 
 void ShowWriteFailure(const os::IoError& error) { ShowWriteFailure(error.number(), error.description()); }
 
-namespace {
-
-struct NoticeMessage {
-    std::string prompt;
-    int style;
-    const char* title;
-};
-
-NoticeMessage MessageOf(const StoreReport::Entry& e) {
+core::MessageBoxRequest StoreNoticeMessage(const StoreReport::Entry& e) {
     constexpr int Critical = core::vbOKOnly | core::vbCritical;
     switch (e.notice) {
     case StoreNotice::LoadFailed: return {"読み込みに失敗しました", Critical, "保存失敗"};
@@ -44,11 +36,9 @@ NoticeMessage MessageOf(const StoreReport::Entry& e) {
     return {"全てクリアしました", core::vbOKOnly | core::vbInformation, "完了"};
 }
 
-}  // namespace
-
 bool ShowStoreReport(const StoreReport& report) {
     for (const StoreReport::Entry& e : report.entries) {
-        const NoticeMessage m = MessageOf(e);
+        const core::MessageBoxRequest m = StoreNoticeMessage(e);
         core::MsgBox(m.prompt, m.style, m.title);
     }
     return report.ok;

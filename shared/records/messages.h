@@ -53,6 +53,9 @@ struct StoreReport {
     }
 };
 
+// The message box of one notice, as ShowStoreReport shows it.
+core::MessageBoxRequest StoreNoticeMessage(const StoreReport::Entry& entry);
+
 // Shows the report's notices, one message box each, in order. Returns report.ok.
 bool ShowStoreReport(const StoreReport& report);
 

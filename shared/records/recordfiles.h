@@ -3,9 +3,12 @@
 // read or written whole record by record, and closed at once; there are no locks (last writer wins).
 // Errors are os::IoError with the number the messages show; nothing here shows anything.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 
 namespace records {
@@ -33,8 +36,10 @@ inline constexpr std::string_view ToubanFiles[6] = {"Touban.tmp",  "Touban2.tmp"
 std::string FileIn(std::string_view folder, std::string_view name);
 
 // A record file open for one operation, reading and writing whole records of type R.
-// Opening for writing creates a missing file empty; a record beyond the end reads as NUL bytes;
-// writing record n extends the file as needed and never truncates it.
+// Opening for writing creates a missing file empty; opening only to read never creates one (a
+// missing file fails with 53). A record beyond the end reads as NUL bytes; writing record n
+// extends the file as needed and never truncates it. A writer calls close(): a failed close is a
+// failed write.
 template <class R>
 class RecordFileOf {
 public:
@@ -62,6 +67,29 @@ R ReadRecordOf(std::string_view path, std::int64_t recordNo) {
 template <class R>
 void WriteRecordOf(std::string_view path, std::int64_t recordNo, const R& record) {
     os::WriteRecord(path, R::Length, recordNo, record.encode());
+}
+
+// A record file opened only to read it, when something has its name: nullopt when its folder
+// holds nothing of that name (and nothing is created), so the caller may take the records as
+// blank. A missing folder (a server folder that is not there), a folder of that name, a look at
+// the path that failed or a failed open throws os::IoError: only a missing file counts as blank
+// records.
+template <class R>
+std::optional<RecordFileOf<R>> OpenToReadIfPresent(std::string_view path) {
+    const os::PathCheck check = os::CheckPath(path);
+    if (check.state == os::PathState::Missing && check.error == os::ErrFileNotFound) return std::nullopt;
+    if (check.state == os::PathState::Missing || check.state == os::PathState::CheckFailed)
+        throw os::IoError(check.error, std::string(path));
+    return std::optional<RecordFileOf<R>>(std::in_place, path, false);
+}
+
+// Record n of a record file that may be missing: a missing file reads as NUL bytes (R{}), as a
+// record beyond the end of a file does; every other failure (a missing folder too) throws
+// os::IoError.
+template <class R>
+R ReadRecordOrBlank(std::string_view path, std::int64_t recordNo) {
+    std::optional<RecordFileOf<R>> file = OpenToReadIfPresent<R>(path);
+    return file ? file->read(recordNo) : R{};
 }
 
 }  // namespace records

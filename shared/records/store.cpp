@@ -18,11 +18,13 @@ namespace records {
 
 namespace {
 
+// Alldata.tmp holds this one record: it is replaced whole, so a write that fails part way (a full
+// disk, a share that fails at close) leaves the earlier file as it was, never a short file
+// stamped with the running version.
 bool WriteStamped(AlldataStore& store) {
     StampRunningVersion(store.record);
     try {
-        RecordFileOf<AlldataRecord> file(FileIn(store.folder, AlldataFile));
-        file.write(1, store.record);
+        os::WriteAllBytesAtomic(FileIn(store.folder, AlldataFile), store.record.encode());
         return true;
     } catch (const os::IoError&) {
         return false;
@@ -134,13 +136,11 @@ StoreReport AlldataSaveSilently(AlldataStore& store) {
 }
 
 StoreReport AlldataLoad(AlldataStore& store) {
-    std::string path = FileIn(store.folder, AlldataFile);
-    AlldataRecord read;   // a missing file reads as NUL bytes
+    AlldataRecord read;
     try {
-        if (os::FileExists(path)) {
-            RecordFileOf<AlldataRecord> file(path, false);
-            read = file.read(1);   // a short file reads NUL bytes beyond its end
-        }
+        // Only a missing file reads as NUL bytes (as a short file does beyond its end); a folder of
+        // that name or a look at the path that failed is a failed load.
+        read = ReadRecordOrBlank<AlldataRecord>(FileIn(store.folder, AlldataFile), 1);
     } catch (const os::IoError&) {
         store.loadFailed = true;
         return RefusedAfterFailedLoad();
@@ -182,9 +182,10 @@ void AlldataUpgrade10000(AlldataStore& store) {
 
     // Status names of an old-form Set1.ini in SETUP: its first seven items name the statuses 0 to 5
     // and 9 from their fifth character on. A file of the current form starts with its header.
+    // Without a file there the step ends; a look that failed is skipped and the file read.
+    std::string set1 = ServerRoot(store.folder) + "SETUP\\Set1.ini";
+    if (os::CheckPath(set1).state == os::PathState::Missing) return;
     try {
-        std::string set1 = ServerRoot(store.folder) + "SETUP\\Set1.ini";
-        if (!os::FileExists(set1)) return;
         std::vector<std::string> items = InputItems(os::ReadTextLines(set1), 7);
         if (items.empty() || items[0] == "行き先内容設定の行き先ｎ詳細データ") return;
         constexpr int index[7] = {0, 1, 2, 3, 4, 5, 9};
@@ -219,6 +220,7 @@ void AlldataUpgrade10003(AlldataStore& store) {
     try {
         RecordFileOf<KinmuRecord> file(FileIn(store.folder, KinmuFile));
         for (int n = 21; n <= 40; ++n) file.write(n, BlankKinmuRecord(n - 20));
+        file.close();
     } catch (const os::IoError&) {
     }
 }
@@ -242,6 +244,7 @@ void AlldataUpgrade10030(AlldataStore& store) {
         z.BackColour = 0xFF8080;
         file.write(n, z);
     }
+    file.close();
 }
 
 void AlldataUpgrade11030(AlldataStore& store) {
@@ -277,9 +280,13 @@ StoreReport AlldataUpgrade12030(AlldataStore& store) {
 void AlldataUpgrade12062(AlldataStore& store) {
     AlldataRecord& r = store.record;
     std::string program = ServerRoot(store.folder) + "SETUP\\勤務表.exe";
-    // The roster functions are on when the timesheet program is offered in SETUP (and when that
-    // cannot be told).
-    r.OptionFlag[0] = (os::FileExists(program) || !os::ResolveNative(program)) ? 1 : 0;
+    // The roster functions are on when the timesheet program is offered in SETUP, and when that
+    // cannot be told (the look fails, or the path leads nowhere on this PC); off only when
+    // nothing, or a folder, has that name.
+    const os::PathState there = os::CheckPath(program).state;
+    const bool toldAbsent = (there == os::PathState::Missing || there == os::PathState::Folder) &&
+                            os::ResolveNative(program).has_value();
+    r.OptionFlag[0] = toldAbsent ? 0 : 1;
     r.OptionFlag[19] = 0;
     r.FeatureFlag[3] = 1;
     MakeFolderQuietly(FileIn(store.folder, "Schedule\\ごみ箱"));

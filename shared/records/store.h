@@ -21,8 +21,9 @@ struct AlldataStore {
     bool loadFailed = false;
 };
 
-// Stamps the record with the running version (12.20.0) and writes it as record 1 of Alldata.tmp.
-// A failed write reports SaveFailed; the record keeps its changes. After a failed load it writes
+// Stamps the record with the running version (12.20.0) and replaces Alldata.tmp with it, its one
+// record, through the whole-file rewrite: a failed write or close leaves the earlier file as it
+// was. A failure reports SaveFailed; the record keeps its changes. After a failed load it writes
 // nothing and reports LoadFailed. ok: written.
 StoreReport AlldataSave(AlldataStore& store);
 
@@ -32,8 +33,9 @@ StoreReport AlldataSaveSilently(AlldataStore& store);
 
 // Reads record 1 of Alldata.tmp into memory and runs AlldataUpgrade, whose notices it reports. A
 // missing or short file reads as NUL bytes (stored version 0: every step applies and the record is
-// saved). When the file cannot be read or a step fails without handling of its own, LoadFailed is
-// reported, the remaining steps do not run, nothing is saved and the store remembers the failure.
+// saved). When the file cannot be read (a folder of that name, a look at it that failed) or a step
+// fails without handling of its own, LoadFailed is reported, the remaining steps do not run,
+// nothing is saved and the store remembers the failure.
 // ok: the record was read and upgraded (a failed save after the upgrade is reported but still ok).
 StoreReport AlldataLoad(AlldataStore& store);
 

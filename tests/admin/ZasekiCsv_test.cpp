@@ -71,7 +71,7 @@ TEST(CountCsvCommas, CommasInsideQuotesDoNotCount) {
              {"5,鈴木", 1},
              {"5,\"A,B\",1", 2},
              {"5,\"a \"\",\"\" b\"", 1},
-             {"5,\"never closed,,,", 1},
+             {"5,\"never closed,,,", 4},   // a quote that does not close on the line hides no comma
              {"no commas", 0},
          })
         EXPECT_EQ(CountCsvCommas(c.line), c.commas) << c.line;

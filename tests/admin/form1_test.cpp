@@ -8,6 +8,7 @@
 #include "admin/frmVerUp.h"
 #include "shared/records/create.h"
 #include "tests/admin/layout_fixture.h"
+#include "tests/support/faults.h"
 
 namespace admintest {
 namespace {
@@ -257,6 +258,44 @@ TEST_F(Form1Test, SaveStoresTheCanvasInUseWhenTheFieldHoldsNoSize) {
     records::AlldataRecord r = readAlldata();
     EXPECT_EQ(r.ChartHeight, 6000);
     EXPECT_EQ(r.ChartWidth, 15000);
+}
+
+// A canvas size that rounds to no twips is not taken: 保存 keeps storing the canvas in use.
+TEST_F(Form1Test, CanvasSizeThatRoundsToNoTwipsIsNotTaken) {
+    auto f = openMain();
+    for (const char* tiny : {"0.4", "0.5"}) {
+        f->cmdTate.Text(tiny);
+        f->cmdYoko.Text(tiny);
+        EXPECT_EQ(f->Frame3.Height(), 5000) << tiny;
+        EXPECT_EQ(f->Frame3.Width(), 15000) << tiny;
+    }
+    ui.click(f->cmdSave);
+    EXPECT_EQ(readAlldata().ChartHeight, 5000);
+    EXPECT_EQ(readAlldata().ChartWidth, 15000);
+}
+
+// The seat count is the number at the start of the field, read as Val reads it: a comma ends it.
+TEST_F(Form1Test, SeatCountIsTheNumberValReads) {
+    auto f = openMain();
+    ui.setText(f->txtMax, "2,000");
+    EXPECT_EQ(session.store.record.SeatCount, 2);
+    EXPECT_TRUE(f->Label1[1].Visible());
+    EXPECT_FALSE(f->Label1[2].Visible());
+}
+
+// Only a seat file that is not there reads as blank seats: a look at it that fails is a failed
+// read, and the captions keep what they showed.
+TEST_F(Form1Test, SeatFileThatCannotBeLookedAtIsAFailedRead) {
+    records::ZasekiRecord z;
+    z.Name.set("山田");
+    writeSeat(1, z);
+    auto f = openMain();
+    EXPECT_EQ(f->Label1[0].Caption(), "1\r\n山田");
+    {
+        testsupport::IoFault stale(testsupport::Io::Check, testsupport::ForCalls{1}, ESTALE);
+        EXPECT_FALSE(session.LoadSeatCaptions());
+    }
+    EXPECT_EQ(f->Label1[0].Caption(), "1\r\n山田");
 }
 
 TEST_F(Form1Test, SeatCountOutOfRangeBecomes300WhenTheFieldIsLeft) {

@@ -16,6 +16,7 @@
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
 #include "tests/admin/layout_fixture.h"
+#include "tests/support/faults.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -368,6 +369,98 @@ TEST_F(RegisterTest, ReadOnlySeatFileAndCsvAreReported) {
     ui.click(reg->cmdEx);
     EXPECT_EQ(ui.boxes().back().title, "エラー");
     EXPECT_EQ(csvLines()[1], "1,一郎,,,,,,,,,,");   // as the normalising pass left it
+}
+
+// Reading never creates the seat file: the register opens on blank seats without one, and the
+// export then fails and leaves Zaseki.csv as it was (no CSV of 300 blank lines).
+TEST_F(RegisterTest, WithoutASeatFileTheRegisterCreatesNothingAndTheExportFails) {
+    testsupport::WriteNativeFile(dir.nativePath("Zaseki.csv"), "old");
+    frm2& f = openRegister();
+    EXPECT_FALSE(std::filesystem::exists(dir.nativePath("Zaseki.tmp")));
+    EXPECT_EQ(f.txtNAME.Text(), "");
+    EXPECT_TRUE(f.cmdOk.Enabled());
+    ui.answer("現在のデータをCSVファイルに変換します。", ui::vbYes);
+    ui.answer("異常終了しました。\r\n Zaseki.tmp か Zaseki.csv が異常です。", ui::vbOK);
+    ui.click(f.cmdEx);
+    EXPECT_EQ(testsupport::ReadNativeFile(dir.nativePath("Zaseki.csv")), "old");
+    EXPECT_FALSE(std::filesystem::exists(dir.nativePath("Zaseki.tmp")));
+}
+
+// Zaseki.tmp is closed at the end of the import, and a close that fails (a share that reports a
+// failed write only then) is reported as a file that could not be written; the program goes on.
+TEST_F(RegisterTest, FailedCloseAtTheEndOfAnImportIsAWriteFailure) {
+    writeSeat(1, Person(1));
+    frm2& f = openRegister();
+    writeCsv({admin::ZasekiCsvHeader, "1,一郎,0,,,,0,0,0,0,0,0"});
+    {
+        testsupport::IoFault share(testsupport::Io::Close, testsupport::AfterCalls{0}, EIO);
+        importCsv("ファイルの書き込みに失敗しました\r\n" + dir.win("Zaseki.tmp"));
+    }
+    EXPECT_EQ(ui.boxes().back().title, "書き込みエラー");
+    EXPECT_FALSE(ui.ended());
+    EXPECT_TRUE(f.Visible());
+}
+
+// A read or write that fails once the files are open is reported with the message of a file that
+// could not be written, naming that file, not as a comma-count error or "がOPEN出来ません".
+TEST_F(RegisterTest, IoFailuresOfAnImportNameTheFile) {
+    writeSeat(1, Person(1));
+    openRegister();
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> csv;
+        const char* file;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"a record write", {admin::ZasekiCsvHeader, "1,一郎,0,,,,0,0,0,0,0,0"}, "Zaseki.tmp"},
+             {"the rewrite of the padded CSV", {admin::ZasekiCsvHeader, "1,一郎"}, "Zaseki.csv"},
+         }) {
+        std::string bytes;
+        for (std::string_view l : c.csv) bytes += text::Cp932Encode(l) + "\r\n";
+        testsupport::WriteNativeFile(dir.nativePath("Zaseki.csv"), bytes);
+        const std::string seats = zasekiBytes();
+        {
+            testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterCalls{0}, ENOSPC);
+            importCsv("ファイルの書き込みに失敗しました\r\n" + dir.win(c.file));
+        }
+        EXPECT_EQ(ui.boxes().back().title, "書き込みエラー") << c.what;
+        EXPECT_EQ(testsupport::ReadNativeFile(dir.nativePath("Zaseki.csv")), bytes) << c.what;
+        EXPECT_EQ(zasekiBytes(), seats) << c.what;
+    }
+}
+
+// The normalising pass works on the file's bytes: a file whose lines are all complete is left as
+// it is, and a short line gets its commas and nothing else changes (bytes that text would write
+// back otherwise stay as they were).
+TEST_F(RegisterTest, NormalisingPassKeepsEveryByteOfTheFile) {
+    const std::string twoCodes = "\xED\x40";   // a character Shift-JIS holds under two codes
+    ASSERT_NE(text::Cp932Encode(text::Cp932Decode(twoCodes)), twoCodes);
+    openRegister();
+    const std::string header = text::Cp932Encode(admin::ZasekiCsvHeader) + "\r\n";
+    const std::string full = "1," + twoCodes + ",0,,,,0,0,0,0,0,0\r\n";
+    testsupport::WriteNativeFile(dir.nativePath("Zaseki.csv"), header + full);
+    importCsv("正常に読み込みました。");
+    EXPECT_EQ(testsupport::ReadNativeFile(dir.nativePath("Zaseki.csv")), header + full);
+
+    testsupport::WriteNativeFile(dir.nativePath("Zaseki.csv"), header + full + "2," + twoCodes + "\n");
+    importCsv("正常に読み込みました。");
+    EXPECT_EQ(testsupport::ReadNativeFile(dir.nativePath("Zaseki.csv")), header + full + "2," + twoCodes + ",,,,,,,,,,\r\n");
+    EXPECT_EQ(readSeat(2).Name.get(), text::Cp932Decode(twoCodes));
+}
+
+// A line that is not Shift-JIS text (here a file saved as UTF-8) is refused with the reading
+// stage's message naming its line; nothing is written.
+TEST_F(RegisterTest, LineThatIsNotShiftJisIsRefusedWithItsLine) {
+    writeSeat(1, Person(1));
+    openRegister();
+    const std::string utf8 = "1,中村,0,,,,0,0,0,0,0,0";
+    ASSERT_NE(text::Cp932Decode(utf8).find("\uFFFD"), std::string::npos);
+    testsupport::WriteNativeFile(dir.nativePath("Zaseki.csv"),
+                                 text::Cp932Encode(admin::ZasekiCsvHeader) + "\r\n" + utf8 + "\r\n");
+    const std::string seats = zasekiBytes();
+    importCsv(" Zaseki.tmp の 2 行目辺りが異常です。");
+    EXPECT_EQ(ui.boxes().back().title, "エラー");
+    EXPECT_EQ(zasekiBytes(), seats);
 }
 
 TEST_F(RegisterTest, NoAtTheQuestionsChangesNothing) {

@@ -13,6 +13,7 @@
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "platform/ui/testing.h"
+#include "tests/support/faults.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -115,6 +116,21 @@ TEST_F(VerUpTest, ChecksEverythingBeforeStampingInTheirOrder) {
             if (c.images[i] == ReadOnly) os::SetReadOnly(image(i), false);
         ui::Unload(f);
     }
+}
+
+// An image that cannot be looked at (a share that went stale) is not reported as missing from
+// SETUP: the command ends without a message and stamps nothing.
+TEST_F(VerUpTest, ImageThatCannotBeLookedAtEndsTheCommandWithoutAMessage) {
+    for (int i = 0; i < 3; ++i) makeImage(i);
+    frmVerUp f(session);
+    f.Show();
+    ui.answer("全てのクライアントのOmbrelをバージョンアップするように設定します", ui::vbYes);
+    {
+        testsupport::IoFault stale(testsupport::Io::Check, testsupport::ForCalls{1}, ESTALE);
+        ui.click(f.cmdUp);
+    }
+    EXPECT_EQ(ui.boxes().size(), 1u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(stamp(i), OldText);
 }
 
 TEST_F(VerUpTest, NoAtTheQuestionStampsNothing) {

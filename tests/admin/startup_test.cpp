@@ -9,7 +9,9 @@
 #include "admin/StartUp.h"
 #include "admin/frmPassword.h"
 #include "platform/os/paths.h"
+#include "platform/text/cp932.h"
 #include "tests/admin/layout_fixture.h"
+#include "tests/support/faults.h"
 
 namespace admintest {
 namespace {
@@ -61,6 +63,19 @@ TEST_F(StartUpTest, UnreadableStoreEndsTheStartWithItsMessage) {
     EXPECT_EQ(start(), nullptr);
     EXPECT_EQ(ui.boxes().at(0).title, "読込失敗");
     EXPECT_EQ(ui.boxes().at(0).icon(), ui::vbCritical);
+}
+
+// Only a missing file reads as a record without a password: a look at Alldata.tmp that fails
+// ends the start with the message and never passes the gate.
+TEST_F(StartUpTest, StoreThatCannotBeLookedAtEndsTheStartWithoutPassingTheGate) {
+    storePassword("pw", 12, 20, 0);
+    ui.answer("Alldata.tmpの読み込みに失敗しました", ui::vbOK);
+    {
+        testsupport::IoFault stale(testsupport::Io::Check, testsupport::ForCalls{1}, ESTALE);
+        EXPECT_EQ(start(), nullptr);
+    }
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(session.PasswordAccepted);
 }
 
 TEST_F(StartUpTest, GateDependsOnPasswordAndStoredVersion) {
@@ -155,6 +170,23 @@ TEST_F(StartUpTest, SecondPasswordComesFromTheAdministratorsOwnConfiguration) {
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_CONFIG_HOME");
+}
+
+// The password field takes ten characters: a longer second password can never be typed, and the
+// start says so on standard error.
+TEST_F(StartUpTest, SecondPasswordLongerThanTheFieldIsReportedOnStandardError) {
+    testsupport::ScopedConfig config(dir);
+    struct Case {
+        std::string_view password;
+        bool reported;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"１２３４５６７８９０", false}, {"12345678901", true}}) {
+        config.settings().put("Dunmere.ini", text::Cp932Encode("SecondAdminPassword=" + std::string(c.password)));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(admin::ReadSecondAdminPassword(), c.password);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("SecondAdminPassword") != std::string::npos, c.reported) << c.password << ": " << err;
+    }
 }
 
 TEST(FirstWord, IsTheTextBeforeTheFirstBlank) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 
 #include "board/Presence.h"
@@ -202,6 +203,18 @@ TEST_F(PresenceTest, ReturnAfterMidnightIsNotAskedAtOnce) {
     EXPECT_EQ(board::tmrZaisekiChk_Timer(desk.parts, {}, Moment(2026, 5, 1, 23, 1)).outcome, Tick::Waiting);
     boxes.answer("予定の時刻を経過しています", core::vbNo);
     EXPECT_EQ(board::tmrZaisekiChk_Timer(desk.parts, {}, Moment(2026, 5, 2, 1, 0)).outcome, Tick::Declined);
+}
+
+// Reading never creates the seat file: without one the own seat has no planned time, the check
+// stops itself and the server folder is left as it was.
+TEST_F(PresenceTest, PlannedReturnCheckWithoutASeatFileStopsAndCreatesNothing) {
+    ownStatus(4, "～１１：３０　会議");
+    BoardDesk desk(*this, now);
+    std::filesystem::remove(root.nativePath("office/DATA/Zaseki.tmp"));
+    EXPECT_EQ(board::tmrZaisekiChk_Timer(desk.parts, {}, Moment(2026, 5, 1, 11, 31)).outcome, Tick::Stopped);
+    EXPECT_FALSE(desk.returnCheck.Enabled);
+    EXPECT_FALSE(std::filesystem::exists(root.nativePath("office/DATA/Zaseki.tmp")));
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(PresenceTest, UnreachableServerEndsTheBoard) {

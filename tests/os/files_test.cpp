@@ -91,9 +91,10 @@ TEST(Errors, NumbersAndTexts) {
 TEST_F(Files, RecordFileCreatesReadsBeyondEndAndExtends) {
     std::string path = tmp.win("Zaseki.tmp");
     {
-        os::RecordFile f(path, 4, false);   // created empty when missing
+        os::RecordFile f(path, 4);   // opened for writing: created empty when missing
         EXPECT_EQ(f.recordCount(), 0);
         EXPECT_EQ(f.read(7), std::string(4, '\0'));
+        f.close();
     }
     EXPECT_EQ(tmp.bytes("Zaseki.tmp"), "");
 
@@ -111,6 +112,42 @@ TEST_F(Files, RecordFileCreatesReadsBeyondEndAndExtends) {
     EXPECT_EQ(f.byteLength(), 6);
     EXPECT_EQ(f.read(2), std::string("BB") + std::string(2, '\0'));
     EXPECT_EQ(ErrorOf([&] { f.read(0); }), os::ErrBadRecordNumber);
+}
+
+// Opening a record file only to read it never creates it: a missing file, a missing folder and a
+// folder of that name fail with their numbers and leave the folder as it was.
+TEST_F(Files, OpeningARecordFileToReadNeverCreatesIt) {
+    std::filesystem::create_directories(tmp.nativePath("Zaseki.tmp"));
+    const std::vector<std::string> before = Entries(tmp.native());
+    struct Case {
+        std::string path;
+        int error;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {tmp.win("Tuki.tmp"), os::ErrFileNotFound},
+             {tmp.win("DATA\\Tuki.tmp"), os::ErrPathNotFound},
+             {tmp.win("Zaseki.tmp"), os::ErrPathFileAccess},
+         }) {
+        EXPECT_EQ(ErrorOf([&] { os::RecordFile f(c.path, 4, false); }), c.error) << c.path;
+        EXPECT_EQ(ErrorOf([&] { os::ReadRecord(c.path, 4, 1); }), c.error) << c.path;
+    }
+    EXPECT_EQ(Entries(tmp.native()), before);
+}
+
+// A look at a path that the test makes fail is a failed check with the number of its error, for
+// CheckPath and for the look before an open.
+TEST_F(Files, InjectedCheckFaultFailsTheLook) {
+    WriteNativeFile(tmp.nativePath("Kinmu.tmp"), "AAAA");
+    {
+        IoFault stale(Io::Check, testsupport::ForCalls{1}, ESTALE);
+        const os::PathCheck check = os::CheckPath(tmp.win("Kinmu.tmp"));
+        EXPECT_EQ(check.state, os::PathState::CheckFailed);
+        EXPECT_EQ(check.error, os::ErrPathFileAccess);
+        EXPECT_EQ(os::ReadRecord(tmp.win("Kinmu.tmp"), 4, 1), "AAAA");   // only the first look failed
+    }
+    IoFault io(Io::Check, AfterCalls{0}, EIO);
+    EXPECT_EQ(ErrorOf([&] { os::WriteRecord(tmp.win("Kinmu.tmp"), 4, 1, "BBBB"); }), os::ErrDeviceIO);
+    EXPECT_EQ(ReadNativeFile(tmp.nativePath("Kinmu.tmp")), "AAAA");
 }
 
 // Tests run as root in CI: the layer must refuse a read-only file itself.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "shared/records/create.h"
 #include "shared/records/messages.h"
 #include "store_fixture.h"
+#include "tests/support/faults.h"
 
 using namespace records;
 using recordstest::StoreTest;
@@ -281,6 +283,71 @@ TEST_F(CreateStoreTest, CreatorFailuresAreReportedNotThrown) {
     EXPECT_FALSE(ShowStoreReport(KinmuFileMake(missing)));
     EXPECT_FALSE(ShowStoreReport(ToubanFileMake(missing + "\\Touban.tmp")));
     EXPECT_FALSE(ShowStoreReport(CalenFileClear(missing)));
+}
+
+// Every creator closes its file, and a close that fails (a share that reports a failed write only
+// then) is reported as a file that could not be written.
+TEST_F(CreateStoreTest, CreatorsReportAFailedClose) {
+    struct Case {
+        const char* file;
+        std::function<StoreReport()> make;
+    };
+    const Case cases[] = {
+        {"Kinmu.tmp", [&] { return KinmuFileMake(store.folder); }},
+        {"Touban2.tmp", [&] { return ToubanFileMake(data.win("Touban2.tmp")); }},
+        {"Kanri.tmp", [&] { return KanriFileClear(store.folder); }},
+        {"Calen.tmp", [&] { return CalenFileClear(store.folder); }},
+    };
+    for (const Case& c : cases) {
+        testsupport::ScriptedBoxes boxes;
+        boxes.answer("クリアに失敗しました\r\n\r\n" + data.win(c.file), core::vbOK);
+        testsupport::IoFault share(testsupport::Io::Close, testsupport::AfterCalls{0}, EIO);
+        EXPECT_FALSE(ShowStoreReport(c.make())) << c.file;
+    }
+}
+
+// On a share that fails every close, initialise-all reports every file it writes and never says
+// "全てクリアしました": the seat rewrite of the chain fails the load (so the record is not saved),
+// then each record file is reported.
+TEST_F(CreateStoreTest, InitialiseAllOnAShareThatFailsEveryCloseReportsEveryFile) {
+    testsupport::ScriptedBoxes boxes;
+    boxes.answer("読み込みに失敗しました", core::vbOK);
+    std::vector<std::string> files = {"Zaseki.tmp", "Tuki.tmp", "Nendata.tmp", "Timgu.tmp", "Timki.tmp",
+                                      "Grpgu.tmp", "Grpki.tmp"};
+    for (std::string_view rota : ToubanFiles) files.emplace_back(rota);
+    for (const char* f : {"Kinmu.tmp", "Kanri.tmp", "Calen.tmp"}) files.emplace_back(f);
+    for (const std::string& f : files) boxes.answer("クリアに失敗しました\r\n\r\n" + data.win(f), core::vbOK);
+    {
+        testsupport::IoFault share(testsupport::Io::Close, testsupport::AfterCalls{0}, EIO);
+        EXPECT_FALSE(ShowStoreReport(InitialiseAllData(store, clock)));
+    }
+    EXPECT_EQ(boxes.shown().size(), files.size() + 1);
+    EXPECT_TRUE(store.loadFailed);
+    EXPECT_FALSE(data.exists("Alldata.tmp"));
+}
+
+// The creators write only where nothing has the file's name: when the look at the path fails (a
+// share that went stale for a moment), the file may be there with its records, so nothing is
+// written and the failure is reported.
+TEST_F(CreateStoreTest, CreatorsWriteNothingWhenTheLookFails) {
+    data.put("Kinmu.tmp", "patterns");
+    data.put("Touban.tmp", "rota");
+    struct Case {
+        const char* file;
+        std::function<StoreReport()> make;
+    };
+    const Case cases[] = {
+        {"Kinmu.tmp", [&] { return KinmuFileMake(store.folder); }},
+        {"Touban.tmp", [&] { return ToubanFileMake(data.win("Touban.tmp")); }},
+    };
+    for (const Case& c : cases) {
+        testsupport::ScriptedBoxes boxes;
+        boxes.answer("クリアに失敗しました\r\n\r\n" + data.win(c.file), core::vbOK);
+        testsupport::IoFault stale(testsupport::Io::Check, testsupport::ForCalls{1}, ESTALE);
+        EXPECT_FALSE(ShowStoreReport(c.make())) << c.file;
+    }
+    EXPECT_EQ(data.bytes("Kinmu.tmp"), "patterns");
+    EXPECT_EQ(data.bytes("Touban.tmp"), "rota");
 }
 
 TEST(SharedMessages, FailedWriteTitleByErrorNumber) {

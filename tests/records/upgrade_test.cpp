@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <span>
 
 #include "platform/os/files.h"
 #include "shared/records/defaults.h"
+#include "tests/support/faults.h"
 #include "shared/records/roster.h"
 #include "shared/records/zaseki.h"
 #include "store_fixture.h"
@@ -332,6 +336,119 @@ TEST_F(AlldataUpgradeTest, UnreadableFileIsAFailedLoad) {
     EXPECT_TRUE(store.loadFailed);
     EXPECT_EQ(store.record.IpmsgPort, 77);   // nothing was read
     EXPECT_FALSE(ShowStoreReport(AlldataSave(store)));
+}
+
+// The settings record is replaced whole: a disk that fills part way, or a share that fails the
+// write only at the close, is a failed save that leaves the earlier file (or no file) as it was,
+// never a short or half-new file stamped with the running version.
+TEST_F(AlldataUpgradeTest, FailedWriteOrCloseOfTheSaveLeavesTheFileAsItWas) {
+    using testsupport::IoFault;
+    struct Fault {
+        const char* name;
+        testsupport::Io op;
+        int err;
+    };
+    for (const Fault& f : {Fault{"disk full", testsupport::Io::Write, ENOSPC}, Fault{"close", testsupport::Io::Close, EIO}}) {
+        for (bool existing : {true, false}) {
+            std::filesystem::remove(data.nativePath("Alldata.tmp"));
+            if (existing) server.write(1, Marked(12, 18, 0));
+            const testsupport::Snapshot before = server.snapshot("DATA");
+            store.record = Marked(12, 18, 0);
+            store.record.IpmsgPort = 1;
+            testsupport::ScriptedBoxes boxes;
+            boxes.answer("保存に失敗しました", core::vbOK);
+            {
+                std::unique_ptr<IoFault> fault =
+                    f.op == testsupport::Io::Write
+                        ? std::make_unique<IoFault>(f.op, testsupport::AfterBytes{5000}, f.err)
+                        : std::make_unique<IoFault>(f.op, testsupport::AfterCalls{0}, f.err);
+                EXPECT_FALSE(ShowStoreReport(AlldataSave(store))) << f.name << existing;
+            }
+            EXPECT_TRUE(testsupport::SameBytes(before, server.snapshot("DATA"))) << f.name << existing;
+        }
+    }
+}
+
+// Only a file that is not there reads as a blank record. A folder of that name, or a look at the
+// path that fails (a share that went stale for a moment), is a failed load: the chain never runs
+// on a blank record, and nothing is saved over the real Alldata.tmp.
+TEST_F(AlldataUpgradeTest, OnlyAMissingFileReadsAsBlank) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool stale;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { data.makeFolder("Alldata.tmp"); }, false},
+        {"a failed look", [&] { server.write(1, Marked(12, 18, 0)); }, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(data.nativePath("Alldata.tmp"));
+        c.arrange();
+        const testsupport::Snapshot before = server.snapshot();
+        store.record.IpmsgPort = 77;
+        {
+            testsupport::ScriptedBoxes boxes;
+            boxes.answer("読み込みに失敗しました", core::vbOK);
+            std::optional<testsupport::IoFault> stale;
+            if (c.stale) stale.emplace(testsupport::Io::Check, testsupport::ForCalls{1}, ESTALE);
+            EXPECT_FALSE(ShowStoreReport(AlldataLoad(store))) << c.name;
+        }
+        EXPECT_TRUE(store.loadFailed) << c.name;
+        EXPECT_EQ(store.record.IpmsgPort, 77) << c.name;   // nothing was read into memory
+        EXPECT_TRUE(testsupport::SameBytes(before, server.snapshot())) << c.name;
+    }
+}
+
+// A step that writes a record file closes it, and a close that fails is a failure of the write:
+// the seat rewrite of step 10030 then fails the load, and nothing is saved.
+TEST_F(AlldataUpgradeTest, FailedCloseOfTheSeatRewriteFailsTheLoad) {
+    server.write(1, Marked(10, 2, 0));
+    server.write(1, ZasekiRecord{});
+    const std::string before = data.bytes("Alldata.tmp");
+    testsupport::ScriptedBoxes boxes;
+    boxes.answer("読み込みに失敗しました", core::vbOK);
+    {
+        testsupport::IoFault share(testsupport::Io::Close, testsupport::AfterCalls{0}, EIO);
+        EXPECT_FALSE(ShowStoreReport(AlldataLoad(store)));
+    }
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(store.loadFailed);
+    EXPECT_EQ(data.bytes("Alldata.tmp"), before);
+}
+
+// The steps that look for a file in SETUP take only "no such file" as its absence: step 10000 reads
+// the old Set1.ini when the look fails, and step 12062 leaves the roster functions on.
+TEST_F(AlldataUpgradeTest, FailedLookInSetupIsNotAMissingFile) {
+    server.setup.put("Set1.ini", crlfLines({"[00]在籍中", "[01]帰宅", "[02]お休み"}));
+    {
+        AlldataStore s{store.folder, Marked(9, 0, 0), false};
+        testsupport::IoFault stale(testsupport::Io::Check, testsupport::ForCalls{1}, ESTALE);
+        AlldataUpgrade10000(s);
+        EXPECT_EQ(s.record.StatusName[2].get(), "お休み");
+    }
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool stale;
+        std::int16_t roster;
+    };
+    const Case cases[] = {
+        {"no file", [] {}, false, 0},
+        {"the program", [&] { server.setup.put("勤務表.exe", "image"); }, false, 1},
+        {"a folder", [&] { server.setup.makeFolder("勤務表.exe"); }, false, 0},
+        {"a failed look", [&] { server.setup.put("勤務表.exe", "image"); }, true, 1},
+        {"a failed look, no file", [] {}, true, 1},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(server.setup.nativePath("勤務表.exe"));
+        c.arrange();
+        AlldataStore s{store.folder, Marked(12, 6, 0), false};
+        std::optional<testsupport::IoFault> stale;
+        if (c.stale) stale.emplace(testsupport::Io::Check, testsupport::ForCalls{1}, ESTALE);
+        AlldataUpgrade12062(s);
+        EXPECT_EQ(s.record.OptionFlag[0], c.roster) << c.name;
+    }
 }
 
 TEST_F(AlldataUpgradeTest, SaveFailureIsReportedAndTheRecordKeepsItsChanges) {

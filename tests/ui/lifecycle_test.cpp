@@ -1,7 +1,15 @@
 // Form lifecycle: modal shows, unloading, activation, FormRef, the end of the program, timers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include "platform/core/clock.h"
+#include "platform/core/services.h"
+#include "platform/os/errors.h"
+#include "platform/text/numbers.h"
 #include "platform/ui/testing.h"
 #include "tests/ui/test_forms.h"
 
@@ -249,6 +257,99 @@ TEST(UiLifecycle, EndInsideAModalFormStopsTheCallerToo) {
     ui.click(main.cmdShow);
     EXPECT_TRUE(ui.ended());
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "frmMain: modal show returned"), 0);
+}
+
+// An exception that leaves an event handler is a run-time error: the message box with its number
+// and text, titled with the program's name, then the end of the program as End does it (no
+// Unload handler runs on the state the error left).
+TEST(UiLifecycle, ExceptionFromAHandlerIsARunTimeErrorThatEndsTheProgram) {
+    struct Case {
+        std::function<void()> fail;
+        std::string prompt;
+    };
+    const Case cases[] = {
+        {[] { throw os::IoError(os::ErrFileNotFound, "Z:\\x\\Zaseki.tmp"); }, "実行時エラー '53':\r\n\r\nファイルが見つかりません。"},
+        {[] { throw os::IoError(os::ErrDiskFull, ""); }, "実行時エラー '61':\r\n\r\nディスクの空き容量が不足しています。"},
+        {[] { throw text::OverflowError(); }, "実行時エラー '6':\r\n\r\nオーバーフローしました。"},
+        {[] { throw ui::InvalidPropertyValue("Value"); }, "実行時エラー '380':\r\n\r\nプロパティの値が不正です。"},
+        {[] { throw std::out_of_range("Label1(300)"); }, "実行時エラー '9':\r\n\r\nインデックスが有効範囲にありません。"},
+        {[] { throw std::runtime_error("anything else"); }, "実行時エラー '5':\r\n\r\nプロシージャの呼び出し、または引数が不正です。"},
+        {[] { throw 42; }, "実行時エラー '5':\r\n\r\nプロシージャの呼び出し、または引数が不正です。"},
+    };
+    for (const Case& c : cases) {
+        ui::test::Session ui;
+        Log log;
+        frmMain main(log);
+        frmDlg other(log);
+        main.cmdShow.Click = [&] {
+            c.fail();
+            log.add("not reached");
+        };
+        main.Show();
+        other.Show();
+        log.clear();
+        ui.answer("実行時エラー", ui::vbOK);
+        ui.click(main.cmdShow);
+        ASSERT_EQ(ui.boxes().size(), 1u) << c.prompt;
+        EXPECT_EQ(ui.boxes()[0].prompt, c.prompt);
+        EXPECT_EQ(ui.boxes()[0].title, ui::App::Title());
+        EXPECT_EQ(ui.boxes()[0].style, ui::vbOKOnly | ui::vbCritical);
+        EXPECT_TRUE(ui.ended()) << c.prompt;
+        EXPECT_FALSE(main.loaded());
+        EXPECT_FALSE(other.loaded());
+        // No unload event, nothing after the throw; the timers are gone with the forms.
+        ui.advance(5000);
+        for (const std::string& line : log.lines)
+            EXPECT_TRUE(line.ends_with(".Activate") || line.ends_with(".Deactivate")) << line;
+    }
+}
+
+// A timer's handler, and a handler under a modal form or under DoEvents, end the program the same
+// way; the code that waits below them is ended too.
+TEST(UiLifecycle, RunTimeErrorInATimerOrUnderAModalFormEndsTheCodeBelowIt) {
+    {
+        ui::test::Session ui;
+        Log log;
+        frmMain main(log);
+        main.tmrCheck.Tick = [] { throw os::IoError(os::ErrDeviceIO, "Z:\\x"); };
+        main.Show();
+        ui.answer("実行時エラー '57':", ui::vbOK);
+        ui.advance(1000);
+        EXPECT_TRUE(ui.ended());
+        EXPECT_FALSE(main.loaded());
+    }
+    {
+        ui::test::Session ui;
+        Log log;
+        frmMain main(log);
+        ui.onModal<frmDlg>([&](frmDlg& dlg) {
+            dlg.cmdOK.Click = [] { throw std::runtime_error("in the dialog"); };
+            ui.click(dlg.cmdOK);
+        });
+        main.Show();
+        log.clear();
+        ui.answer("実行時エラー '5':", ui::vbOK);
+        ui.click(main.cmdShow);
+        EXPECT_TRUE(ui.ended());
+        EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "frmMain: modal show returned"), 0);
+        EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "frmDlg.Unload"), 0);
+    }
+    {
+        ui::test::Session ui;
+        Log log;
+        frmMain main(log);
+        main.cmdShow.Click = [&] {
+            core::CallAfter([] { throw std::runtime_error("called later"); });
+            ui::DoEvents();
+            log.add("after DoEvents");
+        };
+        main.Show();
+        log.clear();
+        ui.answer("実行時エラー '5':", ui::vbOK);
+        ui.click(main.cmdShow);
+        EXPECT_TRUE(ui.ended());
+        EXPECT_TRUE(log.lines.empty());
+    }
 }
 
 TEST(UiLifecycle, UnansweredModalFormFailsTheTestAndIsClosed) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/os/errors.h"
 #include "platform/ui/input.h"
 #include "platform/ui/services.h"
 #include "platform/ui/ui.h"
@@ -340,6 +341,32 @@ public:
     ui::CommandButton cmdOK{this, "cmdOK"};
     std::string Answer;
 };
+
+// An exception that leaves a handler of a real window: the run-time error box, then the end of
+// the program without unload events; nothing reaches the toolkit.
+TEST(WxProgram, RunTimeErrorShowsItsBoxAndEndsTheProgram) {
+    GuiSession session;
+    REQUIRE_X(session);
+    frmOwner form;
+    bool unloaded = false;
+    form.Unload = [&](int&) { unloaded = true; };
+    form.cmdOpen.Click = [] { throw os::IoError(os::ErrFileNotFound, "Z:\\DATA\\Zaseki.tmp"); };
+    std::optional<wxt::ShownBox> seen;
+    wxt::When([&] { return wxt::NativeShown(form) && wxt::ScreenBox(form).width > 0; }, [&] {
+        wxt::When([] { return wxt::MessageBoxShown().has_value(); }, [&] {
+            seen = wxt::MessageBoxShown();
+            wxt::PressKey(wxt::Key::Enter);
+        });
+        ClickOn(form.cmdOpen);
+    }, 200);
+    EXPECT_EQ(ui::RunProgram([&] { form.Show(); }), 0);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->prompt, "実行時エラー '53':\n\nファイルが見つかりません。");
+    EXPECT_EQ(seen->title, ui::App::Title());
+    EXPECT_FALSE(form.loaded());
+    EXPECT_FALSE(unloaded);
+    EXPECT_TRUE(ui::ProgramEnded());
+}
 
 TEST(WxModal, ModalDialogOverAModelessFormReturns) {
     GuiSession session;

@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
         return Fail("cannot write Zaseki.csv: " + e.description());
     }
     admin::ImportResult imported = admin::ImportZasekiCsv(store.folder);
-    if (!imported.ok) return Fail(admin::ImportFailureMessage(imported, store.folder));
+    if (!imported.ok) return Fail(admin::ImportFailureMessage(imported, store.folder).prompt);
 
     // The company, the section and the administrator the board shows, and the seat layout.
     records::AlldataRecord& rec = store.record;
