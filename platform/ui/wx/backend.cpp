@@ -734,6 +734,7 @@ void WxBackend::run() {
     loop.Run();
     mainLoop_ = nullptr;
     quit_ = false;
+    lastResort_.Stop();   // every loop has ended
 }
 
 void WxBackend::quit() {

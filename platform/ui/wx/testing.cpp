@@ -326,6 +326,10 @@ void PressKeyCode(int keyCode, int shift) {
     else if (keyCode == vbKeyUp) code = WXK_UP;
     else if (keyCode == vbKeyRight) code = WXK_RIGHT;
     else if (keyCode == vbKeyDown) code = WXK_DOWN;
+    else if (keyCode == vbKeyHome) code = WXK_HOME;
+    else if (keyCode == vbKeyEnd) code = WXK_END;
+    else if (keyCode == vbKeyPageUp) code = WXK_PAGEUP;
+    else if (keyCode == vbKeyPageDown) code = WXK_PAGEDOWN;
     else if (keyCode >= 'A' && keyCode <= 'Z') code = keyCode - 'A' + 'a';   // the key, not a typed capital
     InputCounter& c = Counter();
     FocusFrontWindow();

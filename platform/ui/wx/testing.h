@@ -82,7 +82,8 @@ void Drag(int x1, int y1, int x2, int y2);
 void TypeText(std::string_view ascii);
 enum class Key { Enter, Escape, Tab, Backspace, Space };
 void PressKey(Key k);
-// A key by its virtual-key code (letters, digits, vbKeyF1..vbKeyF12, the arrows) with Shift, Ctrl
+// A key by its virtual-key code (letters, digits, vbKeyF1..vbKeyF12, the arrows, Home, End, Page
+// Up and Page Down) with Shift, Ctrl
 // and Alt held as `shift` says.
 void PressKeyCode(int keyCode, int shift = 0);
 // Asks a form's window to close, as the close box does.

@@ -2,6 +2,7 @@
 // order, choosing one item, or several by the simple or extended rule of its MultiSelect.
 #include <wx/listbox.h>
 
+#include <chrono>
 #include <vector>
 
 #include "platform/ui/input.h"
@@ -30,7 +31,13 @@ public:
         case Prop::ListIndex: showSelection(); break;
         case Prop::TopIndex: {
             int top = listBox().TopIndex();
-            if (top >= 0 && top < static_cast<int>(widget()->GetCount())) widget()->SetFirstItem(top);
+            if (top >= 0 && top < static_cast<int>(widget()->GetCount())) {
+                widget()->SetFirstItem(top);
+                // The widget may scroll later (once it is laid out): until then what it shows is
+                // not the user's scrolling.
+                wantTop_ = top;
+                wantUntil_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            }
             break;
         }
         default: ControlPeer::apply(prop); break;
@@ -54,7 +61,10 @@ protected:
             lb->Bind(t, [lb](wxMouseEvent& e) {
                 auto* p = LivePeer<ListBoxPeer>(lb);
                 int item = lb->HitTest(e.GetPosition());
-                if (p) p->pressed_ = item;
+                if (p) {
+                    p->pressed_ = item;
+                    p->wantTop_ = -1;   // what the list shows from now on is the user's doing
+                }
                 // A simple multi-select list: a click selects or deselects the one item under it
                 // (the widget would select that item alone).
                 if (p && item != wxNOT_FOUND && p->listBox().MultiSelect() == vbMultiSelectSimple) {
@@ -65,7 +75,14 @@ protected:
             });
         lb->Bind(wxEVT_KEY_DOWN, [lb](wxKeyEvent& e) {
             e.Skip();
-            if (auto* p = LivePeer<ListBoxPeer>(lb)) p->pressed_ = -1;
+            if (auto* p = LivePeer<ListBoxPeer>(lb)) {
+                p->pressed_ = -1;
+                p->wantTop_ = -1;
+            }
+        });
+        lb->Bind(wxEVT_MOUSEWHEEL, [lb](wxMouseEvent& e) {
+            e.Skip();
+            if (auto* p = LivePeer<ListBoxPeer>(lb)) p->wantTop_ = -1;
         });
         // The user scrolls the list by its scroll bar, the wheel or the keys: its TopIndex follows.
         lb->Bind(wxEVT_IDLE, [lb](wxIdleEvent& e) {
@@ -132,13 +149,25 @@ private:
 
     void followTop() {
         int top = widget()->GetTopItem();
-        if (top < 0 || top == shownTop_) return;
+        if (top < 0) return;
+        if (wantTop_ >= 0) {
+            if (top == wantTop_) {
+                wantTop_ = -1;
+                shownTop_ = top;
+                return;
+            }
+            if (std::chrono::steady_clock::now() < wantUntil_) return;   // not scrolled yet
+            wantTop_ = -1;
+        }
+        if (top == shownTop_) return;
         shownTop_ = top;
         if (top != listBox().TopIndex()) input::ListScrolled(listBox(), top);
     }
 
     int pressed_ = -1;     // the item under the last press
     int shownTop_ = -1;    // the first item the native list showed when last looked at
+    int wantTop_ = -1;     // the first item the program asked for, until the list shows it
+    std::chrono::steady_clock::time_point wantUntil_;
 };
 
 }  // namespace

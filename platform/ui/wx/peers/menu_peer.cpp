@@ -395,7 +395,9 @@ private:
             chosen_ = m;
             return;
         }
+        const int serial = serial_;
         input::MenuChosen(*m);
+        if (TreeBySerial(serial) != this) return;   // the form went with its bar
         // The check mark is the program's: the native item shows the model's again.
         if (auto b = built_.find(m); b != built_.end() && b->second.item && b->second.shape == Shape::Item)
             b->second.item->Check(m->Checked());

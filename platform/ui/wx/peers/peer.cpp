@@ -188,20 +188,25 @@ namespace {
 std::vector<int> g_takenKeys;
 }  // namespace
 
-void KeyTaken(int wxKeyCode) { g_takenKeys.push_back(wxKeyCode); }
+void KeyTaken(int wxKeyCode) {
+    if (std::find(g_takenKeys.begin(), g_takenKeys.end(), wxKeyCode) == g_takenKeys.end())
+        g_takenKeys.push_back(wxKeyCode);
+}
 
 void ForwardKey(Object& target, wxKeyEvent& e) {
     e.Skip();   // the widget handles the key as well
     int code = VirtualKeyCode(e.GetKeyCode());
+    auto taken = std::find(g_takenKeys.begin(), g_takenKeys.end(), e.GetKeyCode());
     if (e.GetEventType() == wxEVT_KEY_UP) {
-        auto taken = std::find(g_takenKeys.begin(), g_takenKeys.end(), e.GetKeyCode());
         if (taken != g_takenKeys.end()) {
             g_takenKeys.erase(taken);
             return;
         }
         if (code) input::KeyUp(target, code, ShiftStateOf(e));
-    } else if (code) {
-        input::KeyDown(target, code, ShiftStateOf(e));
+    } else {
+        // Pressed again: the release of the press taken went elsewhere (to a dialog it opened).
+        if (taken != g_takenKeys.end()) g_takenKeys.erase(taken);
+        if (code) input::KeyDown(target, code, ShiftStateOf(e));
     }
 }
 
