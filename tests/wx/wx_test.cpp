@@ -592,6 +592,8 @@ TEST_F(Gallery2, MenuBarOpensMenusAndChoosesItems) {
     int below = 0;
     wxt::When([&] { return wxt::MenuBox(form->mnuRecent[1]).width > 0; }, [&] {
         below = wxt::MenuBox(form->mnuRecent[1]).y - wxt::MenuBox(form->mnuRecent[0]).y;
+        ui::wx::ScreenRect client = wxt::ScreenBox(*form);
+        ui::wx::SaveScreenRect({client.x, client.y - 30, 320, 200}, ShotPath("gallery2-menu.png"));
         ClickOn(form->mnuRecent[1]);
     }, MenuSettles);
     ClickOn(form->mnuFile);
@@ -876,6 +878,7 @@ private:
 // The probe shows its form; on a busy machine its toolkit may fail to start (as a test's may):
 // the test then skips, as the others do.
 #define PROBE_READY(probe)                                                                          \
+    ASSERT_TRUE((probe).started());                                                                 \
     if (!(probe).waitFor("ready", 15000)) {                                                         \
         if ((probe).log() == "exit 1\n") GTEST_SKIP() << "the probe could not show its window";   \
         FAIL() << (probe).log();                                                                   \
@@ -885,7 +888,6 @@ TEST(WxSession, SigtermUnloadsEveryFormWithTheSessionEndModeAndExitsZero) {
     GuiSession session;
     REQUIRE_X(session);
     Probe probe;
-    ASSERT_TRUE(probe.started());
     PROBE_READY(probe);
     probe.signal(SIGTERM);
     EXPECT_EQ(probe.waitExit(10000), 0) << probe.log();
@@ -896,7 +898,6 @@ TEST(WxSession, AFormThatCancelsKeepsTheProgramUntilTheNextSignal) {
     GuiSession session;
     REQUIRE_X(session);
     Probe probe({"cancel-once"});
-    ASSERT_TRUE(probe.started());
     PROBE_READY(probe);
     probe.signal(SIGHUP);
     ASSERT_TRUE(probe.waitFor("cancelled", 5000)) << probe.log();
@@ -910,7 +911,6 @@ TEST(WxSession, AProgramStartedMinimisedShowsItsFirstFormMinimised) {
     GuiSession session;
     REQUIRE_X(session);
     Probe probe({}, {"OMBREL_SHOW=6"});
-    ASSERT_TRUE(probe.started());
     PROBE_READY(probe);
     // Minimised when it first shows (without a window manager the X server shows it all the same).
     EXPECT_EQ(probe.log().rfind("resize 1\n", 0), 0u) << probe.log();
@@ -948,7 +948,6 @@ TEST(WxSession, LosingTheDisplayEndsTheSessionToo) {
     ASSERT_EQ(spawned, 0);
     ASSERT_FALSE(display.empty());
     Probe probe({}, {"DISPLAY=:" + display});
-    ASSERT_TRUE(probe.started());
     PROBE_READY(probe);
     server.stop();
     EXPECT_EQ(probe.waitExit(10000), 0) << probe.log();

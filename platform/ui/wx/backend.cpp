@@ -6,8 +6,8 @@
 
 #include <wx/app.h>
 #include <wx/colordlg.h>
-#include <wx/dialog.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/evtloopsrc.h>
 #include <wx/filedlg.h>
@@ -704,8 +704,9 @@ void WxBackend::setFocus(Control& c) {
         if (auto* inner = dynamic_cast<Surface*>(w)) {
             inner->SetCanFocus(true);
             inner->SetFocusIgnoringChildren();
+        } else {
+            w->SetFocus();
         }
-        else w->SetFocus();
     }
 }
 
@@ -752,7 +753,13 @@ void WxBackend::watchSessionEnd() {
 }
 
 void WxBackend::sessionEndSignalled() {
-    if (!TakeSessionEndSignal() || !input::SessionEnd()) return;
+    // A signal that comes while the forms are being asked (a handler's message box is open) is
+    // the same end of the session.
+    if (!TakeSessionEndSignal() || endingSession_) return;
+    endingSession_ = true;
+    bool ended = input::SessionEnd();
+    endingSession_ = false;
+    if (!ended) return;
     // The program is over: every loop it runs ends. The code that waits on a dialog or a pop-up
     // menu ends with the program when the dialog returns (endIfOver).
     CancelPopupMenu();

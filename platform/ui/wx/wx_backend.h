@@ -59,7 +59,9 @@ public:
     // ---- for the peers ----
     // A form's window gained or lost its menu bar: the window is sized again for its client area.
     void menuBarChanged(Form& f);
-    // The session-end pipe became readable.
+
+    // ---- for the event loop's watch of the session-end pipe ----
+    // The pipe became readable: the session ends, unless a form cancels.
     void sessionEndSignalled();
 
     // ---- for the testing helpers ----
@@ -130,6 +132,7 @@ private:
     bool busyCursor_ = false;
     bool firstShown_ = false;               // the program's first form was shown
     wxEventLoopSource* sessionWatch_ = nullptr;
+    bool endingSession_ = false;            // the forms are being asked whether the session may end
     wxTimer lastResort_;                    // ends the program when its loops do not end with the session
 };
 

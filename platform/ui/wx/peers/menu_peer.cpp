@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -102,19 +103,20 @@ public:
     }
     // A menu was created (or a menu of the form loaded).
     void created(Menu& m) { showChanged(m); }
-    // A menu object goes: only its Control part is still valid.
+    // A menu object goes: only its Control part is still valid, so it is known by that alone.
     void destroyed(const Control& c) {
-        const Menu* m = static_cast<const Menu*>(&c);
-        const Menu* parent = nullptr;
-        if (auto it = built_.find(m); it != built_.end()) parent = it->second.parent;
-        else if (c.container() && c.container()->kind() == Kind::Menu) parent = static_cast<const Menu*>(c.container());
-        forget(m, true);
-        dirty_.erase(const_cast<Menu*>(m));
-        if (use_ == Use::Popup && m == root_) {
+        Menu* parent = nullptr;
+        if (auto it = built_.find(&c); it != built_.end()) parent = const_cast<Menu*>(it->second.parent);
+        else if (c.container() && c.container()->kind() == Kind::Menu) parent = static_cast<Menu*>(c.container());
+        forget(&c, true);
+        dirty_.erase(&c);
+        barOrder_.erase(std::remove(barOrder_.begin(), barOrder_.end(), &c), barOrder_.end());
+        if (use_ == Use::Popup && &c == rootKey_) {
             root_ = nullptr;
+            rootKey_ = nullptr;
             return;
         }
-        markItemsOf(const_cast<Menu*>(parent));
+        markItemsOf(parent);
     }
 
     // ---- building ----
@@ -126,14 +128,14 @@ public:
             return;
         }
         std::set<Menu*> todo;
-        for (Menu* m : dirty_) {
-            const Menu* x = m;
+        for (auto [key, m] : dirty_) {
+            Menu* x = m;
             while (x) {
                 auto it = built_.find(x);
                 if (it == built_.end()) break;   // not shown: showing it marks its parent
                 const Built& b = it->second;
                 if (shapeNow(*x) == b.shape) {
-                    if (b.items) todo.insert(const_cast<Menu*>(x));
+                    if (b.items) todo.insert(x);
                     break;
                 }
                 // Shown differently now: the menu it is an item of is made again.
@@ -141,7 +143,7 @@ public:
                     if (use_ == Use::Bar) barDirty_ = true;
                     break;
                 }
-                x = b.parent;
+                x = const_cast<Menu*>(b.parent);
             }
         }
         dirty_.clear();
@@ -218,6 +220,7 @@ public:
     // The pop-up menu's root.
     void buildPopup(wxMenu* root, Menu& m, const Menu* defaultItem) {
         root_ = &m;
+        rootKey_ = &m;
         defaultItem_ = defaultItem;
         adopt(root);
         Built b;
@@ -308,7 +311,7 @@ private:
         return ShapeOf(m);
     }
 
-    const Menu* parentOf(const Menu* m) const {
+    const Menu* parentOf(const Control* m) const {
         auto it = built_.find(m);
         return it == built_.end() ? nullptr : it->second.parent;
     }
@@ -328,7 +331,7 @@ private:
         if (!parent) {
             if (use_ == Use::Bar) barDirty_ = true;
         } else {
-            dirty_.insert(parent);
+            dirty_[parent] = parent;
         }
         schedule();
     }
@@ -349,8 +352,8 @@ private:
     }
 
     // Drops what was made below `m` (and `m` itself when `self`), without touching the model.
-    void forget(const Menu* m, bool self) {
-        std::vector<const Menu*> gone;
+    void forget(const Control* m, bool self) {
+        std::vector<const Control*> gone;
         for (const auto& [menu, b] : built_) {
             if (menu == m) {
                 if (self) gone.push_back(menu);
@@ -362,14 +365,14 @@ private:
                     break;
                 }
         }
-        for (const Menu* g : gone) {
+        for (const Control* g : gone) {
             const Built& b = built_[g];
             if (b.id) byId_.erase(b.id);
             if (b.items) byNative_.erase(b.items);
             built_.erase(g);
         }
     }
-    void forgetBelow(const Menu* m) { forget(m, false); }
+    void forgetBelow(const Control* m) { forget(m, false); }
     void forgetAll() {
         built_.clear();
         byId_.clear();
@@ -420,16 +423,18 @@ private:
     Use use_;
     Form& form_;
     int serial_;
-    std::unordered_map<const Menu*, Built> built_;
+    // Menus are known by their Control part, which is all that is left of one that goes.
+    std::unordered_map<const Control*, Built> built_;
     std::unordered_map<int, Menu*> byId_;
     std::unordered_map<const wxMenu*, Menu*> byNative_;
-    std::set<Menu*> dirty_;        // menus whose native items are to be made again
+    std::map<const Control*, Menu*> dirty_;   // menus whose native items are to be made again
     bool barDirty_ = false;        // the whole bar is
     bool scheduled_ = false;
     wxMenuBar* currentBar_ = nullptr;
-    std::vector<Menu*> barOrder_;  // the menus on the bar, in order
+    std::vector<const Control*> barOrder_;   // the menus on the bar, in order
     std::vector<wxMenu*> commands_;   // the bar's commands (their menus detached)
     Menu* root_ = nullptr;         // the pop-up menu
+    const Control* rootKey_ = nullptr;
     const Menu* defaultItem_ = nullptr;
     Menu* chosen_ = nullptr;
     double align_ = 0;
