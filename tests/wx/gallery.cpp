@@ -160,12 +160,36 @@ frmGallery::frmGallery() : ui::Form("frmGallery") {
         lblClock.Caption("時計：" + std::to_string(ticks));
     };
 
+    cmdMore.Move(T(440), T(262), T(190), T(22));
+    cmdMore.Caption("続きの部品…");
+    cmdMore.TabIndex(13);
+    cmdMore.Click = [this] {
+        note("cmdMore_Click");
+        if (!more) more = std::make_unique<frmGallery2>();
+        more->Show();
+    };
+
+    // A right click on a seat opens its pop-up menu, 在席 in bold as the default.
+    mnuSeat.Caption("座席");
+    mnuSeat.Visible(false);
+    static const char* const states[] = {"在席", "外出", "帰宅"};
+    for (int i = 0; i < 3; ++i) mnuSeatState.Add(i).Caption(states[i]);
+    mnuSeatState.Click = [this](int index) { note("mnuSeatState_Click(" + std::to_string(index) + ")"); };
+    lblSeat.MouseUp = [this](int index, int button, int, double, double) {
+        if (button != ui::vbRightButton) return;
+        note("PopupMenu(" + std::to_string(index) + ")");
+        PopupMenu(mnuSeat, 0, {}, {}, &mnuSeatState[0]);
+        note("PopupMenu returned");
+    };
+
     Load = [this] {
         drawChart();
         note("Form_Load");
     };
     QueryUnload = [this](int&, int mode) { note("Form_QueryUnload(" + std::to_string(mode) + ")"); };
 }
+
+frmGallery::~frmGallery() = default;
 
 bool frmGallery::logged(const std::string& what) const {
     return std::find(log.begin(), log.end(), what) != log.end();

@@ -2,13 +2,22 @@
 // real widgets with input from the X server. Without an X server every test here is skipped
 // with the reason.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/os/errors.h"
 #include "platform/ui/input.h"
@@ -41,6 +50,10 @@ ui::wx::ScreenRect Middle(const ui::Object& o) {
 }
 
 void ClickOn(const ui::Object& o) {
+    if (o.kind() == ui::Kind::Menu) {
+        wxt::ClickMenu(static_cast<const ui::Menu&>(o));
+        return;
+    }
     auto m = Middle(o);
     wxt::Click(m.x, m.y);
 }
@@ -537,3 +550,433 @@ TEST(WxHarness, WithoutAnXServerTheTestsSayWhyAndSkip) {
 }
 
 }  // namespace
+
+// ---- menus, lists, keys, drawing and the web view (the gallery's second page) ----
+
+namespace {
+
+// A menu takes no click in its first half second (a press that opened it is let go there).
+constexpr int MenuSettles = 600;
+
+// Clicks a menu item once its menu has been open long enough (the menu may open later: a click
+// that opens it is still under way).
+void ChooseWhenShown(const ui::Menu& item) {
+    wxt::When([&item] { return wxt::MenuBox(item).width > 0; }, [&item] { ClickOn(item); }, MenuSettles);
+}
+
+// The log from the first line `from` on.
+std::vector<std::string> After(const std::vector<std::string>& log, const std::string& from) {
+    auto at = std::find(log.begin(), log.end(), from);
+    return std::vector<std::string>(at, log.end());
+}
+
+class Gallery2 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_X(session);
+        form = std::make_unique<gallery::frmGallery2>();
+        form->Show();
+        ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(*form) && wxt::ScreenBox(*form).width > 0; }, 3000));
+        ASSERT_TRUE(wxt::RunEventsUntil([&] { return loadedPages() >= 1; }, 10000)) << "the notice page did not load";
+        wxt::RunEventsFor(150);
+    }
+    void TearDown() override { form.reset(); }
+
+    int loadedPages() const {
+        return static_cast<int>(std::count_if(form->log.begin(), form->log.end(), [](const std::string& s) {
+            return s.rfind("webNotice_DocumentComplete", 0) == 0;
+        }));
+    }
+    bool waitLogged(const std::string& what, int ms = 3000) {
+        return wxt::RunEventsUntil([&] { return form->logged(what); }, ms);
+    }
+
+    GuiSession session;
+    std::unique_ptr<gallery::frmGallery2> form;
+};
+
+}  // namespace
+
+TEST_F(Gallery2, ScreenshotShowsTheSecondPage) {
+    EXPECT_TRUE(wxt::NativeMenuBarShown(*form));
+    // The menu bar sits above the client area, which keeps its size.
+    ui::wx::ScreenRect client = wxt::NativeBox(*form);
+    EXPECT_EQ(client.width, 640);
+    EXPECT_EQ(client.height, 360);
+    std::string path = ShotPath("gallery2.png");
+    std::string why;
+    ASSERT_TRUE(wxt::SaveScreenshot(*form, path, &why)) << why;
+}
+
+TEST_F(Gallery2, MenuBarOpensMenusAndChoosesItems) {
+    // A menu of the bar opens with its Click; an item chosen runs its own.
+    ChooseWhenShown(form->mnuAdd);
+    ClickOn(form->mnuFile);
+    ASSERT_TRUE(waitLogged("mnuAdd_Click(1)"));
+    EXPECT_EQ(form->log[form->log.size() - 2], "mnuFile_Click");
+    // The item loaded there stands in the menu next time, behind the one it copies.
+    ASSERT_TRUE(form->mnuRecent.exists(1));
+    int below = 0;
+    wxt::When([&] { return wxt::MenuBox(form->mnuRecent[1]).width > 0; }, [&] {
+        below = wxt::MenuBox(form->mnuRecent[1]).y - wxt::MenuBox(form->mnuRecent[0]).y;
+        ui::wx::ScreenRect client = wxt::ScreenBox(*form);
+        ui::wx::SaveScreenRect({client.x, client.y - 30, 320, 200}, ShotPath("gallery2-menu.png"));
+        ClickOn(form->mnuRecent[1]);
+    }, MenuSettles);
+    ClickOn(form->mnuFile);
+    ASSERT_TRUE(waitLogged("mnuRecent_Click(1)"));
+    EXPECT_GT(below, 0);
+
+    // A sub-menu opens with its Click too; a disabled item cannot be chosen, a hidden one is not there.
+    wxt::When([&] { return wxt::MenuBox(form->mnuZoom).width > 0; }, [&] {
+        EXPECT_EQ(wxt::MenuBox(form->mnuHidden).width, 0);
+        ClickOn(form->mnuZoom);
+        ChooseWhenShown(form->mnuZoomLevel[200]);
+    }, MenuSettles);
+    ClickOn(form->mnuView);
+    ASSERT_TRUE(waitLogged("mnuZoomLevel_Click(200)"));
+    EXPECT_TRUE(form->logged("mnuView_Click"));
+    EXPECT_TRUE(form->logged("mnuZoom_Click"));
+    EXPECT_TRUE(form->mnuZoomLevel[200].Checked());
+    EXPECT_FALSE(form->mnuZoomLevel[100].Checked());
+
+    // A menu of the bar without items is a command there.
+    ClickOn(form->mnuRefresh);
+    ASSERT_TRUE(waitLogged("mnuRefresh_Click"));
+}
+
+TEST_F(Gallery2, MenuBarFollowsTheMenusShown) {
+    form->mnuWindow.Visible(false);
+    form->mnuHidden.Visible(true);
+    wxt::RunEventsFor(100);
+    EXPECT_EQ(wxt::MenuBox(form->mnuWindow).width, 0);
+    // Without visible menus the window loses its bar; the client area keeps its size.
+    for (ui::Menu* m : {&form->mnuFile, &form->mnuView, &form->mnuRefresh}) m->Visible(false);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return !wxt::NativeMenuBarShown(*form); }, 2000));
+    EXPECT_FALSE(form->hasMenuBar());
+    wxt::RunEventsFor(200);
+    EXPECT_EQ(wxt::NativeBox(*form).height, static_cast<int>(form->ScaleHeight() / 15));
+    form->mnuView.Visible(true);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeMenuBarShown(*form); }, 2000));
+    wxt::RunEventsFor(200);
+    EXPECT_EQ(wxt::NativeBox(*form).height, 360);
+    EXPECT_EQ(form->Height(), (360 + 25 + 20) * 15);   // the window's outer box, as the program set it
+}
+
+TEST_F(Gallery2, PopupMenuAtAPointWithASubMenu) {
+    // The pop-up menu is modal: the clicks in it come while PopupMenu runs.
+    wxt::When([&] { return wxt::MenuBox(form->mnuStatusMore).width > 0; }, [&] {
+        ui::wx::ScreenRect m = wxt::MenuBox(form->mnuStatusItem[0]);
+        ui::wx::SaveScreenRect({m.x - 10, m.y - 10, m.width + 20, 120}, ShotPath("gallery2-popup.png"));
+        ClickOn(form->mnuStatusMore);
+        ChooseWhenShown(form->mnuStatusDetail[1]);
+    }, MenuSettles);
+    ClickOn(form->cmdPopup);
+    ASSERT_TRUE(waitLogged("PopupMenu returned"));
+    EXPECT_EQ(After(form->log, "mnuStatusMore_Click"),
+              (std::vector<std::string>{"mnuStatusMore_Click", "mnuStatusDetail_Click(1)", "PopupMenu returned"}));
+}
+
+TEST_F(Gallery2, MultiSelectListsByClicksWithCtrlAndSimpleToggles) {
+    auto middle = [&](const ui::Control& list, int i) {
+        ui::wx::ScreenRect r = wxt::ListItemBox(list, i);
+        EXPECT_GT(r.height, 0) << list.Name() << " " << i;
+        return std::pair<int, int>{r.x + 20, r.y + r.height / 2};
+    };
+    auto [x0, y0] = middle(form->lstNames, 0);
+    wxt::Click(x0, y0);
+    auto [x2, y2] = middle(form->lstNames, 2);
+    wxt::ClickWith(x2, y2, ui::vbCtrlMask);
+    EXPECT_EQ(form->lstNames.SelCount(), 2);
+    EXPECT_TRUE(form->lstNames.Selected(0));
+    EXPECT_TRUE(form->lstNames.Selected(2));
+    EXPECT_EQ(form->lstNames.ListIndex(), 2);
+    EXPECT_TRUE(form->logged("lstNames_Click(2)"));
+    // Ctrl on a selected item deselects it; the focus stays with it.
+    wxt::ClickWith(x0, y0, ui::vbCtrlMask);
+    EXPECT_FALSE(form->lstNames.Selected(0));
+    EXPECT_EQ(form->lstNames.ListIndex(), 0);
+    EXPECT_EQ(form->lstNames.SelCount(), 1);
+    // The program's selection shows in the widget.
+    form->lstNames.Selected(5, true);
+    EXPECT_EQ(wxt::NativeSelection(form->lstNames), (std::vector<int>{2, 5}));
+
+    // Simple: each click selects or deselects one item.
+    auto [d1x, d1y] = middle(form->lstDays, 1);
+    auto [d3x, d3y] = middle(form->lstDays, 3);
+    wxt::Click(d1x, d1y);
+    wxt::Click(d3x, d3y);
+    EXPECT_EQ(wxt::NativeSelection(form->lstDays), (std::vector<int>{1, 3}));
+    wxt::Click(d1x, d1y);
+    EXPECT_FALSE(form->lstDays.Selected(1));
+    EXPECT_TRUE(form->lstDays.Selected(3));
+    EXPECT_EQ(form->lstDays.SelCount(), 1);
+
+    // The list scrolls where the program says; where the user scrolls it comes back as TopIndex.
+    form->lstNames.TopIndex(3);
+    EXPECT_TRUE(wxt::RunEventsUntil([&] { return wxt::ListItemBox(form->lstNames, 2).height == 0; }, 2000));
+    EXPECT_GT(wxt::ListItemBox(form->lstNames, 3).height, 0);
+    EXPECT_EQ(form->lstNames.TopIndex(), 3);
+    form->lstNames.TopIndex(0);
+    EXPECT_TRUE(wxt::RunEventsUntil([&] { return wxt::ListItemBox(form->lstNames, 0).height > 0; }, 2000));
+    ClickOn(form->lstNames);
+    wxt::PressKeyCode(ui::vbKeyEnd);
+    EXPECT_TRUE(wxt::RunEventsUntil([&] { return form->lstNames.TopIndex() > 0; }, 2000));
+    EXPECT_EQ(form->lstNames.ListIndex(), 11);
+    EXPECT_GT(wxt::ListItemBox(form->lstNames, form->lstNames.TopIndex()).height, 0);
+}
+
+TEST_F(Gallery2, FileListShowsTheFolderByItsPatterns) {
+    EXPECT_EQ(wxt::NativeItems(form->filPages), (std::vector<std::string>{"memo.txt", "notice.htm", "second.htm"}));
+    std::ofstream(form->folder + "/added.htm") << "x";
+    ClickOn(form->mnuRefresh);
+    ASSERT_TRUE(waitLogged("mnuRefresh_Click"));
+    EXPECT_EQ(wxt::NativeItems(form->filPages),
+              (std::vector<std::string>{"added.htm", "memo.txt", "notice.htm", "second.htm"}));
+}
+
+TEST_F(Gallery2, KeysWithShiftCtrlAndAltReachKeyDownAndKeyUp) {
+    ClickOn(form->picDraw);
+    ASSERT_TRUE(form->picDraw.hasFocus()) << (form->ActiveControl() ? form->ActiveControl()->Name() : "none");
+    form->log.clear();
+    wxt::PressKeyCode('A', ui::vbShiftMask);
+    EXPECT_TRUE(form->logged("Form_KeyDown(65,1)"));
+    EXPECT_TRUE(form->logged("Form_KeyUp(65,1)"));
+    EXPECT_TRUE(form->logged("Form_KeyDown(16,1)"));   // Shift itself is a key
+    form->log.clear();
+    wxt::PressKeyCode(ui::vbKeyF1 + 1, ui::vbCtrlMask | ui::vbShiftMask);
+    EXPECT_TRUE(form->logged("Form_KeyDown(113,3)"));
+    EXPECT_TRUE(form->logged("Form_KeyUp(113,3)"));
+    EXPECT_EQ(form->lblKeys.Caption(), "キー：113+Shift+Ctrl");
+    form->log.clear();
+    wxt::PressKeyCode(ui::vbKeyDown, 0);
+    EXPECT_EQ(form->log, (std::vector<std::string>{"Form_KeyDown(40,0)", "Form_KeyUp(40,0)"}));
+}
+
+TEST_F(Gallery2, WebViewShowsAShiftJisPageAndRefusesScriptLinks) {
+    // The notice page has no charset of its own: it is read as Shift-JIS.
+    EXPECT_EQ(form->log.back().rfind("webNotice_DocumentComplete(", 0), 0u) << form->log.back();
+    EXPECT_EQ(form->webNotice.LocationURL(), form->noticePage());
+    EXPECT_EQ(wxt::RunPageScript(form->webNotice, "document.getElementById('text').innerText"),
+              "会議は十五時から第二会議室です。");
+    EXPECT_EQ(wxt::RunPageScript(form->webNotice, "document.title"), "お知らせ");
+
+    // A javascript: link clicked on the page is refused and reported; the page stays.
+    std::optional<std::string> where = wxt::RunPageScript(
+        form->webNotice, "(function(){var r=document.getElementById('script').getBoundingClientRect();"
+                         "return Math.round(r.left+r.width/2)+','+Math.round(r.top+r.height/2);})()");
+    ASSERT_TRUE(where);
+    int lx = 0, ly = 0;
+    ASSERT_EQ(std::sscanf(where->c_str(), "%d,%d", &lx, &ly), 2) << *where;
+    ui::wx::ScreenRect view = wxt::ScreenBox(form->webNotice);
+    wxt::Click(view.x + lx, view.y + ly);
+    ASSERT_TRUE(waitLogged("webNotice_NavigationRefused(javascript:document.title='script')"));
+    wxt::RunEventsFor(200);
+    EXPECT_EQ(wxt::RunPageScript(form->webNotice, "document.title"), "お知らせ");
+    EXPECT_FALSE(form->webNotice.Busy());
+
+    // Other schemes are refused through the view's own question.
+    wxt::RunPageScript(form->webNotice, "document.getElementById('mail').click()");
+    ASSERT_TRUE(waitLogged("webNotice_NavigationRefused(mailto:soumu@example.com)"));
+
+    // A link to a local page opens it through the runtime, with its own charset.
+    wxt::RunPageScript(form->webNotice, "document.getElementById('next').click()");
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return loadedPages() >= 2; }, 10000));
+    EXPECT_NE(form->webNotice.LocationURL().find("second.htm"), std::string::npos) << form->webNotice.LocationURL();
+    EXPECT_EQ(wxt::RunPageScript(form->webNotice, "document.getElementById('text').innerText"), "二ページ目です。");
+    ClickOn(form->cmdBack);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return loadedPages() >= 3; }, 10000));
+    EXPECT_EQ(form->webNotice.LocationURL(), form->noticePage());
+}
+
+TEST_F(Gallery2, WindowsWithoutATitleBarAndToolWindows) {
+    struct Case {
+        ui::Menu* item;
+        std::unique_ptr<gallery::frmToolbox>* form;
+        int clientWidth, clientHeight;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {&form->mnuTip, &form->tip, 220 - 6, 100 - 6},                 // the border only
+             {&form->mnuTool, &form->tool, 220 - 6, 100 - 18 - 3},          // a small caption
+             {&form->mnuSizableTool, &form->sizableTool, 220 - 8, 100 - 19 - 4},
+         }) {
+        ChooseWhenShown(*c.item);
+        ClickOn(form->mnuWindow);
+        ASSERT_TRUE(wxt::RunEventsUntil([&] { return *c.form && wxt::NativeShown(**c.form); }, 3000)) << c.item->Name();
+        wxt::RunEventsFor(100);
+        EXPECT_EQ(wxt::NativeBox(**c.form).width, c.clientWidth) << c.item->Name();
+        EXPECT_EQ(wxt::NativeBox(**c.form).height, c.clientHeight) << c.item->Name();
+        EXPECT_EQ((*c.form)->Icon(), form->Icon());
+        ClickOn((*c.form)->cmdClose);
+        EXPECT_FALSE((*c.form)->loaded()) << c.item->Name();
+    }
+}
+
+TEST_F(Gallery, RightClickOpensThePopupMenuAndItsChoiceRunsBeforeItReturns) {
+    ChooseWhenShown(form->mnuSeatState[1]);
+    auto m = Middle(form->lblSeat[2]);
+    wxt::ClickWith(m.x, m.y, 0, 2);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return form->logged("PopupMenu returned"); }, 3000));
+    EXPECT_EQ(After(form->log, "PopupMenu(2)"),
+              (std::vector<std::string>{"PopupMenu(2)", "mnuSeatState_Click(1)", "PopupMenu returned"}));
+    // Cancelled: Esc closes it and nothing is chosen.
+    form->log.clear();
+    wxt::When([&] { return wxt::MenuBox(form->mnuSeatState[0]).width > 0; }, [] { wxt::PressKey(wxt::Key::Escape); }, MenuSettles);
+    wxt::ClickWith(m.x, m.y, 0, 2);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return form->logged("PopupMenu returned"); }, 3000));
+    EXPECT_EQ(form->log, (std::vector<std::string>{"PopupMenu(2)", "PopupMenu returned"}));
+}
+
+// ---- the end of the session, in a program of its own ----
+
+namespace {
+
+// The session-end probe program (tests/wx/standins/session.cpp), started with its own log.
+class Probe {
+public:
+    explicit Probe(std::vector<std::string> args = {}, std::vector<std::string> env = {}) {
+        log_ = (std::filesystem::temp_directory_path() / ("ombrel-probe-" + std::to_string(::getpid()) + "-" +
+                                                          std::to_string(++count_) + ".log"))
+                   .string();
+        std::filesystem::remove(log_);
+        std::vector<std::string> argv{OMBREL_SESSION_PROBE, log_};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargv;
+        for (std::string& a : argv) cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        std::vector<std::string> environment;
+        for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+        for (std::string& e : env) {
+            std::string key = e.substr(0, e.find('=') + 1);
+            environment.erase(std::remove_if(environment.begin(), environment.end(),
+                                             [&](const std::string& x) { return x.rfind(key, 0) == 0; }),
+                              environment.end());
+            environment.push_back(e);
+        }
+        std::vector<char*> cenv;
+        for (std::string& e : environment) cenv.push_back(e.data());
+        cenv.push_back(nullptr);
+        if (posix_spawn(&pid_, cargv[0], nullptr, nullptr, cargv.data(), cenv.data()) != 0) pid_ = -1;
+    }
+    ~Probe() {
+        if (pid_ > 0 && !ended_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        std::filesystem::remove(log_);
+    }
+    bool started() const { return pid_ > 0; }
+    std::string log() const {
+        std::ifstream in(log_);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool waitFor(const std::string& text, int ms) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (log().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    void signal(int sig) { ::kill(pid_, sig); }
+    // The exit code once it ended within `ms`; -1 when it did not (or ended by a signal).
+    int waitExit(int ms) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > until) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ended_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    static inline int count_ = 0;
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    std::string log_;
+};
+
+}  // namespace
+
+// The probe shows its form; on a busy machine its toolkit may fail to start (as a test's may):
+// the test then skips, as the others do.
+#define PROBE_READY(probe)                                                                          \
+    ASSERT_TRUE((probe).started());                                                                 \
+    if (!(probe).waitFor("ready", 15000)) {                                                         \
+        if ((probe).log() == "exit 1\n") GTEST_SKIP() << "the probe could not show its window";   \
+        FAIL() << (probe).log();                                                                   \
+    }
+
+TEST(WxSession, SigtermUnloadsEveryFormWithTheSessionEndModeAndExitsZero) {
+    GuiSession session;
+    REQUIRE_X(session);
+    Probe probe;
+    PROBE_READY(probe);
+    probe.signal(SIGTERM);
+    EXPECT_EQ(probe.waitExit(10000), 0) << probe.log();
+    EXPECT_EQ(probe.log(), "resize 0\nready\nQueryUnload 2\nUnload\nexit 0\n");
+}
+
+TEST(WxSession, AFormThatCancelsKeepsTheProgramUntilTheNextSignal) {
+    GuiSession session;
+    REQUIRE_X(session);
+    Probe probe({"cancel-once"});
+    PROBE_READY(probe);
+    probe.signal(SIGHUP);
+    ASSERT_TRUE(probe.waitFor("cancelled", 5000)) << probe.log();
+    EXPECT_EQ(probe.waitExit(300), -1);   // still running
+    probe.signal(SIGTERM);
+    EXPECT_EQ(probe.waitExit(10000), 0) << probe.log();
+    EXPECT_EQ(probe.log(), "resize 0\nready\nQueryUnload 2\ncancelled\nQueryUnload 2\nUnload\nexit 0\n");
+}
+
+TEST(WxSession, AProgramStartedMinimisedShowsItsFirstFormMinimised) {
+    GuiSession session;
+    REQUIRE_X(session);
+    Probe probe({}, {"OMBREL_SHOW=6"});
+    PROBE_READY(probe);
+    // Minimised when it first shows (without a window manager the X server shows it all the same).
+    EXPECT_EQ(probe.log().rfind("resize 1\n", 0), 0u) << probe.log();
+    probe.signal(SIGTERM);
+    EXPECT_EQ(probe.waitExit(10000), 0) << probe.log();
+}
+
+TEST(WxSession, LosingTheDisplayEndsTheSessionToo) {
+    // The probe on an X server of its own, which then goes away.
+    const char* xvfb = "/usr/bin/Xvfb";
+    if (::access(xvfb, X_OK) != 0) GTEST_SKIP() << "no Xvfb";
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::vector<std::string> argv{xvfb, "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0",
+                                  "800x600x24"};
+    std::vector<char*> cargv;
+    for (std::string& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    struct Server {
+        pid_t pid = -1;
+        void stop() {
+            if (pid <= 0) return;
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+        ~Server() { stop(); }
+    } server;
+    int spawned = posix_spawn(&server.pid, xvfb, nullptr, nullptr, cargv.data(), environ);
+    ::close(fds[1]);
+    std::string display;
+    char ch;
+    while (spawned == 0 && ::read(fds[0], &ch, 1) == 1 && ch != '\n') display += ch;
+    ::close(fds[0]);
+    ASSERT_EQ(spawned, 0);
+    ASSERT_FALSE(display.empty());
+    Probe probe({}, {"DISPLAY=:" + display});
+    PROBE_READY(probe);
+    server.stop();
+    EXPECT_EQ(probe.waitExit(10000), 0) << probe.log();
+    EXPECT_EQ(probe.log(), "resize 0\nready\nQueryUnload 2\nUnload\n");
+}

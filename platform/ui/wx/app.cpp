@@ -40,6 +40,13 @@ public:
     }
 };
 
+void (*g_displayLost)() = nullptr;
+
+int DisplayConnectionLost(Display*) {
+    if (g_displayLost) g_displayLost();
+    std::_Exit(1);
+}
+
 enum class State { NotTried, Started, Failed };
 State g_state = State::NotTried;
 std::string g_why;
@@ -91,6 +98,13 @@ bool StartToolkit(int& argc, char** argv, std::string* whyNot) {
 }
 
 bool ToolkitStarted() { return g_state == State::Started; }
+
+void OnDisplayLost(void (*handler)()) {
+    g_displayLost = handler;
+    // After the toolkit's own handler (set when it opened the display), which would end the
+    // program at once.
+    XSetIOErrorHandler(DisplayConnectionLost);
+}
 
 void RunEventsFor(int milliseconds) {
     RunEventsUntil([] { return false; }, milliseconds);

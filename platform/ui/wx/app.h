@@ -12,6 +12,10 @@ namespace ui::wx {
 bool StartToolkit(int& argc, char** argv, std::string* whyNot = nullptr);
 bool ToolkitStarted();
 
+// Calls `handler` when the connection to the display is lost (the X server went away). Nothing can
+// be shown any more; the handler must not return (the process ends after it in any case).
+void OnDisplayLost(void (*handler)());
+
 // Runs the toolkit's events for about `milliseconds` (timers, painting, input), then returns.
 void RunEventsFor(int milliseconds);
 // Handles the pending events for about `milliseconds` without starting an event loop of its own,

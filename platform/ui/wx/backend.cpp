@@ -7,7 +7,9 @@
 #include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
+#include <wx/evtloopsrc.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
@@ -15,14 +17,21 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
+#include "platform/os/shell.h"
+#include "platform/ui/headless.h"
 #include "platform/ui/input.h"
 #include "platform/ui/runtime.h"
+#include "platform/ui/sessionend.h"
+#include "platform/ui/wx/app.h"
 #include "platform/ui/wx/gtk_glue.h"
 #include "platform/ui/wx/msgbox_dialog.h"
 #include "platform/ui/wx/paint.h"
+#include "platform/ui/wx/peers/menus.h"
 #include "platform/ui/wx/peers/registry.h"
+#include "platform/ui/wx/peers/web_view.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wxutil.h"
 
@@ -38,14 +47,19 @@ struct InsetsPx {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 InsetsPx InsetsOf(const Form& f) {
-    const int caption = 19, toolCaption = 15;
+    const int caption = 19, toolCaption = 15, menuBar = 20;
+    InsetsPx in;
     switch (f.BorderStyle()) {
-    case vbBSNone: return {};
-    case vbFixedSingle: case vbFixedDialog: return {3, 3 + caption, 3, 3};
-    case vbFixedToolWindow: return {3, 3 + toolCaption, 3, 3};
-    case vbSizableToolWindow: return {4, 4 + toolCaption, 4, 4};
-    default: return {4, 4 + caption, 4, 4};
+    case vbBSNone: break;
+    case vbFixedSingle: case vbFixedDialog: in = {3, 3 + caption, 3, 3}; break;
+    case vbFixedToolWindow: in = {3, 3 + toolCaption, 3, 3}; break;
+    case vbSizableToolWindow: in = {4, 4 + toolCaption, 4, 4}; break;
+    default: in = {4, 4 + caption, 4, 4}; break;
     }
+    // Without a caption and a control box the window has its border only.
+    if (f.BorderStyle() != vbBSNone && !f.hasTitleBar()) in.top = in.bottom;
+    if (f.hasMenuBar()) in.top += menuBar;
+    return in;
 }
 
 long FrameStyleOf(const Form& f) {
@@ -53,6 +67,9 @@ long FrameStyleOf(const Form& f) {
     int bs = f.BorderStyle();
     if (bs == vbBSNone) {
         s = wxBORDER_NONE;
+    } else if (!f.hasTitleBar()) {
+        s = wxBORDER_SIMPLE;
+        if (bs == vbSizable || bs == vbSizableToolWindow) s |= wxRESIZE_BORDER;
     } else {
         s = wxCAPTION;
         if (bs == vbSizable || bs == vbSizableToolWindow) s |= wxRESIZE_BORDER;
@@ -91,9 +108,47 @@ wxString CaseInsensitivePattern(const wxString& pattern) {
 
 WxBackend* TheBackend() { return g_backend; }
 
+namespace {
+
+// The session-end pipe became readable.
+class SessionEndWatch : public wxEventLoopSourceHandler {
+public:
+    void OnReadWaiting() override {
+        if (g_backend) g_backend->sessionEndSignalled();
+    }
+    void OnWriteWaiting() override {}
+    void OnExceptionWaiting() override {}
+};
+
+// The connection to the display is lost: no window can be shown or closed any more. The forms
+// unload without windows (message boxes get their default answers) and the program ends.
+void DisplayLost() {
+    static bool once = false;
+    if (!once) {
+        once = true;
+        static HeadlessBackend windowless;
+        windowless.onFailure = [](const std::string&) {};
+        windowless.onMessageBox = [](const core::MessageBoxRequest& r) { return core::DefaultAnswer(r.style); };
+        windowless.onModal = [](Form& f) { f.Hide(); };
+        ui::SetBackend(&windowless);
+        input::SessionEnd();
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace
+
 WxBackend::WxBackend() {
     g_backend = this;
     if (wxTheApp) wxTheApp->Bind(wxEVT_IDLE, &WxBackend::OnIdle, this);
+    os::SetWebViewAvailable(WebViewsAvailable());
+    lastResort_.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        // The program was to end at the end of the session, but code of it still runs a loop of
+        // its own: it ends here.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
 }
 
 WxBackend::~WxBackend() {
@@ -222,6 +277,18 @@ void WxBackend::createForm(Form& f) {
             e.Skip();
     });
     bindSurface(surface);
+    // Keys with no control focused are the form's own.
+    for (const wxEventTypeTag<wxKeyEvent>& t : {wxEVT_KEY_DOWN, wxEVT_KEY_UP})
+        surface->Bind(t, [this, surface](wxKeyEvent& e) {
+            if (Object* o = objectOf(surface)) ForwardKey(*o, e);
+            else e.Skip();
+        });
+    surface->Bind(wxEVT_CHAR, [this, surface](wxKeyEvent& e) {
+        Object* o = objectOf(surface);
+        int code = TypedCharacter(e);
+        if (o && code) input::KeyPress(*o, code);
+        else e.Skip();
+    });
 
     frame->Enable(f.Enabled());
     frame->EnableCloseButton(f.CloseBoxEnabled());
@@ -232,6 +299,7 @@ void WxBackend::createForm(Form& f) {
     if (f.WindowState() == vbMinimized) frame->Iconize();
     // Other programs find the windows of a program by their titles, hidden ones included.
     RealizeWindow(frame->GetHandle());
+    applyWindowFunctions(f, p);
 }
 
 void WxBackend::destroyForm(Form& f) {
@@ -240,6 +308,7 @@ void WxBackend::destroyForm(Form& f) {
     for (auto it = painted_.begin(); it != painted_.end();)
         it = &it->first->form() == &f ? painted_.erase(it) : std::next(it);
     wxWindow* frame = p->window;
+    DropMenuBar(f);
     forget(p->surface);
     forget(frame);
     if (frame) {
@@ -286,8 +355,26 @@ void WxBackend::applyFormStyle(Form& f, FormPeer& p) {
     long keep = frame->GetWindowStyleFlag() & ~(wxBORDER_MASK | wxCAPTION | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW |
                                                 wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
                                                 wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP);
+    bool titleBar = (frame->GetWindowStyleFlag() & wxCAPTION) != 0;
     frame->SetWindowStyleFlag(keep | FrameStyleOf(f));
     frame->EnableCloseButton(f.CloseBoxEnabled());
+    // The toolkit takes a title bar only when the window is made: a caption or control box given
+    // or taken later shows or hides it here.
+    if (titleBar != f.hasTitleBar() && f.BorderStyle() != vbBSNone) {
+        SetDecorated(frame->GetHandle(), f.hasTitleBar());
+        applyFormGeometry(f, p);
+    }
+    applyWindowFunctions(f, p);
+}
+
+void WxBackend::applyWindowFunctions(Form& f, FormPeer& p) {
+    // What the window manager lets the user do: a window that is not Moveable stays where the
+    // program puts it.
+    int bs = f.BorderStyle();
+    bool sizable = bs == vbSizable || bs == vbSizableToolWindow;
+    bool buttons = f.ControlBox() && (bs == vbFixedSingle || bs == vbSizable);
+    SetWindowFunctions(p.window->GetHandle(), f.Moveable() && f.hasTitleBar(), sizable, buttons && f.MinButton(),
+                       buttons && f.MaxButton(), f.ControlBox() && f.CloseBoxEnabled());
 }
 
 void WxBackend::applyOwner(Form& f, FormPeer& p) {
@@ -327,12 +414,19 @@ void WxBackend::onCharHook(Form& f, wxKeyEvent& e) {
         Object* focused = objectOf(wxWindow::FindFocus());
         Peer* fp = focused ? peerOf(*focused) : nullptr;
         if (fp && fp->clickedByEnter() && &focused->form() == &f) {
+            KeyTaken(key);
             input::Click(static_cast<Control&>(*focused));
             return;
         }
-        if (input::DefaultKey(f)) return;
+        if (input::DefaultKey(f)) {
+            KeyTaken(key);
+            return;
+        }
     } else if (plain && key == WXK_ESCAPE) {
-        if (input::CancelKey(f)) return;
+        if (input::CancelKey(f)) {
+            KeyTaken(key);
+            return;
+        }
     }
     e.Skip();
 }
@@ -341,12 +435,30 @@ void WxBackend::showForm(Form& f, bool activate) {
     FormPeer* p = formPeerOf(f);
     if (!p) return;
     endedBeforeLoop_.erase(std::remove(endedBeforeLoop_.begin(), endedBeforeLoop_.end(), &f), endedBeforeLoop_.end());
+    auto* frame = static_cast<wxFrame*>(p->window);
+    SyncMenuBar(f);
+    if (!firstShown_) {
+        // The program's first window takes the show state the program was started with.
+        firstShown_ = true;
+        os::ShowState start = os::ProgramShowState();
+        if (start != os::ShowState::NormalFocus) {
+            input::WindowStateChanged(f, vbMinimized);
+            if (!formPeerOf(f)) return;
+            frame->Iconize(true);
+            if (start == os::ShowState::MinimizedNoFocus) activate = false;
+        }
+    }
     applyFormGeometry(f, *p);
     if (activate)
-        p->window->Show();
+        frame->Show();
     else
-        static_cast<wxFrame*>(p->window)->ShowWithoutActivating();
-    if (activate) p->window->Raise();
+        frame->ShowWithoutActivating();
+    if (activate) frame->Raise();
+}
+
+void WxBackend::menuBarChanged(Form& f) {
+    // The client area keeps its size: the window grows or shrinks by the bar.
+    if (FormPeer* p = formPeerOf(f)) applyFormGeometry(f, *p);
 }
 
 void WxBackend::hideForm(Form& f) {
@@ -483,10 +595,22 @@ void WxBackend::changedForm(Form& f, Prop prop) {
             if (frame->IsMaximized()) frame->Maximize(false);
         }
         break;
-    case Prop::TopMost: case Prop::Style: applyFormStyle(f, *p); break;
+    case Prop::Style: applyFormStyle(f, *p); break;
+    case Prop::TopMost:
+        applyFormStyle(f, *p);
+        // Placed again at the top of its band of windows.
+        if (f.TopMost() && frame->IsShown()) RaiseWindow(frame->GetHandle());
+        break;
+    case Prop::ZOrder:
+        if (f.lastZOrder() == vbSendToBack) LowerWindow(frame->GetHandle());
+        else RaiseWindow(frame->GetHandle());
+        break;
     case Prop::Owner: applyOwner(f, *p); break;
     case Prop::Icon: applyIcon(f, *p); break;
-    case Prop::CloseBox: frame->EnableCloseButton(f.CloseBoxEnabled()); break;
+    case Prop::CloseBox:
+        frame->EnableCloseButton(f.CloseBoxEnabled());
+        applyWindowFunctions(f, *p);
+        break;
     default: break;
     }
 }
@@ -575,8 +699,14 @@ void WxBackend::refreshWindowless(Control& c, bool all) {
 void WxBackend::setFocus(Control& c) {
     auto* p = static_cast<ControlPeer*>(peerOf(c));
     wxWindow* w = p ? p->keyWindow() : nullptr;
-    if (w) {
-        if (wxWindow::FindFocus() != w) w->SetFocus();
+    if (w && wxWindow::FindFocus() != w) {
+        // A picture box takes the focus itself, not the first control inside it.
+        if (auto* inner = dynamic_cast<Surface*>(w)) {
+            inner->SetCanFocus(true);
+            inner->SetFocusIgnoringChildren();
+        } else {
+            w->SetFocus();
+        }
     }
 }
 
@@ -595,6 +725,7 @@ void WxBackend::setCapture(Object* target) {
 }
 
 void WxBackend::run() {
+    watchSessionEnd();
     if (quit_) {
         quit_ = false;
         return;
@@ -604,11 +735,53 @@ void WxBackend::run() {
     loop.Run();
     mainLoop_ = nullptr;
     quit_ = false;
+    lastResort_.Stop();   // every loop has ended
 }
 
 void WxBackend::quit() {
     quit_ = true;
     if (mainLoop_) mainLoop_->ScheduleExit();
+}
+
+void WxBackend::watchSessionEnd() {
+    if (sessionWatch_) return;
+    int fd = InstallSessionEndSignals();
+    if (fd < 0) return;
+    static SessionEndWatch watch;
+    sessionWatch_ = wxEventLoopBase::AddSourceForFD(fd, &watch, wxEVENT_SOURCE_INPUT);
+    OnDisplayLost(&DisplayLost);
+}
+
+void WxBackend::sessionEndSignalled() {
+    // A signal that comes while the forms are being asked (a handler's message box is open) is
+    // the same end of the session.
+    if (!TakeSessionEndSignal() || endingSession_) return;
+    endingSession_ = true;
+    bool ended = input::SessionEnd();
+    endingSession_ = false;
+    if (!ended) return;
+    // The program is over: every loop it runs ends. The code that waits on a dialog or a pop-up
+    // menu ends with the program when the dialog returns (endIfOver).
+    CancelPopupMenu();
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) d->EndModal(wxID_CANCEL);
+    while (void* native = FrontModalWindow()) {
+        CancelDialog(native);
+        if (FrontModalWindow() == native) break;
+    }
+    for (ModalLoop& m : modals_)
+        if (!m.ended) {
+            m.ended = true;
+            m.loop->ScheduleExit();
+        }
+    quit();
+    lastResort_.StartOnce(5000);
+}
+
+void WxBackend::endIfOver() {
+    // A dialog or pop-up menu that returns after the program ended (End in a timer, the end of
+    // the session) ends the code that waited on it, as End does.
+    if (Runtime::s().endCalled && Runtime::s().depth > 0) throw EndProgram{};
 }
 
 void WxBackend::doEvents() {
@@ -646,7 +819,9 @@ void WxBackend::timerChanged(Timer& t) {
 
 core::MsgBoxResult WxBackend::messageBox(const core::MessageBoxRequest& request, Form* owner) {
     wxWindow* parent = owner ? windowOf(*owner) : nullptr;
-    return ShowMessageBoxDialog(request, parent);
+    core::MsgBoxResult r = ShowMessageBoxDialog(request, parent);
+    endIfOver();
+    return r;
 }
 
 std::optional<std::string> WxBackend::openFileDialog(const OpenFileRequest& r) {
@@ -667,7 +842,9 @@ std::optional<std::string> WxBackend::openFileDialog(const OpenFileRequest& r) {
     if (!r.filters.empty())
         dlg.SetFilterIndex(std::clamp(r.filterIndex - 1, 0, static_cast<int>(r.filters.size()) - 1));
     dlg.CallAfter([&dlg] { dlg.Raise(); });
-    if (dlg.ShowModal() != wxID_OK) return std::nullopt;
+    int answer = dlg.ShowModal();
+    endIfOver();
+    if (answer != wxID_OK) return std::nullopt;
     wxFileName chosen(dlg.GetPath());
     if (!r.defaultExt.empty() && chosen.GetExt().empty()) chosen.SetExt(Wx(r.defaultExt));
     return Utf8(chosen.GetFullPath());
@@ -681,10 +858,20 @@ std::optional<Color> WxBackend::colorDialog(const ColorRequest& r) {
     wxWindow* parent = r.owner ? windowOf(*r.owner) : nullptr;
     wxColourDialog dlg(parent, &data);
     dlg.CallAfter([&dlg] { dlg.Raise(); });
-    if (dlg.ShowModal() != wxID_OK) return std::nullopt;
+    int answer = dlg.ShowModal();
+    endIfOver();
+    if (answer != wxID_OK) return std::nullopt;
     wxColour c = dlg.GetColourData().GetColour();
     return RGB(c.Red(), c.Green(), c.Blue());
 }
+
+Menu* WxBackend::popupMenu(Form& owner, const PopupMenuRequest& request) {
+    Menu* chosen = ShowPopupMenu(owner, surfaceOf(owner), request);
+    endIfOver();
+    return chosen;
+}
+
+void WxBackend::webLoad(WebBrowser& view, const WebPage& page) { ShowWebPage(view, page); }
 
 ScreenInfo WxBackend::screen() {
     wxDisplay display(0u);

@@ -76,6 +76,21 @@ scrollbar.vertical button.up { -gtk-icon-source: -gtk-icontheme("pan-up-symbolic
 frame > border {
   margin: 0;
 }
+/* A separator of a menu: an etched line. */
+menu separator {
+  min-height: 0;
+  margin: 4px 1px;
+  border-top: 1px solid #a0a0a0;
+  border-bottom: 1px solid #ffffff;
+  background: none;
+}
+/* Menu items may carry a check mark: without one they show nothing, as classic menus do. */
+menu menuitem check:not(:checked) {
+  -gtk-icon-source: none;
+  background: none;
+  border-color: transparent;
+  box-shadow: none;
+}
 )css";
 
 #ifdef __WXGTK__
@@ -262,6 +277,188 @@ void CancelDialog(void* window) {
     if (window && isA && dialogType && response && isA(window, dialogType())) response(window, cancel);
 #else
     (void)window;
+#endif
+}
+
+namespace {
+#ifdef __WXGTK__
+void* GdkWindowOf(void* widget) {
+    static auto get = Lookup<void* (*)(void*)>("gtk_widget_get_window");
+    return widget && get ? get(widget) : nullptr;
+}
+
+// What runs when a menu item is activated, with its data; freed with the connection.
+struct Activation {
+    void (*run)(void* data);
+    void* data;
+};
+void RunActivation(void*, void* activation) {
+    auto* a = static_cast<Activation*>(activation);
+    a->run(a->data);
+}
+// A click on the item: the bar takes a quick click as opening it only (it waits for a second one
+// before choosing an item without a menu); a command runs at once.
+int RunOnRelease(void* item, void*, void* activation) {
+    static auto parent = Lookup<void* (*)(void*)>("gtk_widget_get_parent");
+    static auto deactivate = Lookup<void (*)(void*)>("gtk_menu_shell_deactivate");
+    if (parent && deactivate)
+        if (void* bar = parent(item)) deactivate(bar);
+    RunActivation(item, activation);
+    return 1;
+}
+void FreeActivation(void* activation, void*) { delete static_cast<Activation*>(activation); }
+#endif
+}  // namespace
+
+void SetDecorated(void* window, bool decorated) {
+#ifdef __WXGTK__
+    static auto set = Lookup<void (*)(void*, int)>("gtk_window_set_decorated");
+    if (window && set) set(window, decorated ? 1 : 0);
+#else
+    (void)window;
+    (void)decorated;
+#endif
+}
+
+void SetWindowFunctions(void* window, bool move, bool resize, bool minimize, bool maximize, bool close) {
+#ifdef __WXGTK__
+    static auto set = Lookup<void (*)(void*, unsigned)>("gdk_window_set_functions");
+    void* gdk = GdkWindowOf(window);
+    if (!gdk || !set) return;
+    // GDK_FUNC_RESIZE 2, MOVE 4, MINIMIZE 8, MAXIMIZE 16, CLOSE 32.
+    unsigned f = (resize ? 2u : 0u) | (move ? 4u : 0u) | (minimize ? 8u : 0u) | (maximize ? 16u : 0u) | (close ? 32u : 0u);
+    set(gdk, f);
+#else
+    (void)window;
+    (void)move;
+    (void)resize;
+    (void)minimize;
+    (void)maximize;
+    (void)close;
+#endif
+}
+
+void RaiseWindow(void* window) {
+#ifdef __WXGTK__
+    static auto raise = Lookup<void (*)(void*)>("gdk_window_raise");
+    if (void* gdk = GdkWindowOf(window); gdk && raise) raise(gdk);
+#else
+    (void)window;
+#endif
+}
+
+void LowerWindow(void* window) {
+#ifdef __WXGTK__
+    static auto lower = Lookup<void (*)(void*)>("gdk_window_lower");
+    if (void* gdk = GdkWindowOf(window); gdk && lower) lower(gdk);
+#else
+    (void)window;
+#endif
+}
+
+void SetSubmenu(void* menuItem, void* menu) {
+#ifdef __WXGTK__
+    static auto set = Lookup<void (*)(void*, void*)>("gtk_menu_item_set_submenu");
+    if (menuItem && set) set(menuItem, menu);
+#else
+    (void)menuItem;
+    (void)menu;
+#endif
+}
+
+void MakeMenuBarCommand(void* menuItem, void (*onChoose)(void* data), void* data) {
+#ifdef __WXGTK__
+    using Connect = unsigned long (*)(void*, const char*, void*, void*, void (*)(void*, void*), int);
+    static auto connect = Lookup<Connect>("g_signal_connect_data");
+    if (!menuItem || !connect) return;
+    connect(menuItem, "activate", reinterpret_cast<void*>(RunActivation), new Activation{onChoose, data}, FreeActivation, 0);
+    connect(menuItem, "button-release-event", reinterpret_cast<void*>(RunOnRelease), new Activation{onChoose, data},
+            FreeActivation, 0);
+#else
+    (void)menuItem;
+    (void)onChoose;
+    (void)data;
+#endif
+}
+
+void SetBoldLabel(void* menuItem) {
+#ifdef __WXGTK__
+    static auto child = Lookup<void* (*)(void*)>("gtk_bin_get_child");
+    static auto isA = Lookup<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+    static auto labelType = Lookup<unsigned long (*)()>("gtk_label_get_type");
+    static auto newList = Lookup<void* (*)()>("pango_attr_list_new");
+    static auto weight = Lookup<void* (*)(int)>("pango_attr_weight_new");
+    static auto insert = Lookup<void (*)(void*, void*)>("pango_attr_list_insert");
+    static auto setAttributes = Lookup<void (*)(void*, void*)>("gtk_label_set_attributes");
+    static auto unref = Lookup<void (*)(void*)>("pango_attr_list_unref");
+    if (!menuItem || !child || !isA || !labelType || !newList || !weight || !insert || !setAttributes || !unref) return;
+    void* label = child(menuItem);
+    if (!label || !isA(label, labelType())) return;
+    void* list = newList();
+    insert(list, weight(700));   // PANGO_WEIGHT_BOLD
+    setAttributes(label, list);
+    unref(list);
+#else
+    (void)menuItem;
+#endif
+}
+
+void PopDownMenu(void* menu) {
+#ifdef __WXGTK__
+    static auto popdown = Lookup<void (*)(void*)>("gtk_menu_popdown");
+    if (menu && popdown) popdown(menu);
+#else
+    (void)menu;
+#endif
+}
+
+void ShiftPopupMenu(void* menu, double fraction) {
+#ifdef __WXGTK__
+    static auto toplevel = Lookup<void* (*)(void*)>("gtk_widget_get_toplevel");
+    static auto width = Lookup<int (*)(void*)>("gtk_widget_get_allocated_width");
+    static auto position = Lookup<void (*)(void*, int*, int*)>("gtk_window_get_position");
+    static auto move = Lookup<void (*)(void*, int, int)>("gtk_window_move");
+    if (!menu || !toplevel || !width || !position || !move) return;
+    void* window = toplevel(menu);
+    int x = 0, y = 0;
+    position(window, &x, &y);
+    move(window, x - static_cast<int>(width(window) * fraction), y);
+#else
+    (void)menu;
+    (void)fraction;
+#endif
+}
+
+bool WidgetScreenBox(void* widget, int* x, int* y, int* width, int* height) {
+#ifdef __WXGTK__
+    struct Allocation {
+        int x, y, width, height;
+    };
+    static auto mapped = Lookup<int (*)(void*)>("gtk_widget_get_mapped");
+    static auto toplevel = Lookup<void* (*)(void*)>("gtk_widget_get_toplevel");
+    static auto translate = Lookup<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates");
+    static auto origin = Lookup<int (*)(void*, int*, int*)>("gdk_window_get_origin");
+    static auto allocation = Lookup<void (*)(void*, Allocation*)>("gtk_widget_get_allocation");
+    if (!widget || !mapped || !toplevel || !translate || !origin || !allocation || !mapped(widget)) return false;
+    void* top = toplevel(widget);
+    void* gdk = GdkWindowOf(top);
+    int tx = 0, ty = 0, ox = 0, oy = 0;
+    if (!gdk || !translate(widget, top, 0, 0, &tx, &ty)) return false;
+    origin(gdk, &ox, &oy);
+    Allocation a{};
+    allocation(widget, &a);
+    *x = ox + tx;
+    *y = oy + ty;
+    *width = a.width;
+    *height = a.height;
+    return true;
+#else
+    (void)widget;
+    (void)x;
+    (void)y;
+    (void)width;
+    (void)height;
+    return false;
 #endif
 }
 

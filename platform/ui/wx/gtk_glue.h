@@ -45,6 +45,29 @@ bool WindowIsActive(void* window);
 void PresentWindow(void* window);
 void CancelDialog(void* window);
 
+// Window decorations and what the window manager lets the user do with a window: a title bar,
+// moving, sizing, minimising, maximising and closing it.
+void SetDecorated(void* window, bool decorated);
+void SetWindowFunctions(void* window, bool move, bool resize, bool minimize, bool maximize, bool close);
+// Places a window above or below the other windows without activating it.
+void RaiseWindow(void* window);
+void LowerWindow(void* window);
+
+// Menus. A menu bar's item without a menu of its own is a command: `onChoose(data)` runs when
+// the user clicks it or chooses it with the keys (the bar closes first). SetSubmenu(item, nullptr)
+// detaches an item's menu, SetSubmenu(item, menu) puts it back.
+void SetSubmenu(void* menuItem, void* menu);
+void MakeMenuBarCommand(void* menuItem, void (*onChoose)(void* data), void* data);
+// Shows a menu item's text in bold (the default item of a pop-up menu).
+void SetBoldLabel(void* menuItem);
+// Closes an open pop-up menu.
+void PopDownMenu(void* menu);
+// Moves an open pop-up menu left by its width (`fraction` 1) or half its width (0.5): the point
+// it was opened at becomes its top right or top centre.
+void ShiftPopupMenu(void* menu, double fraction);
+// Where a widget is on the screen; false when it is not shown.
+bool WidgetScreenBox(void* widget, int* x, int* y, int* width, int* height);
+
 // Sends what the toolkit has drawn to the X server and waits until it has handled it.
 void SyncDisplay();
 

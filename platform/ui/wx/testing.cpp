@@ -8,11 +8,14 @@
 #include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/webview.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include "platform/ui/wx/display_lock.h"
 #include "platform/ui/wx/gtk_glue.h"
 #include "platform/ui/wx/paint.h"
+#include "platform/ui/wx/peers/menus.h"
 #include "platform/ui/wx/program.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wx_backend.h"
@@ -97,8 +101,8 @@ void FocusFrontWindow() {
     // And within it the keys go to the control that has the focus in the program's view.
     if (active && Backend().windowOf(*active) == target)
         if (Control* c = active->ActiveControl())
-            if (wxWindow* w = Backend().windowOf(*c); w && wxWindow::FindFocus() != w) {
-                w->SetFocus();
+            if (auto* p = static_cast<ControlPeer*>(PeerOf(*c)); p && p->keyWindow() && wxWindow::FindFocus() != p->keyWindow()) {
+                Backend().setFocus(*c);
                 ProcessEventsFor(20);
             }
 }
@@ -113,6 +117,7 @@ struct Session::Watchdog : wxTimer {
             for (wxWindow* w : wxTopLevelWindows)
                 if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) d->EndModal(wxID_CANCEL);
             for (Form* f : std::vector<Form*>(Runtime::s().modalStack)) f->Hide();
+            CancelPopupMenu();
             while (void* native = FrontModalWindow()) {
                 CancelDialog(native);
                 if (FrontModalWindow() == native) break;
@@ -197,6 +202,28 @@ ScreenRect ScreenBox(const Object& o) {
     return ScreenRect{r.x, r.y, r.width, r.height};
 }
 
+ScreenRect ListItemBox(const Control& list, int index) {
+    auto* lb = dynamic_cast<wxListBox*>(Backend().windowOf(list));
+    if (!lb) return {};
+    // The rows the widget finds under points down its middle.
+    wxSize size = lb->GetClientSize();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < size.y; ++y)
+        if (lb->HitTest(wxPoint(size.x / 2, y)) == index) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    if (top < 0) return {};
+    wxPoint origin = lb->ClientToScreen(wxPoint(0, top));
+    return ScreenRect{origin.x, origin.y, size.x, bottom - top + 1};
+}
+
+ScreenRect MenuBox(const Menu& m) {
+    ScreenRect r;
+    if (!WidgetScreenBox(NativeMenuWidget(m), &r.x, &r.y, &r.width, &r.height)) return {};
+    return r;
+}
+
 void MouseMove(int x, int y) {
     InputCounter& c = Counter();
     long before = c.moves;
@@ -225,6 +252,44 @@ void Click(int x, int y) {
     MouseUp();
 }
 
+namespace {
+int ModifiersOf(int shift) {
+    return (shift & vbShiftMask ? wxMOD_SHIFT : 0) | (shift & vbCtrlMask ? wxMOD_CONTROL : 0) |
+           (shift & vbAltMask ? wxMOD_ALT : 0);
+}
+std::vector<int> KeysHeld(int shift) {
+    std::vector<int> keys;
+    if (shift & vbShiftMask) keys.push_back(WXK_SHIFT);
+    if (shift & vbCtrlMask) keys.push_back(WXK_CONTROL);
+    if (shift & vbAltMask) keys.push_back(WXK_ALT);
+    return keys;
+}
+}  // namespace
+
+void ClickWith(int x, int y, int shift, int button) {
+    wxUIActionSimulator sim;
+    const std::vector<int> held = KeysHeld(shift);
+    MouseMove(x, y);
+    for (int key : held) sim.KeyDown(key);
+    ProcessEventsFor(20);
+    MouseDown(button);
+    MouseUp(button);
+    for (auto it = held.rbegin(); it != held.rend(); ++it) sim.KeyUp(*it);
+    ProcessEventsFor(20);
+}
+
+void ClickMenu(const Menu& m) {
+    ScreenRect r = MenuBox(m);
+    wxUIActionSimulator sim;
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    // A sub-menu opens when the pointer has rested on its item a moment.
+    ProcessEventsFor(400);
+    sim.MouseDown();
+    ProcessEventsFor(50);
+    sim.MouseUp();
+    ProcessEventsFor(50);
+}
+
 void Drag(int x1, int y1, int x2, int y2) {
     MouseMove(x1, y1);
     MouseDown();
@@ -251,6 +316,25 @@ void PressKey(Key k) {
     FocusFrontWindow();
     long before = c.keys;
     wxUIActionSimulator().Char(code);
+    Settle([&] { return c.keys > before; }, 2000);
+}
+
+void PressKeyCode(int keyCode, int shift) {
+    int code = keyCode;
+    if (keyCode >= vbKeyF1 && keyCode <= vbKeyF12) code = WXK_F1 + (keyCode - vbKeyF1);
+    else if (keyCode == vbKeyLeft) code = WXK_LEFT;
+    else if (keyCode == vbKeyUp) code = WXK_UP;
+    else if (keyCode == vbKeyRight) code = WXK_RIGHT;
+    else if (keyCode == vbKeyDown) code = WXK_DOWN;
+    else if (keyCode == vbKeyHome) code = WXK_HOME;
+    else if (keyCode == vbKeyEnd) code = WXK_END;
+    else if (keyCode == vbKeyPageUp) code = WXK_PAGEUP;
+    else if (keyCode == vbKeyPageDown) code = WXK_PAGEDOWN;
+    else if (keyCode >= 'A' && keyCode <= 'Z') code = keyCode - 'A' + 'a';   // the key, not a typed capital
+    InputCounter& c = Counter();
+    FocusFrontWindow();
+    long before = c.keys;
+    wxUIActionSimulator().Char(code, ModifiersOf(shift));
     Settle([&] { return c.keys > before; }, 2000);
 }
 
@@ -306,6 +390,35 @@ bool NativeEnabled(const Object& o) {
 std::string WindowTitle(const Form& f) {
     auto* w = dynamic_cast<wxTopLevelWindow*>(Backend().windowOf(f));
     return w ? Utf8(w->GetTitle()) : std::string();
+}
+
+bool NativeMenuBarShown(const Form& f) {
+    auto* w = dynamic_cast<wxFrame*>(Backend().windowOf(f));
+    return w && w->GetMenuBar() && w->GetMenuBar()->GetMenuCount() > 0;
+}
+
+std::vector<std::string> NativeItems(const Control& list) {
+    std::vector<std::string> items;
+    if (auto* lb = dynamic_cast<wxListBox*>(Backend().windowOf(list)))
+        for (unsigned i = 0; i < lb->GetCount(); ++i) items.push_back(Utf8(lb->GetString(i)));
+    return items;
+}
+
+std::vector<int> NativeSelection(const Control& list) {
+    std::vector<int> selected;
+    if (auto* lb = dynamic_cast<wxListBox*>(Backend().windowOf(list))) {
+        wxArrayInt now;
+        lb->GetSelections(now);
+        selected.assign(now.begin(), now.end());
+    }
+    return selected;
+}
+
+std::optional<std::string> RunPageScript(const WebBrowser& view, const std::string& script) {
+    auto* web = dynamic_cast<wxWebView*>(Backend().windowOf(view));
+    wxString out;
+    if (!web || !web->RunScript(Wx(script), &out)) return std::nullopt;
+    return Utf8(out);
 }
 
 long PaintCount(const Object& container) {

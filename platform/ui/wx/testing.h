@@ -11,6 +11,8 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/web.h"
 #include "platform/ui/wx/display_lock.h"
 #include "platform/ui/wx/screenshot.h"
 
@@ -57,17 +59,33 @@ bool ModalDialogShown();
 // ones included).
 ScreenRect ScreenBox(const Object& o);
 
+// An item of a list box as its widget shows it now; an empty box when it is scrolled out of view.
+ScreenRect ListItemBox(const Control& list, int index);
+// A menu's title on the menu bar, or an item of an open menu (of the bar or a pop-up menu); an
+// empty box when it is not shown.
+ScreenRect MenuBox(const Menu& m);
+
 // ---- real input (through the X server, as a user's) ----
 void MouseMove(int x, int y);
 void MouseDown(int button = 1);
 void MouseUp(int button = 1);
 void Click(int x, int y);
+// Clicks a menu's title on the bar or an item of an open menu where it shows (the menus take the
+// pointer themselves: no event of the program's windows tells when the click has arrived).
+void ClickMenu(const Menu& m);
+// A click with Shift, Ctrl or Alt held (vbShiftMask, vbCtrlMask, vbAltMask), or with the right
+// button (2).
+void ClickWith(int x, int y, int shift, int button = 1);
 // Presses at one point, moves in steps to another and releases there.
 void Drag(int x1, int y1, int x2, int y2);
 // Types letters, digits and simple punctuation as key presses.
 void TypeText(std::string_view ascii);
 enum class Key { Enter, Escape, Tab, Backspace, Space };
 void PressKey(Key k);
+// A key by its virtual-key code (letters, digits, vbKeyF1..vbKeyF12, the arrows, Home, End, Page
+// Up and Page Down) with Shift, Ctrl
+// and Alt held as `shift` says.
+void PressKeyCode(int keyCode, int shift = 0);
 // Asks a form's window to close, as the close box does.
 void RequestClose(const Form& f);
 // Inserts text into the focused text box the way an input method commits it: no key presses.
@@ -85,6 +103,14 @@ bool NativeShown(const Object& o);
 bool NativeEnabled(const Object& o);
 // The title of a form's window.
 std::string WindowTitle(const Form& f);
+// The window has a menu bar.
+bool NativeMenuBarShown(const Form& f);
+// The items of a list box's widget, and those it shows selected.
+std::vector<std::string> NativeItems(const Control& list);
+std::vector<int> NativeSelection(const Control& list);
+// Runs a script in the page a web view shows and returns its result as text; nullopt when it
+// failed.
+std::optional<std::string> RunPageScript(const WebBrowser& view, const std::string& script);
 // Paint events a container's surface has handled.
 long PaintCount(const Object& container);
 // Paints a container's surface completely at once.

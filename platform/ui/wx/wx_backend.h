@@ -2,6 +2,7 @@
 // The wxWidgets backend of the form runtime (internal to platform/ui/wx): forms, the surfaces of
 // containers, focus, the event loop, timers and services. Controls are the peers' (peers/).
 #include <wx/evtloop.h>
+#include <wx/evtloopsrc.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
@@ -52,12 +53,16 @@ public:
     TextExtent measureText(const ui::Font& font, std::string_view text) override;
     TextMask renderText(const ui::Font& font, std::string_view text) override;
     void setGlobalPointer(int mousePointer) override;
-    // Pop-up menus and web views have no native peers on this backend: a pop-up menu is
-    // cancelled at once, and a web view shows nothing and reports each load finished.
-    Menu* popupMenu(Form&, const PopupMenuRequest&) override { return nullptr; }
-    void webLoad(WebBrowser& view, const WebPage& page) override {
-        input::WebLoaded(view, page.local() ? page.address : page.url);
-    }
+    Menu* popupMenu(Form& owner, const PopupMenuRequest& request) override;
+    void webLoad(WebBrowser& view, const WebPage& page) override;
+
+    // ---- for the peers ----
+    // A form's window gained or lost its menu bar: the window is sized again for its client area.
+    void menuBarChanged(Form& f);
+
+    // ---- for the event loop's watch of the session-end pipe ----
+    // The pipe became readable: the session ends, unless a form cancels.
+    void sessionEndSignalled();
 
     // ---- for the testing helpers ----
     // The outermost native window of a form (its frame) or windowed control; nullptr for
@@ -95,12 +100,17 @@ private:
     void applyFormStyle(Form& f, FormPeer& p);
     void applyOwner(Form& f, FormPeer& p);
     void applyIcon(Form& f, FormPeer& p);
+    void applyWindowFunctions(Form& f, FormPeer& p);
     void onCharHook(Form& f, wxKeyEvent& e);
 
     // controls
     bool buildPeer(Control& c);
     void rebuild(Control& c);
     void stopTimer(const Object& t);
+
+    // the session
+    void watchSessionEnd();
+    void endIfOver();
 
     // containers: their surfaces paint the windowless controls
     void bindSurface(Surface* s);
@@ -120,6 +130,10 @@ private:
     bool quit_ = false;
     wxWindow* captured_ = nullptr;
     bool busyCursor_ = false;
+    bool firstShown_ = false;               // the program's first form was shown
+    wxEventLoopSource* sessionWatch_ = nullptr;
+    bool endingSession_ = false;            // the forms are being asked whether the session may end
+    wxTimer lastResort_;                    // ends the program when its loops do not end with the session
 };
 
 // The backend of this process (created by Install).

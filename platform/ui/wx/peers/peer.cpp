@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/input.h"
+#include "platform/ui/wx/keys.h"
 #include "platform/ui/wx/paint.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wxutil.h"
@@ -16,10 +17,6 @@
 namespace ui::wx {
 
 namespace {
-
-int ShiftOf(const wxMouseState& e) {
-    return (e.ShiftDown() ? vbShiftMask : 0) | (e.ControlDown() ? vbCtrlMask : 0) | (e.AltDown() ? vbAltMask : 0);
-}
 
 int ButtonsHeld(const wxMouseState& e) {
     return (e.LeftIsDown() ? vbLeftButton : 0) | (e.RightIsDown() ? vbRightButton : 0) |
@@ -69,19 +66,29 @@ void ControlPeer::bindInput() {
         e.Skip();
         if (auto* p = LivePeer<ControlPeer>(keys); p && p->focusIsControls()) input::GotFocus(p->control());
     });
+    for (const wxEventTypeTag<wxKeyEvent>& t : {wxEVT_KEY_DOWN, wxEVT_KEY_UP})
+        keys->Bind(t, [keys](wxKeyEvent& e) {
+            if (auto* p = LivePeer<ControlPeer>(keys)) ForwardKey(p->keyTarget(), e);
+            else e.Skip();
+        });
     keys->Bind(wxEVT_CHAR, [keys](wxKeyEvent& e) {
-        Object* o = OwnerOf(keys);
-        int code = static_cast<int>(e.GetUnicodeKey());
-        // Tab and Delete are no characters for KeyPress; neither are the keys without one.
-        if (!o || code == WXK_NONE || code == WXK_TAB || code == WXK_DELETE) {
+        auto* p = LivePeer<ControlPeer>(keys);
+        int code = TypedCharacter(e);
+        if (!p || code == 0) {
             e.Skip();
             return;
         }
-        int k = input::KeyPress(static_cast<Control&>(*o), code);
+        int k = input::KeyPress(p->keyTarget(), code);
         auto* still = LivePeer<ControlPeer>(keys);
         if (k == 0 || !still) return;   // dropped
         if (still->passKey(code, k)) e.Skip();
     });
+}
+
+Object& ControlPeer::keyTarget() const {
+    // Keys in a frame's inner area are the form's: a frame never has the focus.
+    if (!focusIsControls()) return control().form();
+    return control();
 }
 
 bool ControlPeer::passKey(int, int) { return true; }
@@ -159,7 +166,7 @@ ClassicButton* NewGraphicalButton(Surface* parent, const wxRect& box) {
 bool ForwardMouse(Object& target, wxMouseEvent& e, bool dblClickAsPress) {
     const double t = TwipsPerPixel;
     double x = e.GetX() * t, y = e.GetY() * t;
-    int shift = ShiftOf(e);
+    int shift = ShiftStateOf(e);
     wxEventType type = e.GetEventType();
     int button = e.GetButton() == wxMOUSE_BTN_RIGHT ? vbRightButton
                  : e.GetButton() == wxMOUSE_BTN_MIDDLE ? vbMiddleButton
@@ -173,6 +180,43 @@ bool ForwardMouse(Object& target, wxMouseEvent& e, bool dblClickAsPress) {
         return dblClickAsPress ? input::MouseDown(target, button, shift, x, y)
                                : input::DblClick(target, button, shift, x, y);
     return false;
+}
+
+namespace {
+// The keys taken by the form's Default or Cancel button (or a focused button) on their press,
+// whose release is no key event of the program's either.
+std::vector<int> g_takenKeys;
+}  // namespace
+
+void KeyTaken(int wxKeyCode) {
+    if (std::find(g_takenKeys.begin(), g_takenKeys.end(), wxKeyCode) == g_takenKeys.end())
+        g_takenKeys.push_back(wxKeyCode);
+}
+
+void ForwardKey(Object& target, wxKeyEvent& e) {
+    e.Skip();   // the widget handles the key as well
+    int code = VirtualKeyCode(e.GetKeyCode());
+    auto taken = std::find(g_takenKeys.begin(), g_takenKeys.end(), e.GetKeyCode());
+    if (e.GetEventType() == wxEVT_KEY_UP) {
+        if (taken != g_takenKeys.end()) {
+            g_takenKeys.erase(taken);
+            return;
+        }
+        if (code) input::KeyUp(target, code, ShiftStateOf(e));
+    } else {
+        // Pressed again: the release of the press taken went elsewhere (to a dialog it opened).
+        if (taken != g_takenKeys.end()) g_takenKeys.erase(taken);
+        if (code) input::KeyDown(target, code, ShiftStateOf(e));
+    }
+}
+
+int TypedCharacter(const wxKeyEvent& e) {
+    int code = static_cast<int>(e.GetUnicodeKey());
+    // Tab and Delete are no characters for KeyPress; neither are the keys without one, nor what
+    // Alt held with a key makes (a menu's access key).
+    if (code == WXK_NONE || code == WXK_TAB || code == WXK_DELETE) return 0;
+    if (e.AltDown() && !e.RawControlDown()) return 0;
+    return code;
 }
 
 wxCursor CursorOf(int pointer) {

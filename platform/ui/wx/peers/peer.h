@@ -65,6 +65,8 @@ public:
     void bindInput();
     // The window that takes the focus and the keys.
     virtual wxWindow* keyWindow() const { return window; }
+    // The object the keys of keyWindow() go to: the control, or the form for a frame.
+    Object& keyTarget() const;
 
 protected:
     // The widget of a control that lies on its container's surface, at `box` in it.
@@ -103,6 +105,14 @@ ClassicButton* NewGraphicalButton(Surface* parent, const wxRect& box);
 
 // Sends a native mouse event to the runtime as input on `target`, in its coordinates.
 bool ForwardMouse(Object& target, wxMouseEvent& e, bool dblClickAsPress);
+// Sends a native key press or release to the runtime as KeyDown or KeyUp of `target` (the
+// control with the focus, or the form when none has it); the widget still gets the key.
+void ForwardKey(Object& target, wxKeyEvent& e);
+// A key whose press the form took (Enter for its Default button, Esc for its Cancel button): its
+// release is not reported either.
+void KeyTaken(int wxKeyCode);
+// The character a key event types, for KeyPress; 0 when it types none.
+int TypedCharacter(const wxKeyEvent& e);
 // The pointer shape of a MousePointer value.
 wxCursor CursorOf(int pointer);
 // Puts the widgets of a container's controls in the tab order of their TabIndex.

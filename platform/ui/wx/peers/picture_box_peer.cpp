@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/input.h"
 #include "platform/ui/wx/paint.h"
 #include "platform/ui/wx/peers/registry.h"
 #include "platform/ui/wx/widgets.h"
@@ -62,6 +63,15 @@ public:
 
     // The inner area takes the focus and the keys.
     wxWindow* keyWindow() const override { return surface; }
+
+    void attached() override {
+        // As a container the inner area would pass the focus on to the first control in it; a
+        // picture box keeps the focus itself.
+        surface->Bind(wxEVT_SET_FOCUS, [s = surface](wxFocusEvent& e) {
+            if (auto* p = LivePeer<PictureBoxPeer>(s)) input::GotFocus(p->control());
+            else e.Skip();
+        });
+    }
 
 protected:
     wxWindow* makeWidget(Surface* parent, const wxRect& box) override {

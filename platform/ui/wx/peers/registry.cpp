@@ -25,6 +25,9 @@ const PeerType& PeerTypeOf(Kind k) {
         add(Kind::VScrollBar, {.make = MakeScrollBarPeer});
         add(Kind::ListBox, {.make = MakeListBoxPeer});
         add(Kind::ComboBox, {.make = MakeComboBoxPeer});
+        add(Kind::FileListBox, {.make = MakeListBoxPeer});
+        add(Kind::WebBrowser, {.make = MakeWebBrowserPeer});
+        add(Kind::Menu, {.make = MakeMenuPeer});
         return byKind;
     }();
     return types[static_cast<Index>(k)];

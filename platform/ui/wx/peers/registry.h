@@ -34,6 +34,9 @@ std::unique_ptr<ControlPeer> MakePictureBoxPeer(Control& c);
 std::unique_ptr<ControlPeer> MakeScrollBarPeer(Control& c);
 std::unique_ptr<ControlPeer> MakeListBoxPeer(Control& c);
 std::unique_ptr<ControlPeer> MakeComboBoxPeer(Control& c);
+std::unique_ptr<ControlPeer> MakeWebBrowserPeer(Control& c);
+// Menus have no window: the form's menu bar and pop-up menus show them (peers/menus.h).
+std::unique_ptr<ControlPeer> MakeMenuPeer(Control& c);
 // Windowless controls:
 void PaintLabel(wxDC& dc, const Control& c, const wxRect& box);
 void ForgetLabel(const Control& c);
