@@ -112,9 +112,18 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     mMemo.Caption("メモを残す");
 
     // The items whose windows and actions other parts of the board bring.
-    Disable({&mnuList, &mAjisseki, &mGrp, &mnuKanri, &mnuKaigiYoyaku, &mAksetMain, &mAdipMain, &mnuTipAll,
-             &mnuMainServer, &mnuSizeMain, &mnuZasekiMain, &mnuHoukouMain, &mnuList2, &mnuKanri2, &mnuKaigiYoyaku2,
-             &setDAT, &mnuYoyaku, &mAtuki, &mnuSc, &mAsousin, &mMemo});
+    // The seat chart's view items.
+    Disable({&mAksetMain, &mAdipMain, &mnuTipAll, &mnuSizeMain, &mnuZasekiMain, &mnuHoukouMain});
+
+    // Status entry.
+    Disable({&setDAT});
+
+    // The side windows.
+    Disable({&mnuList, &mnuList2, &mnuYoyaku, &mAsousin, &mMemo});
+
+    // The other programs and server switching.
+    Disable({&mAjisseki, &mGrp, &mnuKanri, &mnuKaigiYoyaku, &mnuMainServer, &mnuKanri2, &mnuKaigiYoyaku2, &mAtuki,
+             &mnuSc});
     for (ui::Menu& m : mnuHoanToban) m.Enabled(false);
     for (ui::Menu& m : mnuWWW) m.Enabled(false);
 

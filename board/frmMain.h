@@ -4,6 +4,8 @@
 // start (StartBoard): a refusal shows its one message and ends the program before the window is
 // shown. Items whose windows or actions belong to other parts of the board stay disabled.
 #include "board/BoardSession.h"
+#include "board/SeatChart.h"
+#include "board/SeatSelection.h"
 #include "platform/ui/ui.h"
 
 namespace board {
@@ -90,6 +92,20 @@ public:
     // The notice panel takes the plan list's place and height when the plan list is not in use.
     static constexpr double NoticeHeight = 1860, NoticeWidth = 1575;
 
+    // ---- the seat chart, its refresh, selection and tips, duty lists, plan list and notices
+    //      (frmMainChart.cpp) ----
+    SeatChart chart;            // what each seat shows
+    SeatSelection selection;    // the selected seats, CurrentSeat and TargetSeat
+
+    // ---- status entry, the time-entry panel and its calendar, presence and shutdown
+    //      (frmMainStatus.cpp) ----
+
+    // ---- the side windows: memos, the memo list, the list view, messages and the going-home
+    //      reservation (frmMainSide.cpp) ----
+
+    // ---- the start-up sequence, the other programs, server switching, notice editing and the
+    //      environment check (frmMainPrograms.cpp) ----
+
     BoardSession& session() { return session_; }
 
 private:
@@ -119,6 +135,14 @@ private:
     void CheckMemoFeature();
     void CheckScheduleFeature();
     void ShowSettingsMenus();
+
+    // ---- the seat chart (frmMainChart.cpp) ----
+
+    // ---- status entry (frmMainStatus.cpp) ----
+
+    // ---- the side windows (frmMainSide.cpp) ----
+
+    // ---- the start-up sequence and the other programs (frmMainPrograms.cpp) ----
 
     BoardSession& session_;
 };
