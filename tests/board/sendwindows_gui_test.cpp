@@ -17,13 +17,7 @@ namespace {
 
 namespace wxt = ui::wx::testing;
 
-std::string ShotPath(const std::string& name) {
-    const char* bin = std::getenv("OMBREL_BINARY_DIR");
-    const std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
-                                          : std::filesystem::temp_directory_path() / "ombrel-screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using testsupport::ShotPath;
 
 class SendWindowsGui : public BoardTest {
 protected:

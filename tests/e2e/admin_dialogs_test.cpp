@@ -24,13 +24,7 @@ namespace wxt = ui::wx::testing;
 
 namespace {
 
-std::string ShotPath(const std::string& name) {
-    const char* bin = std::getenv("OMBREL_BINARY_DIR");
-    std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
-                                    : std::filesystem::temp_directory_path() / "ombrel-screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using testsupport::ShotPath;
 
 template <class T>
 T* Find() {

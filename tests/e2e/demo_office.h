@@ -58,13 +58,7 @@ inline void Stop(pid_t pid) {
 
 inline bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
-// Where a test saves its screenshot.
-inline std::string ShotPath(const std::string& name) {
-    std::filesystem::path dir = BinaryDir().empty() ? std::filesystem::temp_directory_path() / "ombrel-screenshots"
-                                                    : std::filesystem::path(BinaryDir()) / "tests" / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using testsupport::ShotPath;
 
 // Waits for a window of the started program whose title contains `title` (up to 20 seconds), lets
 // it paint, saves it as the screenshot `shotPath` and ends the program. Empty when saved, else why

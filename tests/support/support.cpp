@@ -245,4 +245,11 @@ std::string ReadNativeRecord(const std::string& nativePath, std::size_t length, 
     return out;
 }
 
+std::string ShotPath(const std::string& name) {
+    const char* bin = std::getenv("OMBREL_BINARY_DIR");
+    const fs::path dir = bin && *bin ? fs::path(bin) / "tests" / "screenshots" : fs::temp_directory_path() / "ombrel-screenshots";
+    fs::create_directories(dir);
+    return (dir / name).string();
+}
+
 }  // namespace testsupport

@@ -145,4 +145,8 @@ std::string ReadNativeFile(const std::string& nativePath);
 void WriteNativeRecord(const std::string& nativePath, std::size_t length, std::int64_t n, const std::string& bytes);
 std::string ReadNativeRecord(const std::string& nativePath, std::size_t length, std::int64_t n);
 
+// Where a GUI test saves its screenshot, so a person can look at it after the run: the build's
+// tests/screenshots folder (OMBREL_BINARY_DIR), else a folder in the temporary directory.
+std::string ShotPath(const std::string& name);
+
 }  // namespace testsupport

@@ -58,14 +58,7 @@ void ClickOn(const ui::Object& o) {
     wxt::Click(m.x, m.y);
 }
 
-// Where the screenshots go, so a person can look at them after the run.
-std::string ShotPath(const std::string& name) {
-    const char* bin = std::getenv("OMBREL_BINARY_DIR");
-    std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
-                                    : std::filesystem::temp_directory_path() / "ombrel-screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using testsupport::ShotPath;
 
 class Gallery : public ::testing::Test {
 protected:
