@@ -34,13 +34,6 @@ constexpr std::array<Value, 13> CsvValues = {
     &records::NendataMonth::DirectRatio,
 };
 
-// A name or group as the CSV holds it: quoted, inner quotes doubled, when it holds a comma or a
-// double quote (otherwise reading it back would split or shift the line).
-std::string CsvField(const std::string& t) {
-    if (t.find_first_of(",\"") == std::string::npos) return t;
-    return "\"" + text::Replace(t, "\"", "\"\"") + "\"";
-}
-
 // A text field up to its first NUL byte, decoded, blanks kept.
 template <class Field>
 std::string UpToNul(const Field& f) {
@@ -127,8 +120,8 @@ void ExportNendataMonth(std::string_view folder, int month) {
     records::RecordFileOf<records::NendataRecord> file(path, false);
     for (int s = 1; s <= NendataPersons; ++s) {
         const records::NendataMonth m = file.read(s).MonthEntry[static_cast<std::size_t>(month)];
-        std::string line = std::to_string(s) + "," + CsvField(names[static_cast<std::size_t>(s)]) + "," +
-                           text::FormatDate(m.UpdateDate) + "," + CsvField(UpToNul(m.Group));
+        std::string line = std::to_string(s) + "," + text::CsvField(names[static_cast<std::size_t>(s)]) + "," +
+                           text::FormatDate(m.UpdateDate) + "," + text::CsvField(UpToNul(m.Group));
         for (Value v : CsvValues) line += "," + SingleText(m.*v);
         lines.push_back(std::move(line));
     }

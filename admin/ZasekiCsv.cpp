@@ -17,13 +17,6 @@ namespace admin {
 
 namespace {
 
-// A text field as the CSV holds it: in double quotes, inner quotes doubled, when it holds a comma
-// or a double quote (otherwise reading it back would split or shift the line).
-std::string CsvText(const std::string& t) {
-    if (t.find_first_of(",\"") == std::string::npos) return t;
-    return "\"" + text::Replace(t, "\"", "\"\"") + "\"";
-}
-
 std::string CsvPath(std::string_view folder) { return records::FileIn(folder, ZasekiCsvFile); }
 std::string TmpPath(std::string_view folder) { return records::FileIn(folder, records::ZasekiFile); }
 
@@ -109,11 +102,11 @@ std::optional<std::string> ShiftJisText(std::string_view bytes) {
 std::string ZasekiCsvLine(const records::ZasekiRecord& r) {
     std::string s;
     s += std::to_string(r.SeatNo);
-    s += "," + CsvText(r.Name.get());
+    s += "," + text::CsvField(r.Name.get());
     s += "," + std::to_string(r.Extension);
-    s += "," + CsvText(r.PcName.get());
-    s += "," + CsvText(r.Group.get());
-    s += "," + CsvText(r.Remarks.get());
+    s += "," + text::CsvField(r.PcName.get());
+    s += "," + text::CsvField(r.Group.get());
+    s += "," + text::CsvField(r.Remarks.get());
     s += "," + std::to_string(r.DutyExcluded);
     s += "," + std::to_string(r.FixedText);
     s += "," + std::to_string(r.Italic);

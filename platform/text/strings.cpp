@@ -139,6 +139,11 @@ std::string Replace(std::string_view s, std::string_view from, std::string_view 
     return out;
 }
 
+std::string CsvField(std::string_view t) {
+    if (t.find_first_of(",\"") == std::string_view::npos) return std::string(t);
+    return "\"" + Replace(t, "\"", "\"\"") + "\"";
+}
+
 std::string UCase(std::string_view s) {
     std::string out(s);
     std::transform(out.begin(), out.end(), out.begin(), AsciiUpper);

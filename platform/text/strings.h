@@ -34,6 +34,10 @@ std::string RTrim(std::string_view s);
 // Replace every non-overlapping occurrence of `from` (left to right) by `to`.
 std::string Replace(std::string_view s, std::string_view from, std::string_view to);
 
+// A text field as a CSV line holds it: in double quotes with inner quotes doubled when it holds a
+// comma or a double quote (otherwise reading it back would split or shift the line), else as it is.
+std::string CsvField(std::string_view t);
+
 // ASCII-only case conversion and case-insensitive comparison (for file names, keys, titles).
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/text/strings.h"
 
@@ -86,6 +87,16 @@ TEST(Strings, ReplaceIsLeftToRightWithoutOverlap) {
     EXPECT_EQ(text::Replace("在席・在席", "在席", "帰宅"), "帰宅・帰宅");
     EXPECT_EQ(text::Replace("abc", "", "x"), "abc");
     EXPECT_EQ(text::Replace("a,b,", ",", ""), "ab");
+}
+
+TEST(Strings, CsvFieldsAreQuotedOnlyWhenReadingBackWouldSplitThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"山田 太郎", "山田 太郎"},
+        {"", ""},
+        {"営業,一課", "\"営業,一課\""},
+        {"5\"の棚", "\"5\"\"の棚\""},
+    };
+    for (const auto& [field, line] : cases) EXPECT_EQ(text::CsvField(field), line) << field;
 }
 
 TEST(Strings, CaseHelpersTouchAsciiOnly) {
