@@ -10,6 +10,9 @@
 
 #include "board/BoardRefresh.h"
 #include "board/frmMain.h"
+#include "platform/text/dates.h"
+#include "platform/text/numbers.h"
+#include "platform/text/width.h"
 #include "platform/ui/wx/testing.h"
 #include "tests/board/board_fixture.h"
 
@@ -54,6 +57,13 @@ protected:
         board::RefreshBoard(session, main.chart, main.selection, core::Now());
     }
     // Closes the board window without ending the test program (no list view waits for it).
+    // Seat `seatNo` selected as a click on it leaves it, then the status menu item `item` picked.
+    static void openEntry(board::frmMain& main, int seatNo, int item) {
+        main.selection.CurrentSeat = static_cast<std::int16_t>(seatNo);
+        main.selection.Select(seatNo - 1, true);
+        main.setDATA_Click(item);
+        wxt::RunEventsFor(200);
+    }
     void closeBoard(board::frmMain& main) {
         session.ListViewMode = 0;
         ui::Unload(main);
@@ -76,10 +86,7 @@ TEST_F(StatusEntryOnScreen, ReturnTimeOnTheClockFaceIsWrittenToTheSeat) {
     if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
     board::frmMain main(session);
     showBoard(main);
-    main.selection.CurrentSeat = 5;
-    main.selection.Select(4, true);
-    main.setDATA_Click(30);
-    wxt::RunEventsFor(200);
+    openEntry(main, 5, 30);
     ASSERT_TRUE(wxt::NativeShown(main.picCircle));
     ASSERT_TRUE(wxt::NativeShown(main.pic1));
     EXPECT_TRUE(wxt::NativeShown(main.Command1[0]));
@@ -108,14 +115,23 @@ TEST_F(StatusEntryOnScreen, PeriodCalendarShowsTheMonth) {
     if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
     board::frmMain main(session);
     showBoard(main);
-    main.selection.CurrentSeat = 3;
-    main.selection.Select(2, true);
-    main.setDATA_Click(50);
-    wxt::RunEventsFor(200);
+    const std::string before = seatFileBytes();
+    openEntry(main, 3, 50);
     ASSERT_TRUE(wxt::NativeShown(main.fraType9));
-    EXPECT_TRUE(wxt::NativeShown(main.cmdHi[20]));
+    ASSERT_TRUE(wxt::NativeShown(main.cmdHi[20]));
+    // A day of the third row clicked: its date in front of the text.
+    const auto day = wxt::ScreenBox(main.cmdHi[20]);
+    wxt::Click(day.x + day.width / 2, day.y + day.height / 2);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return main.Combo1.Text() != "出張"; }, 3000));
+    EXPECT_EQ(main.Combo1.Text(), "～" + text::ToWide(text::Format(text::Month(core::Now()), "00") + "/" +
+                                                       text::Format(text::Val(main.cmdHi[20].Tag), "00")) +
+                                      "　出張");
     shoot(main, "status-entry-calendar.png");
-    main.Command1_Click(1);
+    // 取消 writes nothing.
+    const auto cancel = wxt::ScreenBox(main.Command1[1]);
+    wxt::Click(cancel.x + 5, cancel.y + 5);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return !main.Combo1.Visible(); }, 3000));
+    EXPECT_EQ(seatFileBytes(), before);
     closeBoard(main);
 }
 
