@@ -158,6 +158,25 @@ TEST_F(StatusWindowTest, CancelWritesNothing) {
     EXPECT_TRUE(main.selection.TipAllowed);
 }
 
+TEST_F(StatusWindowTest, ClickOnASeatDismissesTheEntryWithoutWriting) {
+    BoardRun run(*this);
+    board::frmMain& main = start(run);
+    const std::string before = seatFileBytes();
+    select(main, {4});
+    pick(run, main.setDATA[50]);
+    ASSERT_TRUE(main.picCircle.Visible());
+    main.DismissStatusEntry();
+    EXPECT_EQ(seatFileBytes(), before);
+    EXPECT_TRUE(main.Text1.Visible());
+    EXPECT_FALSE(main.Combo1.Visible());
+    EXPECT_FALSE(main.Command1[0].Visible());
+    EXPECT_FALSE(main.picCircle.Visible());
+    EXPECT_TRUE(main.menuALL.Enabled());
+    EXPECT_TRUE(main.saisyou.Enabled());
+    EXPECT_FALSE(main.statusEntry.IsOpen);
+    EXPECT_TRUE(main.selection.TipAllowed);
+}
+
 TEST_F(StatusWindowTest, ReturnTimeFromEachKindOfInput) {
     // The own seat gets 会議 with a return time picked on the lists, the clock face and the bar.
     struct Case {
@@ -322,6 +341,18 @@ TEST_F(StatusWindowTest, PlannedReturnQuestionWhenTheTimeHasCome) {
     EXPECT_EQ(own.Destination.get(), "在席");
     EXPECT_EQ(own.SetTime, 1030);
     EXPECT_FALSE(main.tmrZaisekiChk.Enabled());
+}
+
+TEST_F(StatusWindowTest, UnreachableServerAtTheCheckEndsTheBoard) {
+    BoardRun run(*this);
+    start(run);
+    removeServerFolder();
+    run.ui.answer("画面を消去します。", ui::vbOK);
+    run.ui.advance(60000);
+    EXPECT_TRUE(run.ui.ended());
+    ASSERT_EQ(run.ui.boxes().size(), 1u);
+    EXPECT_EQ(run.ui.boxes()[0].title, "tmrZaisekiChk オープンエラー");
+    EXPECT_EQ(run.ui.boxes()[0].icon(), core::vbCritical);
 }
 
 TEST_F(StatusWindowTest, SessionEndSetsGoneHomeSilently) {
