@@ -116,7 +116,7 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     Disable({&mAksetMain, &mAdipMain, &mnuTipAll, &mnuSizeMain, &mnuZasekiMain, &mnuHoukouMain});
 
     // Status entry.
-    Disable({&setDAT});
+    InitStatusEntry();
 
     // The side windows.
     Disable({&mnuList, &mnuList2, &mnuYoyaku, &mAsousin, &mMemo});
@@ -325,14 +325,8 @@ void frmMain::Form_Deactivate() {
 }
 
 void frmMain::Form_Unload(int&) {
-    PersonalSettings& p = session_.personal;
-    p.GAMN = 0;
-    BoardCapture board;
-    board.normal = Visible() && WindowState() == ui::vbNormal;
-    board.box = {Twips(Top()), Twips(Left()), Twips(Height()), Twips(Width())};
-    board.hScroll = p.HSCROL;
-    board.vScroll = p.VSCROL;
-    for (int i = 0; i < Combo1.ListCount(); ++i) board.presets.push_back(Combo1.List(i));
+    session_.personal.GAMN = 0;
+    BoardCapture board = CaptureBoard();
     session_.subKojinWrite(&board, nullptr);
     if (session_.ListViewMode == -1) ui::End();
 }

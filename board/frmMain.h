@@ -4,8 +4,12 @@
 // start (StartBoard): a refusal shows its one message and ends the program before the window is
 // shown. Items whose windows or actions belong to other parts of the board stay disabled.
 #include "board/BoardSession.h"
+#include "board/PeriodCalendar.h"
+#include "board/Presence.h"
 #include "board/SeatChart.h"
 #include "board/SeatSelection.h"
+#include "board/StatusEntry.h"
+#include "board/TimeEntryPanel.h"
 #include "platform/ui/ui.h"
 
 namespace board {
@@ -99,6 +103,46 @@ public:
 
     // ---- status entry, the time-entry panel and its calendar, presence and shutdown
     //      (frmMainStatus.cpp) ----
+    // The time-entry panel beside the status text, over the top left corner of the chart: the input
+    // kind, then one of the four frames, which share one place.
+    ui::PictureBox picCircle{this, "picCircle"};
+    ui::ComboBox cboType{&picCircle, "cboType"};
+    ui::Frame fraType1{&picCircle, "fraType1"};                        // the clock
+    ui::PictureBox picAM{&fraType1, "picAM"};                          // the prepared morning face
+    ui::PictureBox picPM{&fraType1, "picPM"};                          // the prepared afternoon face
+    ui::PictureBox pic1{&fraType1, "pic1"};                            // the live face
+    ui::Frame fraType2{&picCircle, "fraType2"};                        // the time bars
+    ui::ControlArray<ui::PictureBox> picBar{&fraType2, "picBar"};      // 0 the hours 0-12, 1 the hours 12-24
+    ui::Frame fraType3{&picCircle, "fraType3"};                        // the lists
+    ui::Label Label11{&fraType3, "Label11"};
+    ui::ControlArray<ui::ComboBox> cboTime{&fraType3, "cboTime"};      // 0 hours, 1 minutes
+    ui::Frame fraType9{&picCircle, "fraType9"};                        // the month calendar
+    ui::ControlArray<ui::CommandButton> cmdNen{&fraType9, "cmdNen"};   // 0 a year back, 1 a year on
+    ui::TextBox txtNen{&fraType9, "txtNen"};
+    ui::ControlArray<ui::CommandButton> cmdMonth{&fraType9, "cmdMonth"};   // 0 a month back, 1 a month on
+    ui::TextBox txtMonth{&fraType9, "txtMonth"};
+    ui::Label Label2{&fraType9, "Label2"};                             // the weekday header
+    ui::ControlArray<ui::CommandButton> cmdHi{&fraType9, "cmdHi"};     // the 42 day buttons
+
+    ui::Timer tmrZaisekiChk{this, "tmrZaisekiChk"};   // the planned-return check, every minute
+    ui::Timer tmrEnd{this, "tmrEnd"};                 // the deferred end after a cancelled session end
+
+    // The status entry: its state and the seat writes.
+    StatusSetter statusEntry;
+    // True while the status menu's handler runs: a key release then keeps ShiftSelect.
+    bool statusMenuRunning = false;
+
+    // setDATA_Click: a pick in the status menu for the selected seats (CurrentSeat and the bold
+    // labels of `selection`).
+    void setDATA_Click(int index);
+    // Command1_Click: 0 設定, 1 取消.
+    void Command1_Click(int index);
+    // A click on a seat with a name while an entry is open: the entry's controls go back without
+    // a write and without a refresh.
+    void DismissStatusEntry();
+    // The presence questions on the own seat (the start question, the go-home question, the silent
+    // go-home); the shutdown test gives -1 while the user is at work.
+    std::int16_t AskAutoPresence(PresenceMode mode);
 
     // ---- the side windows: memos, the memo list, the list view, messages and the going-home
     //      reservation (frmMainSide.cpp) ----
@@ -139,6 +183,49 @@ private:
     // ---- the seat chart (frmMainChart.cpp) ----
 
     // ---- status entry (frmMainStatus.cpp) ----
+    void InitStatusEntry();
+    BoardWindowParts EntryParts();
+    // The planned-return timer follows the check's state after the entry or the check changed it.
+    void SyncReturnCheck();
+    void ShowPick(const StatusPick& pick);
+    void ShowEntryResult(const EntryResult& result);
+    void OpenEntryControls(bool buttons);
+    void RestoreEntryControls();
+    void CloseEntry(const EntryClose& close);
+    void OpenTimeEntryPanel();
+    void HideTimeEntryPanel();
+    void ShowPrefixedText(const PrefixedText& text);
+    void DrawClockFaces();
+    void DrawClockHand(ui::PictureBox& picture, double angle, int width, ui::Color colour);
+    void RedrawClockFace();
+    void DrawTimeBar();
+    void cboType_Click();
+    void pic1_MouseMove(double x, double y);
+    void Pic1_MouseUp(double x, double y);
+    void picBar_MouseMove(int index, double x);
+    void picBar_MouseUp(int index, double x);
+    void cboTime_Click();
+    void ShowCalendar();
+    void cmdNen_Click(int index);
+    void cmdMonth_Click(int index);
+    void cmdHi_Click(int index);
+    void tmrZaisekiChk_Timer();
+    void tmrEnd_Timer();
+    void Form_QueryUnload(int& cancel, int unloadMode);
+    PresenceHooks PresenceHooksOf();
+    BoardCapture CaptureBoard();
+
+    ReturnCheckTimer returnCheck_;
+    ClockFace face_;
+    ClockDial dial_;
+    TimeBar bar_;
+    PeriodCalendar calendar_;
+    CalendarMarks calendarMarks_;
+    // The enabled state of the menus and buttons an open entry disables, to give back at its end.
+    struct EntryLock {
+        bool menuALL, menuDATA, menuHELP, mnuBai, kosinbtm, saisyou;
+    };
+    std::optional<EntryLock> entryLock_;
 
     // ---- the side windows (frmMainSide.cpp) ----
 

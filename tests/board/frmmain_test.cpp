@@ -136,7 +136,7 @@ TEST_F(BoardWindowTest, StartShowsTheBoardWindowWithItsMenusAndPersonalSettings)
     EXPECT_TRUE(main->saisyou.Enabled());
     // What other windows and procedures bring stays disabled.
     for (ui::Menu* m : {&main->mnuList, &main->mAjisseki, &main->mGrp, &main->mnuKanri, &main->mAksetMain,
-                        &main->mnuSizeMain, &main->mnuZasekiMain, &main->setDAT}) {
+                        &main->mnuSizeMain, &main->mnuZasekiMain}) {
         EXPECT_FALSE(m->Enabled()) << m->Name();
     }
     EXPECT_FALSE(main->kosinbtm.Enabled());

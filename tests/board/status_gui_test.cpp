@@ -1,0 +1,139 @@
+// The status entry in the real board window under the X server of the run (xvfb-run in CI): a
+// status with a return time picked on the clock face with the mouse, then 設定, and the seat record
+// read back; the period calendar shown. A screenshot of each for a person to look at; without an X
+// server the test is skipped with the reason.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "board/BoardRefresh.h"
+#include "board/frmMain.h"
+#include "platform/text/dates.h"
+#include "platform/text/numbers.h"
+#include "platform/text/width.h"
+#include "platform/ui/wx/testing.h"
+#include "tests/board/board_fixture.h"
+
+namespace boardtest {
+namespace {
+
+namespace wxt = ui::wx::testing;
+
+std::string ShotPath(const std::string& name) {
+    const char* bin = std::getenv("OMBREL_BINARY_DIR");
+    const std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
+                                          : std::filesystem::temp_directory_path() / "ombrel-screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// 会議 (code 4) needs a time, 出張 (code 6) a period; both have the set button. The user is 山田 on
+// seat 5; the clock face is the input kind chosen.
+class StatusEntryOnScreen : public BoardTest {
+protected:
+    StatusEntryOnScreen() {
+        gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
+        records::AlldataRecord r = CurrentRecord();
+        r.StatusSetButton[3] = r.StatusSetButton[5] = 1;
+        r.StatusForceTime[3] = 1;
+        r.StatusForcePeriod[5] = 1;
+        writeAlldata(r);
+        std::vector<records::ZasekiRecord> seats = namedSeats(8, 1);
+        seats[4].Name.set("山田");
+        writeSeats(seats);
+        writeClient("個人情報.ini", {"[TIME  ]0", "[LEFT  ]300", "[TOP   ]300", "[WIDTH ]11000", "[HEIGHT]9000"});
+        // This PC is the one the identity names.
+        session.desktop.PcNameGet = [] { return std::string(ComputerName); };
+        session.desktop.IpAddressGet = [](std::string_view) { return std::string("192.0.2.5"); };
+        session.desktop.TskActiveLike = [](std::string_view) { return true; };
+    }
+
+    void showBoard(board::frmMain& main) {
+        main.Show();
+        ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(main) && wxt::ScreenBox(main).width > 0; }, 5000));
+        wxt::RunEventsFor(300);
+        board::RefreshBoard(session, main.chart, main.selection, core::Now());
+    }
+    // Closes the board window without ending the test program (no list view waits for it).
+    // Seat `seatNo` selected as a click on it leaves it, then the status menu item `item` picked.
+    static void openEntry(board::frmMain& main, int seatNo, int item) {
+        main.selection.CurrentSeat = static_cast<std::int16_t>(seatNo);
+        main.selection.Select(seatNo - 1, true);
+        main.setDATA_Click(item);
+        wxt::RunEventsFor(200);
+    }
+    void closeBoard(board::frmMain& main) {
+        session.ListViewMode = 0;
+        ui::Unload(main);
+    }
+    void shoot(const ui::Form& f, const std::string& name) {
+        wxt::RunEventsFor(300);
+        const std::string path = ShotPath(name);
+        std::string why;
+        ASSERT_TRUE(wxt::SaveScreenshot(f, path, &why)) << why;
+        const auto summary = wxt::SummarisePng(path);
+        ASSERT_TRUE(summary);
+        EXPECT_GT(summary->colours, 8) << path;
+    }
+
+    wxt::Session gui{30000};
+    board::BoardSession session = BoardFolders::session();
+};
+
+TEST_F(StatusEntryOnScreen, ReturnTimeOnTheClockFaceIsWrittenToTheSeat) {
+    if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
+    board::frmMain main(session);
+    showBoard(main);
+    openEntry(main, 5, 30);
+    ASSERT_TRUE(wxt::NativeShown(main.picCircle));
+    ASSERT_TRUE(wxt::NativeShown(main.pic1));
+    EXPECT_TRUE(wxt::NativeShown(main.Command1[0]));
+    EXPECT_EQ(wxt::NativeText(main.Command1[0]), "設定");
+
+    // The pointer at 3 o'clock in the outer ring, then a click: 15:00.
+    const auto face = wxt::ScreenBox(main.pic1);
+    const int x = face.x + face.width / 2 + face.width * 3 / 10, y = face.y + face.height / 2;
+    wxt::MouseMove(x - 4, y);
+    wxt::RunEventsFor(100);
+    wxt::Click(x, y);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return main.Combo1.Text() == "～１５：００　会議"; }, 3000))
+        << main.Combo1.Text();
+    shoot(main, "status-entry-clock.png");
+
+    wxt::Click(wxt::ScreenBox(main.Command1[0]).x + 5, wxt::ScreenBox(main.Command1[0]).y + 5);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return !main.Combo1.Visible(); }, 3000));
+    const records::ZasekiRecord own = seatRecord(5);
+    EXPECT_EQ(own.StatusCode, 4);
+    EXPECT_EQ(own.Destination.get(), "～１５：００　会議");
+    EXPECT_FALSE(wxt::NativeShown(main.picCircle));
+    closeBoard(main);
+}
+
+TEST_F(StatusEntryOnScreen, PeriodCalendarShowsTheMonth) {
+    if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
+    board::frmMain main(session);
+    showBoard(main);
+    const std::string before = seatFileBytes();
+    openEntry(main, 3, 50);
+    ASSERT_TRUE(wxt::NativeShown(main.fraType9));
+    ASSERT_TRUE(wxt::NativeShown(main.cmdHi[20]));
+    // A day of the third row clicked: its date in front of the text.
+    const auto day = wxt::ScreenBox(main.cmdHi[20]);
+    wxt::Click(day.x + day.width / 2, day.y + day.height / 2);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return main.Combo1.Text() != "出張"; }, 3000));
+    EXPECT_EQ(main.Combo1.Text(), "～" + text::ToWide(text::Format(text::Month(core::Now()), "00") + "/" +
+                                                       text::Format(text::Val(main.cmdHi[20].Tag), "00")) +
+                                      "　出張");
+    shoot(main, "status-entry-calendar.png");
+    // 取消 writes nothing.
+    const auto cancel = wxt::ScreenBox(main.Command1[1]);
+    wxt::Click(cancel.x + 5, cancel.y + 5);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return !main.Combo1.Visible(); }, 3000));
+    EXPECT_EQ(seatFileBytes(), before);
+    closeBoard(main);
+}
+
+}  // namespace
+}  // namespace boardtest
