@@ -21,13 +21,7 @@ namespace {
 
 namespace wxt = ui::wx::testing;
 
-std::string ShotPath(const std::string& name) {
-    const char* bin = std::getenv("OMBREL_BINARY_DIR");
-    const std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
-                                          : std::filesystem::temp_directory_path() / "ombrel-screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using testsupport::ShotPath;
 
 // 会議 (code 4) needs a time, 出張 (code 6) a period; both have the set button. The user is 山田 on
 // seat 5; the clock face is the input kind chosen.
