@@ -265,7 +265,11 @@ void frmMain::mnuHoukou_Click(int index) {
     for (ui::Menu& m : mnuHoukou) m.Checked(false);
     session_.personal.MUKI = static_cast<std::int16_t>(index);
     mnuHoukou[index].Checked(true);
+    Text1.Text("");
+    Combo1.Text("");
+    time1.Clear();
     ChartAfterPersonalSettings();
+    CheckMemoFeature();
 }
 
 void frmMain::ChartAfterPersonalSettings() {

@@ -93,12 +93,6 @@ bool MakeOffice(const std::string& root, std::string& clientFolder, std::string&
     return true;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 }  // namespace
 
@@ -132,16 +126,16 @@ int main(int argc, char** argv) {
         main.RefreshBoard();
         const auto t1 = Clock::now();
         wxt::RepaintNow(main.Frame3);
-        refresh.push_back(Ms(Clock::now() - t0));
-        model.push_back(Ms(t1 - t0));
+        refresh.push_back(bench::Millis(Clock::now() - t0));
+        model.push_back(bench::Millis(t1 - t0));
         painted += static_cast<std::size_t>(wxt::PaintCount(main.Frame3) - before);
     }
 
     std::printf("Board window refresh, %d seats, every seat changed (%d refreshes, %zu paints of the chart)\n", Seats,
                 Rounds, painted);
     std::printf("  refresh call to the end of the paint:   median %.2f ms, slowest %.2f ms  (goal: under 16 ms)\n",
-                Median(refresh), *std::max_element(refresh.begin(), refresh.end()));
-    std::printf("    of which the refresh call itself:     median %.2f ms\n", Median(model));
+                bench::Median(refresh), *std::max_element(refresh.begin(), refresh.end()));
+    std::printf("    of which the refresh call itself:     median %.2f ms\n", bench::Median(model));
     if (argc > 1) {
         std::string why;
         if (!wxt::SaveScreenshot(main, argv[1], &why)) std::printf("  screenshot not saved: %s\n", why.c_str());
