@@ -269,6 +269,15 @@ TEST_F(ChartWindowTest, HoverTipAndTipWindows) {
     run.ui.advance(300);
     EXPECT_FALSE(main.Tiptxt.Visible());
 
+    // The tip items: the last checked one stays checked; another joins it.
+    run.ui.menu(main.mAdip[1]);
+    EXPECT_TRUE(main.mAdip[1].Checked());
+    run.ui.menu(main.mAdip[3]);
+    EXPECT_TRUE(main.mAdip[3].Checked());
+    EXPECT_EQ(run.session.personal.CHKHJ3, 1);
+    run.ui.menu(main.mAdip[3]);
+    EXPECT_FALSE(main.mAdip[3].Checked());
+
     run.ui.menu(main.mnuTipAll);
     ASSERT_EQ(main.TipWindows.size(), 3u);   // 山田, 佐藤, 鈴木
     EXPECT_EQ(main.TipWindows[0]->Tiptxt.Caption(), "101");
