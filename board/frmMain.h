@@ -143,8 +143,8 @@ public:
     void mAKset_Click(int index);
     // Opens the notice page in the docked notice window, when there is one to show.
     void ShowNoticePage();
-    // The seats' bold as the selection holds it, and the current seat's status text cleared with
-    // it (after a status entry or the refresh button).
+    // Shows the selection: the names of the selected seats in bold, the others not (after the
+    // selection or CurrentSeat changed).
     void ShowSelection();
     // The plan list for the current seat.
     void ShowPersonPlan();
