@@ -1,45 +1,49 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, makes the demo office ./demo when it is not there yet and starts
-# the administrator program Dunmere on it. Without a display Dunmere runs under Xvfb: a screenshot
-# is saved to ./demo/screenshot.png, then Dunmere is closed again.
+# Installs what is missing, builds, makes the demo office ./demo when it is not there yet and opens
+# the board Velkor on it (from demo/CLIENT with the command line MAIN). Without a display the board
+# runs under Xvfb: a screenshot of its window is saved to ./demo/screenshot.png, then it is closed
+# again. The administrator program Dunmere: cd demo/DATA && ./Dunmere.exe
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 ./scripts/build.sh
 
 bin="$PWD/build/bin"
-for f in Dunmere.exe ombrel-demo; do
+for f in Dunmere.exe Velkor.exe ombrel-demo; do
   [ -x "$bin/$f" ] || { echo "run.sh: $bin/$f was not built" >&2; exit 1; }
 done
 
 if [ ! -f demo/DATA/Alldata.tmp ]; then
-  "$bin/ombrel-demo" demo --dunmere "$bin/Dunmere.exe"
+  "$bin/ombrel-demo" demo --dunmere "$bin/Dunmere.exe" --velkor "$bin/Velkor.exe"
 else
-  # Dunmere runs from the server folder; the link there points at the program just built.
+  # Dunmere runs from the server folder, the board from its program folder; the links there point
+  # at the programs just built.
   ln -sfn "$bin/Dunmere.exe" demo/DATA/Dunmere.exe
+  ln -sfn "$bin/Velkor.exe" demo/CLIENT/Velkor.exe
   echo "Demo office: $PWD/demo (already there; remove it to make it afresh)"
 fi
 
 if [ -n "${DISPLAY:-}" ]; then
-  echo "Starting Dunmere on the demo office..."
-  cd demo/DATA
-  exec ./Dunmere.exe
+  echo "Starting the board Velkor on the demo office..."
+  cd demo/CLIENT
+  exec ./Velkor.exe MAIN
 fi
 
-# No display: run it on a virtual screen, take a picture of its main window and close it.
+# No display: run it on a virtual screen, take a picture of its window and close it. The board
+# window's caption ends in "Ombrel".
 [ -x "$bin/screenshot" ] || { echo "run.sh: $bin/screenshot was not built" >&2; exit 1; }
 command -v xvfb-run >/dev/null || { echo "run.sh: no display and no xvfb-run" >&2; exit 1; }
-echo "No display: running Dunmere under Xvfb for a screenshot..."
+echo "No display: running the board Velkor under Xvfb for a screenshot..."
 rm -f demo/screenshot.png
 timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   set -u
   bin="$1"
-  (cd demo/DATA && exec ./Dunmere.exe) &
+  (cd demo/CLIENT && exec ./Velkor.exe MAIN) &
   pid=$!
-  # Wait for the main window, give it a moment to paint, then save it.
-  if "$bin/screenshot" --window "Dunmere" --wait 30 demo/.screenshot-probe.png; then
+  # Wait for the board window, give it a moment to paint, then save it.
+  if "$bin/screenshot" --window " Ombrel" --wait 30 demo/.screenshot-probe.png; then
     sleep 2
-    "$bin/screenshot" --window "Dunmere" demo/screenshot.png || true
+    "$bin/screenshot" --window " Ombrel" demo/screenshot.png || true
   else
     "$bin/screenshot" demo/screenshot.png || true
   fi
@@ -51,8 +55,8 @@ timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
 ' run-under-xvfb "$bin" || true
 
 if [ -f demo/screenshot.png ]; then
-  echo "Dunmere ran under Xvfb (no display); its window is saved in $PWD/demo/screenshot.png"
+  echo "The board ran under Xvfb (no display); its window is saved in $PWD/demo/screenshot.png"
 else
-  echo "run.sh: Dunmere ran under Xvfb, but no screenshot could be taken" >&2
+  echo "run.sh: the board ran under Xvfb, but no screenshot could be taken" >&2
   exit 1
 fi

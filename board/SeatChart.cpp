@@ -83,13 +83,19 @@ bool SeatChart::LabelItalic(int index) const {
 }
 
 ChartRefresh SeatChart::Refresh(const records::AlldataRecord& settings, std::string_view seatFilePath, double now) {
+    const std::string path = text::Trim(seatFilePath);
     std::string bytes;
     try {
-        bytes = os::ReadAllBytes(text::Trim(seatFilePath));
+        bytes = os::ReadAllBytes(path);
     } catch (const os::IoError&) {
-        ChartRefresh failed;
-        failed.outcome = ChartRefresh::Outcome::ReadError;
-        return failed;
+        // A seat file missing from a folder that is there holds no records yet: nothing to read.
+        // Anything else (the folder unreachable, a failed read) is a read error.
+        const os::PathCheck check = os::CheckPath(path);
+        if (check.state != os::PathState::Missing || check.error != os::ErrFileNotFound) {
+            ChartRefresh failed;
+            failed.outcome = ChartRefresh::Outcome::ReadError;
+            return failed;
+        }
     }
     return Apply(std::move(bytes), settings, BoardDay(now));
 }

@@ -89,7 +89,9 @@ public:
     std::int32_t zoomPercent() const { return zoom_; }
 
     // ---- refresh ----
-    // RefreshSeatChart: reads the seat file whole and applies it; `now` decides the board day.
+    // RefreshSeatChart: reads the seat file whole and applies it; `now` decides the board day. A
+    // seat file missing from its folder reads as no records; an unreachable folder or a failed read
+    // is a read error.
     ChartRefresh Refresh(const records::AlldataRecord& settings, std::string_view seatFilePath, double now);
     // Applies the bytes of the seat file as read: records 1 .. SeatCount that the file holds (a last
     // record cut short reads NUL bytes beyond the end). Records equal to the last read are passed

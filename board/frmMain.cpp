@@ -112,9 +112,6 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     mMemo.Caption("メモを残す");
 
     // The items whose windows and actions other parts of the board bring.
-    // The seat chart's view items.
-    Disable({&mAksetMain, &mAdipMain, &mnuTipAll, &mnuSizeMain, &mnuZasekiMain, &mnuHoukouMain});
-
     // Status entry.
     InitStatusEntry();
 
@@ -165,6 +162,8 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     mhlpREV.Click = [this] { mhlpREV_Click(); };
     saisyou.Click = [this] { saisyou_Click(); };
     ENDsen.Click = [this] { ENDsen_Click(); };
+
+    InitChartControls();
 }
 
 void frmMain::Form_Load() {
@@ -193,6 +192,7 @@ void frmMain::Form_Load() {
     ApplyProgramFiles(session_);
     ShowDutyPanels();
     ShowRosterItems(BuildStatusLegend());
+    LoadChart();
     ApplyNoticeAddress(session_);
     CheckMemoFeature();
     CheckScheduleFeature();
@@ -347,6 +347,7 @@ void frmMain::mKojin_click() {
     Text1.Text("");
     Combo1.Text("");
     time1.Clear();
+    ChartAfterPersonalSettings();
     CheckMemoFeature();
 }
 

@@ -3,6 +3,11 @@
 // legend, plan list, notices) and, right of it, the seat chart. Its creation runs the whole board
 // start (StartBoard): a refusal shows its one message and ends the program before the window is
 // shown. Items whose windows or actions belong to other parts of the board stay disabled.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "board/BoardRefresh.h"
 #include "board/BoardSession.h"
 #include "board/PeriodCalendar.h"
 #include "board/Presence.h"
@@ -10,6 +15,8 @@
 #include "board/SeatSelection.h"
 #include "board/StatusEntry.h"
 #include "board/TimeEntryPanel.h"
+#include "board/frmTip.h"
+#include "board/frmWeb.h"
 #include "platform/ui/ui.h"
 
 namespace board {
@@ -101,6 +108,47 @@ public:
     SeatChart chart;            // what each seat shows
     SeatSelection selection;    // the selected seats, CurrentSeat and TargetSeat
 
+    // The view (Frame1), the scroll surface inside it (Frame2) and the seat canvas (Frame3) with
+    // the seat boxes and, over them, the name labels: element i is seat number i + 1.
+    ui::Frame Frame1{this, "Frame1"};
+    ui::Frame Frame2{&Frame1, "Frame2"};
+    ui::Frame Frame3{&Frame2, "Frame3"};
+    ui::ControlArray<ui::Shape> Shape1{&Frame3, "Shape1"};
+    ui::ControlArray<ui::Label> Label1{&Frame3, "Label1"};
+    ui::HScrollBar HScroll1{this, "HScroll1"};
+    ui::VScrollBar VScroll1{this, "VScroll1"};
+    ui::CommandButton DAMMY{this, "DAMMY"};     // the corner between the scroll bars
+    ui::Label NOWTIME{this, "NOWTIME"};         // 更新時刻 of the last refresh
+    ui::TextBox Tiptxt{this, "Tiptxt"};         // the hover tip
+    ui::Timer Timer1{this, "Timer1"};           // the hover tip, every 300 ms
+    ui::Timer Timer2{this, "Timer2"};           // the automatic refresh, every minute
+    ui::Timer Timer4{this, "Timer4"};           // the re-layout after an orientation change
+
+    AutoRefresh autoRefresh;
+    ReadErrorBox readErrorBox;
+    // The docked notice window and the tip windows of 全内々線表示.
+    ui::FormRef<frmWeb> NoticeWindow{[this] { return std::make_unique<frmWeb>(session_); }};
+    std::vector<std::unique_ptr<frmTip>> TipWindows;
+    // Called last by the refresh button's action (the memo list is rebuilt there).
+    std::function<void()> RefreshButtonDone;
+
+    // RefreshBoard: the chart from Zaseki.tmp, the clock text and the duty panels; a read error
+    // shows 読み込みエラー, a missing rota file ends the board through the normal unload.
+    void RefreshBoard();
+    // The refresh button's action (also the automatic refresh's).
+    void kosinbtm_Click();
+    // The menu 自動更新設定 (0 manual, 1 to 3 every 1, 3 or 5 minutes).
+    void mAKset_Click(int index);
+    // Opens the notice page in the docked notice window, when there is one to show.
+    void ShowNoticePage();
+    // Shows the selection: the names of the selected seats in bold, the others not (after the
+    // selection or CurrentSeat changed).
+    void ShowSelection();
+    // The plan list for the current seat.
+    void ShowPersonPlan();
+    // Checks the items of 選択表示設定 from the personal settings.
+    void CheckTipItems();
+
     // ---- status entry, the time-entry panel and its calendar, presence and shutdown
     //      (frmMainStatus.cpp) ----
     // The time-entry panel beside the status text, over the top left corner of the chart: the input
@@ -181,6 +229,40 @@ private:
     void ShowSettingsMenus();
 
     // ---- the seat chart (frmMainChart.cpp) ----
+    // The chart's controls and handlers (the constructor), and the chart, the notices and the
+    // items of the chart's menus as the start leaves them (Form_Load).
+    void InitChartControls();
+    void LoadChart();
+    // What mKojin_click does for the chart after the personal settings dialog.
+    void ChartAfterPersonalSettings();
+    void InitSeatChart();
+    void LayoutChart();
+    void ShowSeat(int index);
+    void SetSeatFonts();
+    void Form_Resize();
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_KeyUp();
+    void Hscroll1_Change();
+    void VScroll1_Change();
+    void Label1_MouseUp(int index, int button);
+    void Label1_MouseMove(int index);
+    void HideTip();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer4_timer();
+    void mAdip_Click(int index);
+    void mnuTipAll_Click();
+    void mnuSize_Click(int index);
+    void mnuZaseki_Click(int index);
+    void mnuHoukou_Click(int index);
+    void mnuWWW_Click(int index);
+    void ShowRefresh(const BoardRefreshResult& r, double now);
+    // What the refresh button shows after its action (also after the planned-return question's Yes).
+    void ShowRefreshButton(const RefreshButtonResult& r, double now);
+    void ShowDutyLists(const DutyRefresh& duty);
+    void ShowNotices(const Notices& notices);
+    ScrollValues Scroll() const;
+    int previousState_ = ui::vbNormal;
 
     // ---- status entry (frmMainStatus.cpp) ----
     void InitStatusEntry();

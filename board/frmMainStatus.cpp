@@ -242,6 +242,8 @@ void frmMain::RestoreEntryControls() {
 
 void frmMain::CloseEntry(const EntryClose& close) {
     RestoreEntryControls();
+    ShowRefresh(close.refresh, core::Now());
+    ShowSelection();
     for (const core::MessageBoxRequest& reminder : close.dutyReminders)
         ui::MsgBox(reminder.prompt, reminder.style, reminder.title);
     HideTimeEntryPanel();
@@ -467,6 +469,7 @@ void frmMain::tmrZaisekiChk_Timer() {
     const ReturnCheckTick tick = board::tmrZaisekiChk_Timer(
         parts, [this] { session_.desktop.TskActiveLike(Caption()); }, core::Now());
     SyncReturnCheck();
+    if (tick.refresh) ShowRefreshButton(*tick.refresh, core::Now());
     if (tick.failure) {
         ui::MsgBox(tick.failure->prompt, tick.failure->style, tick.failure->title);
         ui::Unload(*this);

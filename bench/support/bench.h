@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -27,6 +28,15 @@ double MicrosPerPass(int rounds, int repeats, F&& body) {
     }
     return best;
 }
+
+// The median of some timings.
+inline double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Milliseconds of a steady-clock duration.
+inline double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // A new folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/wx/testing.h"
 
@@ -41,12 +42,6 @@ public:
     ui::ControlArray<ui::Label> Label1{this, "Label1"};
 };
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 }  // namespace
 
@@ -67,7 +62,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < rounds; ++r) {
         auto t0 = Clock::now();
         wxt::RepaintNow(form);
-        repaint.push_back(Ms(Clock::now() - t0));
+        repaint.push_back(bench::Millis(Clock::now() - t0));
     }
     long painted = wxt::PaintCount(form) - paintsBefore;
 
@@ -79,14 +74,14 @@ int main(int argc, char** argv) {
         }
         auto t1 = Clock::now();
         wxt::RepaintNow(form);
-        change.push_back(Ms(Clock::now() - t0));
+        change.push_back(bench::Millis(Clock::now() - t0));
         (void)t1;
     }
 
     std::printf("wx seat chart, %d shapes + %d labels (%d repaints, %ld painted by the toolkit)\n",
                 Columns * Rows, Columns * Rows, rounds, painted);
-    std::printf("  full repaint:                       median %.2f ms  (goal: under 16 ms)\n", Median(repaint));
-    std::printf("  colour and caption of all seats:    median %.2f ms  (changes + repaint)\n", Median(change));
+    std::printf("  full repaint:                       median %.2f ms  (goal: under 16 ms)\n", bench::Median(repaint));
+    std::printf("  colour and caption of all seats:    median %.2f ms  (changes + repaint)\n", bench::Median(change));
     // wx_bench OUT.png: also saves the chart as shown, to look at.
     if (argc > 1) {
         std::string why;

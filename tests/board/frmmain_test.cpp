@@ -135,11 +135,14 @@ TEST_F(BoardWindowTest, StartShowsTheBoardWindowWithItsMenusAndPersonalSettings)
     }
     EXPECT_TRUE(main->saisyou.Enabled());
     // What other windows and procedures bring stays disabled.
-    for (ui::Menu* m : {&main->mnuList, &main->mAjisseki, &main->mGrp, &main->mnuKanri, &main->mAksetMain,
-                        &main->mnuSizeMain, &main->mnuZasekiMain}) {
+    for (ui::Menu* m : {&main->mnuList, &main->mAjisseki, &main->mGrp, &main->mnuKanri}) {
         EXPECT_FALSE(m->Enabled()) << m->Name();
     }
-    EXPECT_FALSE(main->kosinbtm.Enabled());
+    // The chart's refresh and view items work.
+    for (ui::Menu* m : {&main->mAksetMain, &main->mnuSizeMain, &main->mnuZasekiMain}) {
+        EXPECT_TRUE(m->Enabled()) << m->Name();
+    }
+    EXPECT_TRUE(main->kosinbtm.Enabled());
     // A primary board: the orientation is set in the personal settings; no server copy of a
     // memo or schedule function without their programs.
     EXPECT_FALSE(main->mnuHoukouMain.Visible());
@@ -211,6 +214,8 @@ TEST_F(BoardWindowTest, DutyPanelsFollowTheirFlagsWhenTheRotaProgramIsThere) {
     r.FeatureFlag[6] = r.FeatureFlag[7] = r.FeatureFlag[8] = 0;   // lists 4 to 6
     writeAlldata(r);
     testsupport::WriteNativeFile(clientNative("Warvel.exe"), "rota editor");
+    // The rota files of the lists in use (the board ends when one is missing).
+    for (const char* rota : {"Touban.tmp", "Touban3.tmp"}) testsupport::WriteNativeFile(serverNative(rota), "");
     BoardRun run(*this);
     run.start();
     board::frmMain* main = run.main();

@@ -243,6 +243,18 @@ TEST_F(SeatChartTest, UnreachableServerFolderIsAReadErrorThatChangesNothing) {
     EXPECT_TRUE(chart.FirstReadDone());
 }
 
+// A seat file not yet written holds no records: the seats keep what they show, no read error, and
+// the file is not created.
+TEST_F(SeatChartTest, MissingSeatFileReadsAsNoRecords) {
+    const board::ChartRefresh r = refresh();
+    EXPECT_EQ(r.outcome, Outcome::Read);
+    EXPECT_TRUE(r.changedSeats.empty());
+    EXPECT_TRUE(chart.Visible(0));
+    EXPECT_FALSE(std::filesystem::exists(serverNative("Zaseki.tmp")));
+    writeSeats(namedSeats(2, 15));
+    EXPECT_EQ(refresh().changedSeats, (std::vector<int>{0, 1}));
+}
+
 // Records beyond the seat count or the end of the file are not read; a record cut short reads NUL
 // bytes beyond the end.
 TEST_F(SeatChartTest, ShortFileAndSeatCount) {

@@ -2,8 +2,8 @@
 //   Makes a demo office in DIR:
 //     DIR/SETUP   stand-in client program images (Velkor.exe, 行き先.exe, Tirrow.exe)
 //     DIR/DATA    the server folder, created by the initialise-all procedure, with a register of
-//                 40 persons imported from DATA/Zaseki.csv through the seat register's import and
-//                 a seat layout of four islands of ten seats
+//                 40 persons imported from DATA/Zaseki.csv through the seat register's import, a
+//                 seat layout of four islands of ten seats and statuses set on several seats today
 //     DIR/CLIENT  a PC's program folder for the board: Path.ini naming the server folder, set1.ini,
 //                 個人情報.ini and 個人名称.ini registering seat 1 on this computer
 //   and links the administrator program into DATA (it runs from the server folder) and the board
@@ -28,6 +28,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "platform/text/dates.h"
 #include "shared/records/create.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
@@ -77,6 +78,57 @@ constexpr int SeatHeight = 500, SeatWidth = 1095;
 constexpr int Margin = 480, IslandGapX = 1005, IslandGapY = 1040;
 constexpr int IslandWidth = 5 * SeatWidth, IslandHeight = 2 * SeatHeight;
 constexpr int ChartWidth = 13200, ChartHeight = 4200;
+
+// Statuses set on some seats this board day, as the persons' boards would have written them: seat
+// number, status code, status text, and the seat that set it (-2: set automatically).
+struct DemoStatus {
+    std::int16_t seat, code;
+    const char* text;
+    std::int16_t setter;
+};
+constexpr DemoStatus Statuses[] = {
+    {1, 1, "", 1},
+    {2, 4, "～１１：００　会議（第１会議室）", 2},
+    {3, 6, "～１２／２５　出張（大阪）", 3},
+    {4, 1, "", 4},
+    {5, 2, "有給休暇", 1},
+    {7, 5, "～１５：００　工場", 7},
+    {8, 1, "", 8},
+    {11, 4, "～１０：３０　会議（応接室）", 11},
+    {12, 3, "", -2},
+    {13, 1, "", 13},
+    {16, 7, "～１４：００　来客中", 16},
+    {21, 1, "", 21},
+    {22, 6, "～１２／２６　出張（名古屋）", 22},
+    {24, 2, "午前休", 24},
+    {25, 1, "", 25},
+    {31, 4, "～１６：００　会議（第２会議室）", 31},
+    {33, 1, "", 33},
+    {36, 3, "", -2},
+    {38, 1, "", 38},
+};
+
+// Writes the demo statuses into the seat file, with the board day and time of `now`.
+bool SetDemoStatuses(const std::string& serverFolder, double now) {
+    const std::string path = records::FileIn(serverFolder, records::ZasekiFile);
+    const double boardTime = now - 0.25;   // the board day begins at six in the morning
+    try {
+        for (const DemoStatus& s : Statuses) {
+            records::ZasekiRecord r = records::ReadRecordOf<records::ZasekiRecord>(path, s.seat);
+            r.StatusCode = s.code;
+            r.Destination.set(s.text);
+            r.StatusDay = static_cast<std::int16_t>(text::Day(boardTime));
+            r.SetterSeat = s.setter;
+            r.SetDate = static_cast<std::int16_t>(text::Month(now) * 100 + text::Day(now));
+            r.SetTime = static_cast<std::int16_t>(text::Hour(now) * 100 + text::Minute(now));
+            records::WriteRecordOf(path, s.seat, r);
+        }
+    } catch (const os::IoError& e) {
+        std::fprintf(stderr, "ombrel-demo: cannot set the statuses in %s: %s\n", path.c_str(), e.description().c_str());
+        return false;
+    }
+    return true;
+}
 
 std::string SelfFolder() {
     std::error_code ec;
@@ -237,6 +289,7 @@ int main(int argc, char** argv) {
     }
     if (!records::ShowStoreReport(records::AlldataSave(store))) return Fail("the seat layout could not be saved");
 
+    if (!SetDemoStatuses(store.folder, core::Now())) return 1;
     if (!MakeClientFolder(root / "CLIENT", store.folder, People[0].name)) return 1;
 
     // The administrator program runs from the server folder, the board from its program folder.

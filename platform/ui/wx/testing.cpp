@@ -481,4 +481,18 @@ std::optional<ImageSummary> SummarisePng(const std::string& pngPath) {
     return s;
 }
 
+std::optional<long> CountPngPixels(const std::string& pngPath, Color colour, int tolerance) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage img;
+    if (!img.LoadFile(Wx(pngPath), wxBITMAP_TYPE_PNG) || !img.IsOk()) return std::nullopt;
+    const wxColour c = ToColour(colour);
+    long count = 0;
+    const unsigned char* d = img.GetData();
+    for (long i = 0, n = long(img.GetWidth()) * img.GetHeight(); i < n; ++i, d += 3)
+        if (std::abs(d[0] - c.Red()) <= tolerance && std::abs(d[1] - c.Green()) <= tolerance &&
+            std::abs(d[2] - c.Blue()) <= tolerance)
+            ++count;
+    return count;
+}
+
 }  // namespace ui::wx::testing

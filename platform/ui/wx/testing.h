@@ -132,5 +132,8 @@ struct ImageSummary {
     int colours = 0;   // distinct colours
 };
 std::optional<ImageSummary> SummarisePng(const std::string& pngPath);
+// The pixels of a PNG file that show this colour, each of red, green and blue within `tolerance`
+// of it (0: exactly); nullopt when the file cannot be read.
+std::optional<long> CountPngPixels(const std::string& pngPath, Color colour, int tolerance = 0);
 
 }  // namespace ui::wx::testing
