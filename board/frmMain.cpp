@@ -118,9 +118,6 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     // Status entry.
     Disable({&setDAT});
 
-    // The side windows.
-    Disable({&mnuList, &mnuList2, &mnuYoyaku, &mAsousin, &mMemo});
-
     // The other programs and server switching.
     Disable({&mAjisseki, &mGrp, &mnuKanri, &mnuKaigiYoyaku, &mnuMainServer, &mnuKanri2, &mnuKaigiYoyaku2, &mAtuki,
              &mnuSc});
@@ -165,6 +162,7 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     mhlpREV.Click = [this] { mhlpREV_Click(); };
     saisyou.Click = [this] { saisyou_Click(); };
     ENDsen.Click = [this] { ENDsen_Click(); };
+    InitSideWindows();
 }
 
 void frmMain::Form_Load() {
@@ -197,6 +195,9 @@ void frmMain::Form_Load() {
     CheckMemoFeature();
     CheckScheduleFeature();
     ShowSettingsMenus();
+    // A board last closed from its list view opens in the list view; the start-up sequence waits
+    // until the user returns to the board window.
+    if (OpenListViewAtStart()) return;
 }
 
 void frmMain::FillPresets() {
@@ -333,7 +334,8 @@ void frmMain::Form_Unload(int&) {
     board.hScroll = p.HSCROL;
     board.vScroll = p.VSCROL;
     for (int i = 0; i < Combo1.ListCount(); ++i) board.presets.push_back(Combo1.List(i));
-    session_.subKojinWrite(&board, nullptr);
+    const MemoListCapture memoList = CaptureMemoList();
+    session_.subKojinWrite(&board, session_.MemoListShownAtStart != 0 ? &memoList : nullptr);
     if (session_.ListViewMode == -1) ui::End();
 }
 
@@ -353,6 +355,7 @@ void frmMain::mKojin_click() {
     Text1.Text("");
     Combo1.Text("");
     time1.Clear();
+    StartMessenger();
     CheckMemoFeature();
 }
 
