@@ -15,6 +15,7 @@
 #include "board/frmWeb.h"
 #include "board/frmYoyaku.h"
 #include "tests/board/board_window_fixture.h"
+#include "tests/board/side_office.h"
 #include "tests/os/standins/standins.h"
 
 namespace boardtest {
@@ -22,23 +23,10 @@ namespace {
 
 using board::frmMain;
 
-// Twelve seats named K1 .. K12 (the user 山田 at seat 5, 高橋 at 7 on PC-07); the memo function
-// with the memo reader and the memo folder; リスト表示 on the menu bar.
 class BoardSideTest : public BoardTest {
 protected:
     BoardSideTest() {
-        records::AlldataRecord r = CurrentRecord();
-        r.SeatCount = 12;
-        r.FeatureFlag[1] = 1;
-        r.FeatureFlag[2] = 1;
-        writeAlldata(r);
-        std::vector<records::ZasekiRecord> seats = namedSeats(12);
-        seats[4].Name.set("山田");
-        seats[6].Name.set("高橋 一郎");
-        seats[6].PcName.set("PC-07");
-        writeSeats(seats);
-        testsupport::WriteNativeFile(clientNative("MEMO.exe"), "memo reader");
-        std::filesystem::create_directories(serverNative("Memo"));
+        WriteSideOffice(*this);
         std::filesystem::create_directories(root.nativePath("Tools"));
     }
 

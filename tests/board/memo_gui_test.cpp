@@ -2,27 +2,18 @@
 // saved for a person to look at (build/tests/screenshots). Without an X server the tests skip.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "board/frmMemo.h"
 #include "board/frmMemoList.h"
 #include "platform/ui/wx/screenshot.h"
 #include "platform/ui/wx/testing.h"
 #include "tests/board/memo_fixture.h"
+#include "tests/board/screenshots.h"
 
 namespace boardtest {
 namespace {
 
 namespace wxt = ui::wx::testing;
-
-std::string ShotPath(const std::string& name) {
-    const char* bin = std::getenv("OMBREL_BINARY_DIR");
-    std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
-                                    : std::filesystem::temp_directory_path() / "ombrel-screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
 
 class MemoWindowsOnScreen : public MemoBoardTest {
 protected:

@@ -3,27 +3,18 @@
 // tests are skipped with the reason.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "board/frmSend1.h"
 #include "board/frmYoyaku.h"
 #include "platform/ui/wx/testing.h"
 #include "tests/board/board_fixture.h"
+#include "tests/board/screenshots.h"
 
 namespace boardtest {
 namespace {
 
 namespace wxt = ui::wx::testing;
-
-std::string ShotPath(const std::string& name) {
-    const char* bin = std::getenv("OMBREL_BINARY_DIR");
-    const std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
-                                          : std::filesystem::temp_directory_path() / "ombrel-screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
 
 class SendWindowsGui : public BoardTest {
 protected:

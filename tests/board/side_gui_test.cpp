@@ -4,14 +4,13 @@
 // the test skips.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "board/BoardProgram.h"
 #include "board/frmMemo.h"
 #include "platform/ui/wx/testing.h"
-#include "tests/board/board_fixture.h"
+#include "tests/board/screenshots.h"
+#include "tests/board/side_office.h"
 
 namespace boardtest {
 namespace {
@@ -20,14 +19,6 @@ namespace wxt = ui::wx::testing;
 
 // A menu takes no click in its first half second.
 constexpr int MenuSettles = 600;
-
-std::string ShotPath(const std::string& name) {
-    const char* bin = std::getenv("OMBREL_BINARY_DIR");
-    const std::filesystem::path dir = bin ? std::filesystem::path(bin) / "tests" / "screenshots"
-                                          : std::filesystem::temp_directory_path() / "ombrel-screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
 
 bool ShownOnScreen(const ui::Form* f) { return f && wxt::NativeShown(*f) && wxt::ScreenBox(*f).width > 0; }
 
@@ -38,22 +29,11 @@ T* LoadedForm() {
     return nullptr;
 }
 
-// Twelve seats, 高橋 at seat 7; the memo function with its reader and folder; リスト表示 on the bar.
 class BoardSideOnScreen : public BoardTest {
 protected:
     BoardSideOnScreen() {
         gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
-        records::AlldataRecord r = CurrentRecord();
-        r.SeatCount = 12;
-        r.FeatureFlag[1] = 1;
-        r.FeatureFlag[2] = 1;
-        writeAlldata(r);
-        std::vector<records::ZasekiRecord> seats = namedSeats(12);
-        seats[4].Name.set("山田");
-        seats[6].Name.set("高橋 一郎");
-        writeSeats(seats);
-        testsupport::WriteNativeFile(clientNative("MEMO.exe"), "memo reader");
-        std::filesystem::create_directories(serverNative("Memo"));
+        WriteSideOffice(*this);
         session.desktop.PcNameGet = [] { return std::string(ComputerName); };
         ui::App::PrevInstance(false);
     }
