@@ -1,8 +1,9 @@
 #pragma once
-// The board's windows for the run: the start window and the board window, which is created afresh
-// each time it is shown after it was unloaded. The other windows reach the board window only
+// The board's windows for the run: the start window, the board window, which is created afresh
+// each time it is shown after it was unloaded, and the list view that takes its place. The other windows reach the board window only
 // through the session (BoardSession::ShowBoardWindow).
 #include "board/BoardSession.h"
+#include "board/frmList.h"
 #include "board/frmMain.h"
 #include "board/frmStart.h"
 #include "platform/ui/ui.h"
@@ -22,11 +23,14 @@ public:
     // The board window while one exists (nullptr before the first and after the last).
     frmMain* BoardWindow();
     frmStart* StartWindow();
+    // The list view while it is open.
+    frmList* ListWindow();
 
 private:
     BoardSession& session_;
     ui::FormRef<frmStart> start_;
     ui::FormRef<frmMain> main_;
+    ui::FormRef<frmList> list_;
 };
 
 }  // namespace board

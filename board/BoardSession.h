@@ -19,6 +19,10 @@
 #include "shared/helpers/tasks.h"
 #include "shared/records/alldata.h"
 
+namespace ui {
+class Form;
+}
+
 namespace board {
 
 // What the board asks of the desktop around it: this PC's computer name, the address of a computer
@@ -84,6 +88,9 @@ public:
     // Shows the board window, creating it afresh when it was unloaded (its creation runs the whole
     // board start); set by the program's start.
     std::function<void()> ShowBoardWindow;
+    // Shows the list view in the place of the board window `board` (SwitchToListView): the list
+    // view outlives the board window, which unloads after it; set by the program's start.
+    std::function<void(const ui::Form& board)> ShowListView;
 
     // ---- files ----
     // A file of the ClientFolder.

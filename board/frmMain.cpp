@@ -115,9 +115,6 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     // Status entry.
     InitStatusEntry();
 
-    // The side windows.
-    Disable({&mnuList, &mnuList2, &mnuYoyaku, &mAsousin, &mMemo});
-
     // The other programs and server switching.
     Disable({&mAjisseki, &mGrp, &mnuKanri, &mnuKaigiYoyaku, &mnuMainServer, &mnuKanri2, &mnuKaigiYoyaku2, &mAtuki,
              &mnuSc});
@@ -164,6 +161,7 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     ENDsen.Click = [this] { ENDsen_Click(); };
 
     InitChartControls();
+    InitSideWindows();
 }
 
 void frmMain::Form_Load() {
@@ -197,6 +195,9 @@ void frmMain::Form_Load() {
     CheckMemoFeature();
     CheckScheduleFeature();
     ShowSettingsMenus();
+    // A board last closed from its list view opens in the list view; the start-up sequence waits
+    // until the user returns to the board window.
+    if (OpenListViewAtStart()) return;
 }
 
 void frmMain::FillPresets() {
@@ -327,7 +328,8 @@ void frmMain::Form_Deactivate() {
 void frmMain::Form_Unload(int&) {
     session_.personal.GAMN = 0;
     BoardCapture board = CaptureBoard();
-    session_.subKojinWrite(&board, nullptr);
+    const MemoListCapture memoList = CaptureMemoList();
+    session_.subKojinWrite(&board, session_.MemoListShownAtStart != 0 ? &memoList : nullptr);
     if (session_.ListViewMode == -1) ui::End();
 }
 
@@ -348,6 +350,7 @@ void frmMain::mKojin_click() {
     Combo1.Text("");
     time1.Clear();
     ChartAfterPersonalSettings();
+    StartMessenger();
     CheckMemoFeature();
 }
 

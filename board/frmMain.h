@@ -3,8 +3,10 @@
 // legend, plan list, notices) and, right of it, the seat chart. Its creation runs the whole board
 // start (StartBoard): a refusal shows its one message and ends the program before the window is
 // shown. Items whose windows or actions belong to other parts of the board stay disabled.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "board/BoardRefresh.h"
@@ -13,8 +15,10 @@
 #include "board/Presence.h"
 #include "board/SeatChart.h"
 #include "board/SeatSelection.h"
+#include "board/SendMessages.h"
 #include "board/StatusEntry.h"
 #include "board/TimeEntryPanel.h"
+#include "board/frmMemoList.h"
 #include "board/frmTip.h"
 #include "board/frmWeb.h"
 #include "platform/ui/ui.h"
@@ -129,8 +133,6 @@ public:
     // The docked notice window and the tip windows of 全内々線表示.
     ui::FormRef<frmWeb> NoticeWindow{[this] { return std::make_unique<frmWeb>(session_); }};
     std::vector<std::unique_ptr<frmTip>> TipWindows;
-    // Called last by the refresh button's action (the memo list is rebuilt there).
-    std::function<void()> RefreshButtonDone;
 
     // RefreshBoard: the chart from Zaseki.tmp, the clock text and the duty panels; a read error
     // shows 読み込みエラー, a missing rota file ends the board through the normal unload.
@@ -194,6 +196,31 @@ public:
 
     // ---- the side windows: memos, the memo list, the list view, messages and the going-home
     //      reservation (frmMainSide.cpp) ----
+    // The start-up sequence's memo list: with the memo function on, the memo list is shown beside
+    // the board and MemoListShownAtStart becomes -1 (its box is then kept with the personal
+    // settings); otherwise MemoListShownAtStart is 0.
+    void OpenMemoListAtStart();
+    // The memo list window while it is open, else nullptr.
+    frmMemoList* MemoList();
+    // Rebuilds the open memo list (the information refresh calls it last); it fails silently.
+    void subMemoListRefresh();
+    // Closes the memo list (the version-up restart and the switch to the list view).
+    void UnloadMemoList();
+    // The memo list window for the personal settings' captureMemoList.
+    MemoListCapture CaptureMemoList();
+    // Hands the board over to the list view: `filter` is its first filter (10 all, or the
+    // StatusIndex of a legend entry). The board window unloads without ending the program.
+    void SwitchToListView(std::int16_t filter);
+    // At the board's creation: a board last closed from its list view ([GAMN  ] not 0) opens the
+    // list view at once with all persons; true when it did.
+    bool OpenListViewAtStart();
+    // Shows MSG送信 when the messenger of the personal settings is installed, and starts the
+    // messenger minimised when no window of it is open.
+    void StartMessenger();
+    // What the message window and the messenger's start reach outside the board: ping and program
+    // starts, and whether a window whose title contains a text is open. Tests answer here.
+    MessengerServices messenger = RealMessengerServices();
+    std::function<bool(std::string_view title)> WindowTitled;
 
     // ---- the start-up sequence, the other programs, server switching, notice editing and the
     //      environment check (frmMainPrograms.cpp) ----
@@ -310,6 +337,14 @@ private:
     std::optional<EntryLock> entryLock_;
 
     // ---- the side windows (frmMainSide.cpp) ----
+    void InitSideWindows();
+    void mMemo_Click();
+    void mAsousin_Click();
+    void mnuYoyaku_Click();
+    void mnuList_Click();
+    void mnuList2_Click();
+    void Label4_Click(int index);
+    ui::FormRef<frmMemoList> memoList_{[this] { return std::make_unique<frmMemoList>(session_, this); }};
 
     // ---- the start-up sequence and the other programs (frmMainPrograms.cpp) ----
 

@@ -332,7 +332,7 @@ void frmMain::ShowRefreshButton(const RefreshButtonResult& r, double now) {
     ShowRefresh(r.board, now);
     ShowSelection();
     ShowNotices(r.notices);
-    if (RefreshButtonDone) RefreshButtonDone();
+    subMemoListRefresh();
 }
 
 void frmMain::mAKset_Click(int index) {

@@ -1,4 +1,143 @@
 // The board window, the side windows: memos, the memo list, the list view, messages and the going-home reservation.
-#include "board/frmMain.h"
+#include <array>
+#include <exception>
+#include <string>
 
-namespace board {}  // namespace board
+#include "board/FormBox.h"
+#include "board/frmMain.h"
+#include "board/frmMemo.h"
+#include "board/frmSend1.h"
+#include "board/frmWeb.h"
+#include "board/frmYoyaku.h"
+#include "platform/os/files.h"
+#include "platform/os/programs.h"
+#include "platform/text/strings.h"
+#include "shared/helpers/paths.h"
+#include "shared/helpers/tasks.h"
+
+namespace board {
+
+namespace {
+
+// The list view's first filter from its menu items and at start: every person.
+constexpr std::int16_t AllPersons = 10;
+
+// The title the running messenger's window carries: IP Messenger's, or the pop-up messaging
+// tool's for any other program.
+std::string MessengerWindowTitle(std::string_view messengerPath) {
+    return MessengerQuotes(messengerPath) ? "Pobble ポップアップ" : "IPMSG";
+}
+
+}  // namespace
+
+void frmMain::InitSideWindows() {
+    WindowTitled = [](std::string_view title) { return helpers::TskChk(title).found == 1; };
+    mMemo.Click = [this] { mMemo_Click(); };
+    mAsousin.Click = [this] { mAsousin_Click(); };
+    mnuYoyaku.Click = [this] { mnuYoyaku_Click(); };
+    mnuList.Click = [this] { mnuList_Click(); };
+    mnuList2.Click = [this] { mnuList2_Click(); };
+    Label4.Click = [this](int index) { Label4_Click(index); };
+}
+
+// ---- memos and the memo list ----
+
+void frmMain::OpenMemoListAtStart() {
+    if (session_.settings.FeatureFlag[2] != 1) {
+        session_.MemoListShownAtStart = 0;
+        return;
+    }
+    session_.MemoListShownAtStart = -1;
+    memoList_->Show(ui::vbModeless);
+}
+
+frmMemoList* frmMain::MemoList() { return memoList_.loaded() ? &*memoList_ : nullptr; }
+
+void frmMain::subMemoListRefresh() {
+    if (frmMemoList* list = MemoList()) list->subMemoListRefresh();
+}
+
+void frmMain::UnloadMemoList() {
+    if (frmMemoList* list = MemoList()) ui::Unload(*list);
+}
+
+MemoListCapture frmMain::CaptureMemoList() {
+    MemoListCapture capture;
+    if (frmMemoList* list = MemoList()) {
+        capture.visible = list->Visible();
+        capture.box = FormBoxOf(list->rect());
+    }
+    return capture;
+}
+
+void frmMain::mMemo_Click() {
+    selection.TargetCurrentSeat();
+    {
+        frmMemo composer(session_, selection.TargetSeat, this);
+        composer.Show(ui::vbModal, this);
+    }
+    subMemoListRefresh();
+}
+
+// ---- messages ----
+
+void frmMain::mAsousin_Click() {
+    selection.TargetCurrentSeat();
+    frmSend1 window(session_, selection.TargetSeat, FormBoxOf(rect()), messenger);
+    window.Show(ui::vbModal, this);
+}
+
+void frmMain::StartMessenger() {
+    mAsousin.Visible(false);
+    try {
+        const std::string& path = session_.personal.IPMSG;
+        if (!path.empty() && os::FileExists(path) && !helpers::FileNameGet(path).starts_with(".")) {
+            mAsousin.Visible(true);
+            if (!WindowTitled(MessengerWindowTitle(path))) {
+                const MessengerCommand head = MessengerHead(MessengerSettingsOf(session_));
+                os::StartProgramFile(head.program, head.arguments, os::ShowState::MinimizedNoFocus);
+            }
+        }
+    } catch (const std::exception&) {
+        // A messenger that cannot be started leaves the board as it is; the item stays offered.
+    }
+    if (!mAsousin.Visible() && !mMemo.Visible()) mnull5.Visible(false);
+}
+
+// ---- the going-home reservation ----
+
+void frmMain::mnuYoyaku_Click() {
+    frmYoyaku window(session_);
+    window.Show(ui::vbModal, this);
+}
+
+// ---- the list view ----
+
+void frmMain::mnuList_Click() { SwitchToListView(AllPersons); }
+
+void frmMain::mnuList2_Click() { SwitchToListView(AllPersons); }
+
+void frmMain::Label4_Click(int index) { SwitchToListView(static_cast<std::int16_t>(index)); }
+
+void frmMain::SwitchToListView(std::int16_t filter) {
+    if (!session_.ShowListView) return;
+    // Once the board window is gone the personal settings take the presets from this copy.
+    std::array<std::string, 8>& presets = session_.personal.PresetCopy;
+    for (std::size_t i = 0; i < presets.size(); ++i)
+        presets[i] = static_cast<int>(i) < Combo1.ListCount() ? text::Trim(Combo1.List(static_cast<int>(i))) : std::string();
+    session_.ListViewMode = filter;
+    session_.ShowListView(*this);
+    UnloadMemoList();
+    for (ui::Form* f : ui::Forms())
+        if (auto* notice = dynamic_cast<frmWeb*>(f)) ui::Unload(*notice);
+    session_.MemoListShownAtStart = 0;
+    ui::Unload(*this);
+}
+
+bool frmMain::OpenListViewAtStart() {
+    if (session_.personal.GAMN == 0) return false;
+    SwitchToListView(AllPersons);
+    return true;
+}
+
+}  // namespace board

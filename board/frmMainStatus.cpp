@@ -490,7 +490,9 @@ void frmMain::tmrEnd_Timer() {
     tmrEnd.Enabled(false);
     const BoardCapture board = CaptureBoard();
     BoardWindowParts parts = EntryParts();
-    const DeferredEnd end = board::tmrEnd_Timer(parts, statusEntry, PresenceHooksOf(), &board, nullptr, core::Now());
+    const MemoListCapture memoList = CaptureMemoList();
+    const DeferredEnd end = board::tmrEnd_Timer(parts, statusEntry, PresenceHooksOf(), &board,
+                                                session_.MemoListShownAtStart != 0 ? &memoList : nullptr, core::Now());
     SyncReturnCheck();
     if (end.goHome.pick) ShowPick(*end.goHome.pick);
     helpers::TskChk(LauncherWindowTitle, -1);

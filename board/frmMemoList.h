@@ -9,13 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "board/BoardFeatures.h"
 #include "board/BoardSession.h"
 #include "platform/ui/ui.h"
 
 namespace board {
-
-// The memo reader in the ClientFolder.
-inline constexpr std::string_view MemoReaderProgram = "MEMO.exe";
 
 // The memo files the user may see, as full paths, in the order of the searches: the memos to
 // everybody ("*★★*.txt"), every plain memo ("*.txt", the memos to everybody again among them)

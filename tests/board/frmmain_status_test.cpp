@@ -373,9 +373,11 @@ TEST_F(StatusWindowTest, SessionEndAtWorkIsDeferredToTheGoHomeQuestion) {
     ::setenv("OMBREL_SHUTDOWN_DIALOG", "true", 1);
     seats[4].StatusCode = 4;
     writeSeats(seats);
-    writeClient("個人情報.ini", {"[WinEnd]1", "[GAMN  ]1"});
+    writeClient("個人情報.ini", {"[WinEnd]1"});
     BoardRun run(*this);
     board::frmMain& main = start(run);
+    // A stored 1 would open the list view at start: the end must write 0 over a 1 held now.
+    run.session.personal.GAMN = 1;
     EXPECT_FALSE(run.ui.endSession());
     EXPECT_FALSE(run.ui.ended());
     EXPECT_TRUE(main.tmrEnd.Enabled());

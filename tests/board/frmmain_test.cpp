@@ -135,7 +135,7 @@ TEST_F(BoardWindowTest, StartShowsTheBoardWindowWithItsMenusAndPersonalSettings)
     }
     EXPECT_TRUE(main->saisyou.Enabled());
     // What other windows and procedures bring stays disabled.
-    for (ui::Menu* m : {&main->mnuList, &main->mAjisseki, &main->mGrp, &main->mnuKanri}) {
+    for (ui::Menu* m : {&main->mAjisseki, &main->mGrp, &main->mnuKanri}) {
         EXPECT_FALSE(m->Enabled()) << m->Name();
     }
     // The chart's refresh and view items work.
@@ -260,11 +260,12 @@ TEST_F(BoardWindowTest, SecondaryBoardOffersTheOrientationAndTheServersInsteadOf
 }
 
 TEST_F(BoardWindowTest, ClosingTheBoardWritesThePersonalSettingsAndEnds) {
-    writeClient("個人情報.ini", {"[LIST  ]会議中", "[GAMN  ]1", "[DATE  ]2026/04/30 08:15:00"});
+    writeClient("個人情報.ini", {"[LIST  ]会議中", "[DATE  ]2026/04/30 08:15:00"});
     BoardRun run(*this);
     run.start();
     board::frmMain* main = run.main();
     ASSERT_NE(main, nullptr);
+    run.session.personal.GAMN = 1;
     main->Move(2000, 1000, 12000, 9000);
     run.ui.click(main->saisyou);
     EXPECT_TRUE(run.ui.ended());

@@ -2,8 +2,6 @@
 // saved for a person to look at (build/tests/screenshots). Without an X server the tests skip.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "board/frmMemo.h"
 #include "board/frmMemoList.h"

@@ -3,8 +3,6 @@
 // tests are skipped with the reason.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "board/frmSend1.h"
