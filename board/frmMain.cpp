@@ -122,9 +122,6 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     Disable({&mnuList, &mnuList2, &mnuYoyaku, &mAsousin, &mMemo});
 
     // The other programs and server switching.
-    Disable({&mAjisseki, &mGrp, &mnuKanri, &mnuKaigiYoyaku, &mnuMainServer, &mnuKanri2, &mnuKaigiYoyaku2, &mAtuki,
-             &mnuSc});
-    for (ui::Menu& m : mnuHoanToban) m.Enabled(false);
     for (ui::Menu& m : mnuWWW) m.Enabled(false);
 
     // ---- the side column ----
@@ -165,6 +162,7 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     mhlpREV.Click = [this] { mhlpREV_Click(); };
     saisyou.Click = [this] { saisyou_Click(); };
     ENDsen.Click = [this] { ENDsen_Click(); };
+    InitPrograms();
 }
 
 void frmMain::Form_Load() {
@@ -197,6 +195,7 @@ void frmMain::Form_Load() {
     CheckMemoFeature();
     CheckScheduleFeature();
     ShowSettingsMenus();
+    OfferPrograms();
 }
 
 void frmMain::FillPresets() {

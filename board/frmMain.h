@@ -3,6 +3,7 @@
 // legend, plan list, notices) and, right of it, the seat chart. Its creation runs the whole board
 // start (StartBoard): a refusal shows its one message and ends the program before the window is
 // shown. Items whose windows or actions belong to other parts of the board stay disabled.
+#include "board/BoardPrograms.h"
 #include "board/BoardSession.h"
 #include "board/SeatChart.h"
 #include "board/SeatSelection.h"
@@ -105,6 +106,25 @@ public:
 
     // ---- the start-up sequence, the other programs, server switching, notice editing and the
     //      environment check (frmMainPrograms.cpp) ----
+    ui::Menu mnuKankyou{&menuHELP, "mnuKankyou"};            // 環境チェック
+    ui::Menu mnuDllChk{&menuHELP, "mnuDllChk"};              // ＤＬＬチェック
+    ui::Menu mnuRenRaku{this, "mnuRenRaku"};                 // 連絡事項: edit the notices
+    ui::Timer Timer3{this, "Timer3"};                        // the start-up sequence, once after the window shows
+    ui::Label lblTrap{this, "lblTrap"};                      // the step that stopped the start-up sequence
+    // The desktop the program starts use (windows by title, pauses, libraries); tests answer here.
+    ProgramServices programs = DesktopProgramServices();
+
+    // The rota editor for duty list i (0 to 5), waited for; the duty panels' double-click too.
+    void mnuHoanToban_Click(int index);
+    // The schedule program for the current seat and the name it shows.
+    void mnuSc_Click();
+    // The timesheet program for the current seat (TargetSeat).
+    void mAtuki_Click();
+    // Opens the server's notice file for editing, after the question; the notice panel's
+    // double-click too.
+    void mnuRenRaku_Click();
+    // Shows MSG送信 when the messenger is installed and starts it when it does not run.
+    void StartMessenger();
 
     BoardSession& session() { return session_; }
 
@@ -143,6 +163,23 @@ private:
     // ---- the side windows (frmMainSide.cpp) ----
 
     // ---- the start-up sequence and the other programs (frmMainPrograms.cpp) ----
+    void InitPrograms();
+    // Offers the program items as the program files present and the settings decide, and arms the
+    // start-up sequence unless the board hands over to its list view.
+    void OfferPrograms();
+    void Timer3_Timer();
+    // The start-up sequence's version-up check; false when the sequence stops here (the program
+    // ends, or step 1 failed).
+    bool VersionUpStep();
+    void ShowTrap(int step);
+    void StartAndWait(const ProgramStart& start, std::string_view exeName);
+    void mAjisseki_Click();
+    void mGrp_Click();
+    void mnuKanri_Click();
+    void mnuKaigiYoyaku_Click();
+    void mnuServer_Click(int index);
+    void mnuKankyou_Click();
+    void mnuDllChk_Click();
 
     BoardSession& session_;
 };
