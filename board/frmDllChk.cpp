@@ -1,5 +1,6 @@
 #include "board/frmDllChk.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "board/EnvironmentCheck.h"
@@ -13,10 +14,13 @@ frmDllChk::frmDllChk(std::function<bool(std::string_view fileName)> present)
     Text1.MultiLine(true);
     Text1.ScrollBars(ui::vbVertical);
     Text1.Locked(true);
-    Text1.Move(0, 0, 5055, 4695);
+    // The text fills the top of the window; the OK button stands under it at the right.
+    const double buttonWidth = 1095, buttonHeight = 375, margin = 60;
+    const double buttonTop = ScaleHeight() - buttonHeight - margin;
+    Text1.Move(0, 0, ScaleWidth(), std::min(4695.0, buttonTop - margin));
     cmdOK.Caption("OK");
     cmdOK.Default(true);
-    cmdOK.Move(3840, 4740, 1095, 375);
+    cmdOK.Move(ScaleWidth() - buttonWidth - margin, buttonTop, buttonWidth, buttonHeight);
 
     Load = [this] { Form_Load(); };
     cmdOK.Click = [this] { ui::Unload(*this); };
