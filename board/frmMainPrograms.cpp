@@ -99,7 +99,12 @@ void frmMain::Timer3_Timer() {
     if (s.StartupDone != 0) return;
     if (!s.IsSecondaryBoard() && !VersionUpStep()) return;
 
-    s.MemoListShownAtStart = s.settings.FeatureFlag[2] == 1 ? -1 : 0;
+    if (s.settings.FeatureFlag[2] == 1) {
+        // The memo list opens at start.
+        s.MemoListShownAtStart = -1;
+    } else {
+        s.MemoListShownAtStart = 0;
+    }
 
     PersonalSettings& p = s.personal;
     int step = 6;

@@ -316,6 +316,16 @@ TEST_F(ProgramsTest, MissingUpdaterImageStopsTheSequenceAtItsFirstStep) {
     EXPECT_EQ(run.session.StartupDone, 0);
     EXPECT_EQ(text::FormatDateTime(run.session.personal.DATE), "2026/05/04 08:00:00");
     EXPECT_EQ(run.session.personal.YOYAK1, 3);
+
+    // A SecondaryBoard leaves the version-up to the primary board.
+    writeClient("SERVER0002.ini", {serverFolder() + "Zaseki.tmp"});
+    BoardRun secondary(*this, "MAIN /Path=" + clientFolder() + "\\SERVER0002.ini");
+    secondary.start();
+    quietDesktop(secondary);
+    secondary.ui.advance(1);
+    ASSERT_NE(secondary.main(), nullptr);
+    EXPECT_FALSE(secondary.main()->lblTrap.Visible());
+    EXPECT_EQ(secondary.session.StartupDone, 1);
 }
 
 TEST_F(ProgramsTest, UpdaterInUseSkipsTheVersionUpWithoutAWord) {
