@@ -11,6 +11,7 @@
 
 #include "board/StartupSequence.h"
 #include "board/frmDllChk.h"
+#include "platform/core/services.h"
 #include "platform/os/files.h"
 #include "tests/board/board_window_fixture.h"
 #include "tests/os/standins/standins.h"
@@ -94,7 +95,11 @@ TEST_F(ProgramsTest, MenuItemsStartTheirProgramAndWaitWithTheBoardDisabled) {
         std::filesystem::remove(recordFile());
         ui::Menu* item = c.item(*main);
         EXPECT_TRUE(item->Enabled() && item->Visible());
+        // Runs while the board handles its events during the wait.
+        std::optional<bool> enabledWhileWaiting;
+        core::CallAfter([&] { enabledWhileWaiting = main->Enabled(); });
         run.ui.menu(*item);
+        EXPECT_EQ(enabledWhileWaiting, false);
         // The board waited for the program's end and is enabled again.
         const std::optional<standins::Record> record = standins::ReadRecord(recordFile());
         ASSERT_TRUE(record.has_value());
