@@ -35,12 +35,6 @@ std::string WideNumber(int n, std::size_t width) {
 
 std::int32_t Twips(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
-// Items whose action belongs to a window or procedure of the board that is not part of it yet:
-// they are offered as the start decides, but cannot be chosen.
-void Disable(std::initializer_list<ui::Menu*> items) {
-    for (ui::Menu* m : items) m->Enabled(false);
-}
-
 }  // namespace
 
 frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session) {
@@ -111,20 +105,9 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     mAsousin.Caption("MSG送信");
     mMemo.Caption("メモを残す");
 
-    // The items whose windows and actions other parts of the board bring.
-    // Status entry.
-    InitStatusEntry();
-
-    // The other programs and server switching.
-    Disable({&mAjisseki, &mGrp, &mnuKanri, &mnuKaigiYoyaku, &mnuMainServer, &mnuKanri2, &mnuKaigiYoyaku2, &mAtuki,
-             &mnuSc});
-    for (ui::Menu& m : mnuHoanToban) m.Enabled(false);
-    for (ui::Menu& m : mnuWWW) m.Enabled(false);
-
     // ---- the side column ----
     kosinbtm.Caption("情報更新");
     kosinbtm.Move(SideLeft, 60, 870, 420);
-    kosinbtm.Enabled(false);
     saisyou.Caption("終 了");
     saisyou.Move(SideLeft + 930, 60, 870, 420);
     Text1.Move(SideLeft, 600, SideWidth, 330);
@@ -160,8 +143,12 @@ frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session)
     saisyou.Click = [this] { saisyou_Click(); };
     ENDsen.Click = [this] { ENDsen_Click(); };
 
+    // The areas of the window: the seat chart, status entry, the side windows and the other
+    // programs, each with its controls and handlers.
     InitChartControls();
+    InitStatusEntry();
     InitSideWindows();
+    InitPrograms();
 }
 
 void frmMain::Form_Load() {
@@ -198,6 +185,7 @@ void frmMain::Form_Load() {
     // A board last closed from its list view opens in the list view; the start-up sequence waits
     // until the user returns to the board window.
     if (OpenListViewAtStart()) return;
+    OfferPrograms();
 }
 
 void frmMain::FillPresets() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/BoardPrograms.h"
 #include "board/BoardRefresh.h"
 #include "board/BoardSession.h"
 #include "board/PeriodCalendar.h"
@@ -214,16 +215,31 @@ public:
     // At the board's creation: a board last closed from its list view ([GAMN  ] not 0) opens the
     // list view at once with all persons; true when it did.
     bool OpenListViewAtStart();
-    // Shows MSG送信 when the messenger of the personal settings is installed, and starts the
-    // messenger minimised when no window of it is open.
-    void StartMessenger();
-    // What the message window and the messenger's start reach outside the board: ping and program
-    // starts, and whether a window whose title contains a text is open. Tests answer here.
+    // What the message window reaches outside the board: ping and program starts. Tests answer
+    // here.
     MessengerServices messenger = RealMessengerServices();
-    std::function<bool(std::string_view title)> WindowTitled;
 
     // ---- the start-up sequence, the other programs, server switching, notice editing and the
     //      environment check (frmMainPrograms.cpp) ----
+    ui::Menu mnuKankyou{&menuHELP, "mnuKankyou"};            // 環境チェック
+    ui::Menu mnuDllChk{&menuHELP, "mnuDllChk"};              // ＤＬＬチェック
+    ui::Menu mnuRenRaku{this, "mnuRenRaku"};                 // 連絡事項: edit the notices
+    ui::Timer Timer3{this, "Timer3"};                        // the start-up sequence, once after the window shows
+    ui::Label lblTrap{this, "lblTrap"};                      // the step that stopped the start-up sequence
+    // The desktop the program starts use (windows by title, pauses, libraries); tests answer here.
+    ProgramServices programs = DesktopProgramServices();
+
+    // The rota editor for duty list i (0 to 5), waited for; the duty panels' double-click too.
+    void mnuHoanToban_Click(int index);
+    // The schedule program for the current seat and the name it shows.
+    void mnuSc_Click();
+    // The timesheet program for the current seat (TargetSeat).
+    void mAtuki_Click();
+    // Opens the server's notice file for editing, after the question; the notice panel's
+    // double-click too.
+    void mnuRenRaku_Click();
+    // Shows MSG送信 when the messenger is installed and starts it when it does not run.
+    void StartMessenger();
 
     BoardSession& session() { return session_; }
 
@@ -287,6 +303,9 @@ private:
     // What the refresh button shows after its action (also after the planned-return question's Yes).
     void ShowRefreshButton(const RefreshButtonResult& r, double now);
     void ShowDutyLists(const DutyRefresh& duty);
+    // RefreshDutyLists alone, after the rota editor: the panels, a read error's box, or the end of
+    // the board when a rota file is missing.
+    void RefreshDutyPanels();
     void ShowNotices(const Notices& notices);
     ScrollValues Scroll() const;
     int previousState_ = ui::vbNormal;
@@ -347,6 +366,23 @@ private:
     ui::FormRef<frmMemoList> memoList_{[this] { return std::make_unique<frmMemoList>(session_, this); }};
 
     // ---- the start-up sequence and the other programs (frmMainPrograms.cpp) ----
+    void InitPrograms();
+    // Offers the program items as the program files present and the settings decide, and arms the
+    // start-up sequence unless the board hands over to its list view.
+    void OfferPrograms();
+    void Timer3_Timer();
+    // The start-up sequence's version-up check; false when the sequence stops here (the program
+    // ends, or step 1 failed).
+    bool VersionUpStep();
+    void ShowTrap(int step);
+    void StartAndWait(const ProgramStart& start, std::string_view exeName);
+    void mAjisseki_Click();
+    void mGrp_Click();
+    void mnuKanri_Click();
+    void mnuKaigiYoyaku_Click();
+    void mnuServer_Click(int index);
+    void mnuKankyou_Click();
+    void mnuDllChk_Click();
 
     BoardSession& session_;
 };

@@ -311,6 +311,17 @@ void frmMain::ShowRefresh(const BoardRefreshResult& r, double now) {
     }
 }
 
+void frmMain::RefreshDutyPanels() {
+    const DutyRefresh duty = RefreshDutyLists(session_, core::Now());
+    ShowDutyLists(duty);
+    if (duty.readError) readErrorBox.Report();
+    if (duty.missingFile) {
+        ui::MsgBox(duty.missingFile->prompt, duty.missingFile->style, duty.missingFile->title);
+        ui::Unload(*this);
+        ui::End();
+    }
+}
+
 void frmMain::ShowDutyLists(const DutyRefresh& duty) {
     for (const DutyPanel& panel : duty.panels) {
         ui::ListBox& list = lstToban[panel.rota - 1];

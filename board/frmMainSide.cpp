@@ -22,16 +22,9 @@ namespace {
 // The list view's first filter from its menu items and at start: every person.
 constexpr std::int16_t AllPersons = 10;
 
-// The title the running messenger's window carries: IP Messenger's, or the pop-up messaging
-// tool's for any other program.
-std::string MessengerWindowTitle(std::string_view messengerPath) {
-    return MessengerQuotes(messengerPath) ? "Pobble ポップアップ" : "IPMSG";
-}
-
 }  // namespace
 
 void frmMain::InitSideWindows() {
-    WindowTitled = [](std::string_view title) { return helpers::TskChk(title).found == 1; };
     mMemo.Click = [this] { mMemo_Click(); };
     mAsousin.Click = [this] { mAsousin_Click(); };
     mnuYoyaku.Click = [this] { mnuYoyaku_Click(); };
@@ -85,23 +78,6 @@ void frmMain::mAsousin_Click() {
     selection.TargetCurrentSeat();
     frmSend1 window(session_, selection.TargetSeat, FormBoxOf(rect()), messenger);
     window.Show(ui::vbModal, this);
-}
-
-void frmMain::StartMessenger() {
-    mAsousin.Visible(false);
-    try {
-        const std::string& path = session_.personal.IPMSG;
-        if (!path.empty() && os::FileExists(path) && !helpers::FileNameGet(path).starts_with(".")) {
-            mAsousin.Visible(true);
-            if (!WindowTitled(MessengerWindowTitle(path))) {
-                const MessengerCommand head = MessengerHead(MessengerSettingsOf(session_));
-                os::StartProgramFile(head.program, head.arguments, os::ShowState::MinimizedNoFocus);
-            }
-        }
-    } catch (const std::exception&) {
-        // A messenger that cannot be started leaves the board as it is; the item stays offered.
-    }
-    if (!mAsousin.Visible() && !mMemo.Visible()) mnull5.Visible(false);
 }
 
 // ---- the going-home reservation ----

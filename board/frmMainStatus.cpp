@@ -244,6 +244,10 @@ void frmMain::CloseEntry(const EntryClose& close) {
     RestoreEntryControls();
     ShowRefresh(close.refresh, core::Now());
     ShowSelection();
+    // After the user's own 帰宅: what the personal settings ask to open at going home.
+    if (close.openWebLink) mnuWWW_Click(0);
+    if (close.startSchedule) mnuSc_Click();
+    if (close.startTimesheet) mAtuki_Click();
     for (const core::MessageBoxRequest& reminder : close.dutyReminders)
         ui::MsgBox(reminder.prompt, reminder.style, reminder.title);
     HideTimeEntryPanel();

@@ -238,6 +238,7 @@ const StartEnvironment& startEnvironment() {
         if (const char* show = std::getenv("OMBREL_SHOW")) {
             std::string_view v = show;
             if (v == "2") r.show = ShowState::MinimizedFocus;
+            if (v == "4") r.show = ShowState::NormalNoFocus;
             if (v == "6") r.show = ShowState::MinimizedNoFocus;
         }
         unsetenv("OMBREL_CMDLINE");

@@ -56,6 +56,7 @@ int OpenWithDesktop(std::string_view target, std::string_view workFolder = {});
 enum class ShowState : int {
     NormalFocus = 1,        // a normal window with the focus
     MinimizedFocus = 2,     // minimised, with the focus
+    NormalNoFocus = 4,      // a normal window that does not take the focus
     MinimizedNoFocus = 6,   // minimised, without the focus
 };
 

@@ -250,7 +250,7 @@ TEST_F(BoardSideTest, MessengerStartsWhenInstalledAndNotRunning) {
         BoardRun run(*this);
         frmMain& main = start(run, false);
         std::vector<std::string> looked;
-        main.WindowTitled = [&](std::string_view title) {
+        main.programs.window = [&](std::string_view title, bool) {
             looked.emplace_back(title);
             return c.running;
         };
@@ -273,7 +273,7 @@ TEST_F(BoardSideTest, PersonalSettingsDialogStartsTheMessengerAgain) {
     standins::Install(OMBREL_STANDIN_MESSENGER, root.nativePath("Tools/ipmsg.exe"));
     BoardRun run(*this);
     frmMain& main = start(run, false);
-    main.WindowTitled = [](std::string_view) { return true; };
+    main.programs.window = [](std::string_view, bool) { return true; };
     main.StartMessenger();
     EXPECT_FALSE(main.mAsousin.Visible());
     run.session.personal.IPMSG = root.win("Tools\\ipmsg.exe");

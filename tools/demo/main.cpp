@@ -5,7 +5,8 @@
 //                 40 persons imported from DATA/Zaseki.csv through the seat register's import, a
 //                 seat layout of four islands of ten seats and statuses set on several seats today
 //     DIR/CLIENT  a PC's program folder for the board: Path.ini naming the server folder, set1.ini,
-//                 個人情報.ini and 個人名称.ini registering seat 1 on this computer
+//                 個人情報.ini and 個人名称.ini registering seat 1 on this computer, and the tray
+//                 launcher with 更新日付.ini as a complete update leaves them
 //   and links the administrator program into DATA (it runs from the server folder) and the board
 //   into CLIENT. The programs default to Dunmere.exe and Velkor.exe beside this tool. Existing
 //   files of a demo office in DIR are made afresh.
@@ -21,6 +22,7 @@
 #include "board/BoardFiles.h"
 #include "board/Identity.h"
 #include "board/PersonalSettings.h"
+#include "board/StartupSequence.h"
 #include "board/StatusTable.h"
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
@@ -291,6 +293,18 @@ int main(int argc, char** argv) {
 
     if (!SetDemoStatuses(store.folder, core::Now())) return 1;
     if (!MakeClientFolder(root / "CLIENT", store.folder, People[0].name)) return 1;
+
+    // The client as the updater leaves it after a complete update: its tray launcher and the
+    // stamps of the SETUP images it installed, so that the board starts without a version-up.
+    try {
+        const std::string setup = os::NativeToWindows((root / "SETUP").string()) + "\\";
+        const std::string client = os::NativeToWindows((root / "CLIENT").string()) + "\\";
+        os::CopyFile(setup + "Tirrow.exe", client + "Tirrow.exe");
+        os::WriteTextLines(client + std::string(board::UpdateDatesFile),
+                           {board::FileStamp(setup + "Velkor.exe").value_or(""), board::FileStamp(setup + "行き先.exe").value_or("")});
+    } catch (const os::IoError& e) {
+        return Fail("cannot write the client's update stamps: " + e.description());
+    }
 
     // The administrator program runs from the server folder, the board from its program folder.
     if (!LinkProgram(dunmere, root / "DATA", "Dunmere.exe")) return 1;

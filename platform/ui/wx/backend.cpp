@@ -441,7 +441,9 @@ void WxBackend::showForm(Form& f, bool activate) {
         // The program's first window takes the show state the program was started with.
         firstShown_ = true;
         os::ShowState start = os::ProgramShowState();
-        if (start != os::ShowState::NormalFocus) {
+        if (start == os::ShowState::NormalNoFocus) {
+            activate = false;
+        } else if (start != os::ShowState::NormalFocus) {
             input::WindowStateChanged(f, vbMinimized);
             if (!formPeerOf(f)) return;
             frame->Iconize(true);

@@ -1,0 +1,487 @@
+// The board window's starts of the other programs (with the recorder stand-in playing each
+// program), the start-up sequence with the version-up check and the first start of the day, the
+// server switch, the notice editing and the environment and library checks.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/StartupSequence.h"
+#include "board/frmDllChk.h"
+#include "platform/core/services.h"
+#include "platform/os/files.h"
+#include "tests/board/board_window_fixture.h"
+#include "tests/os/standins/standins.h"
+
+namespace boardtest {
+namespace {
+
+using Args = std::vector<std::string>;
+
+class ProgramsTest : public BoardTest {
+protected:
+    // The user 山田 sits at seat 5 and is present, so the start asks nothing about presence.
+    ProgramsTest() : record_("OMBREL_STANDIN_RECORD", recordFile()) {
+        records::AlldataRecord r = CurrentRecord();
+        r.StatusResetDaily.fill(0);
+        writeAlldata(r);
+        std::vector<records::ZasekiRecord> seats = namedSeats(5);
+        seats[4] = Seat(5, "山田");
+        writeSeats(seats);
+    }
+
+    std::string recordFile() const { return root.nativePath("record.txt"); }
+    // A program of the ClientFolder played by the recorder stand-in.
+    void install(const std::string& name) { standins::Install(OMBREL_STANDIN_RECORDER, clientNative(name)); }
+    // What the last started stand-in recorded, once it has ended.
+    standins::Record recorded() {
+        EXPECT_TRUE(standins::WaitForLine(recordFile(), "ended"));
+        return standins::ReadRecord(recordFile()).value_or(standins::Record{});
+    }
+    bool started() const { return std::filesystem::exists(recordFile()); }
+
+    // A board whose desktop has no launcher and no messenger window and whose pauses take no time.
+    void quietDesktop(BoardRun& run) {
+        board::frmMain* main = run.main();
+        ASSERT_NE(main, nullptr);
+        main->programs.window = [this](std::string_view title, bool close) {
+            windowsAsked.emplace_back(std::string(title) + (close ? " close" : ""));
+            return false;
+        };
+        main->programs.pause = [](int) {};
+        main->programs.pingLibraries = [] { return true; };
+    }
+
+    // The SETUP images of the server and an updater stamp file that says the client is up to date.
+    void upToDateClient() {
+        std::filesystem::create_directories(root.nativePath("office/SETUP"));
+        testsupport::WriteNativeFile(root.nativePath("office/SETUP/行き先.EXE"), "updater");
+        testsupport::WriteNativeFile(root.nativePath("office/SETUP/Velkor.EXE"), "board");
+        testsupport::WriteNativeFile(clientNative("Tirrow.EXE"), "launcher");
+        writeClient("更新日付.ini", {*board::FileStamp(setupWin("Velkor.EXE")), *board::FileStamp(setupWin("行き先.EXE"))});
+    }
+    std::string setupWin(const std::string& name) const { return root.win("office\\SETUP\\" + name); }
+
+    std::vector<std::string> windowsAsked;
+
+private:
+    standins::ScopedEnv record_;
+};
+
+// ---- starting the other programs ----
+
+TEST_F(ProgramsTest, MenuItemsStartTheirProgramAndWaitWithTheBoardDisabled) {
+    records::AlldataRecord r = CurrentRecord();
+    r.OptionFlag[0] = 1;   // the roster feature
+    r.OptionFlag[5] = 1;   // duty list 1
+    r.FeatureFlag[0] = 1;  // the loan register on the menu bar
+    writeAlldata(r);
+    writeServerRecords<records::ToubanRecord>("Touban.tmp", {records::ToubanRecord{}});
+    struct Case {
+        const char* program;
+        ui::Menu* (*item)(board::frmMain&);
+        Args args;
+    };
+    const std::vector<Case> cases = {
+        {"Tallomer.exe", [](board::frmMain& m) { return &m.mAjisseki; }, {"/WAKE=1"}},
+        {"Gantrel.exe", [](board::frmMain& m) { return &m.mGrp; }, {"/WAKE=1"}},
+        {"Lendrick.exe", [](board::frmMain& m) { return &m.mnuKanri; }, {"/WAKE=1"}},
+        {"Lendrick.exe", [](board::frmMain& m) { return &m.mnuKanri2; }, {"/WAKE=1"}},
+        {"Warvel.exe", [](board::frmMain& m) { return &m.mnuHoanToban[0]; }, {"/WAKE=1", "/NO=0"}},
+    };
+    for (const char* p : {"Tallomer.exe", "Gantrel.exe", "Lendrick.exe", "Warvel.exe"}) install(p);
+    standins::ScopedEnv slow("OMBREL_TEST_SLEEP_MS", "200");
+    BoardRun run(*this);
+    run.start();
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        std::filesystem::remove(recordFile());
+        ui::Menu* item = c.item(*main);
+        EXPECT_TRUE(item->Enabled() && item->Visible());
+        // Runs while the board handles its events during the wait.
+        std::optional<bool> enabledWhileWaiting;
+        core::CallAfter([&] { enabledWhileWaiting = main->Enabled(); });
+        run.ui.menu(*item);
+        EXPECT_EQ(enabledWhileWaiting, false);
+        // The board waited for the program's end and is enabled again.
+        const std::optional<standins::Record> record = standins::ReadRecord(recordFile());
+        ASSERT_TRUE(record.has_value());
+        EXPECT_TRUE(record->ended);
+        EXPECT_EQ(record->args, c.args);
+        EXPECT_TRUE(main->Enabled());
+    }
+    EXPECT_TRUE(run.ui.boxes().empty());
+}
+
+TEST_F(ProgramsTest, SecondaryBoardPassesItsPathFileToTheProgramsItStarts) {
+    records::AlldataRecord r = CurrentRecord();
+    r.OptionFlag[0] = 1;
+    writeAlldata(r);
+    const std::string pathFile = clientFolder() + "\\SERVER0002.ini";
+    writeClient("SERVER0002.ini", {serverFolder() + "Zaseki.tmp"});
+    install("Tallomer.exe");
+    BoardRun run(*this, "MAIN /Path=" + pathFile);
+    run.start();
+    ASSERT_NE(run.main(), nullptr);
+    run.ui.menu(run.main()->mAjisseki);
+    EXPECT_EQ(recorded().args, (Args{"/WAKE=1", "/PATH=" + pathFile}));
+}
+
+TEST_F(ProgramsTest, MissingProgramEndsTheWaitSilentlyAndOneThatCannotStartSaysSo) {
+    records::AlldataRecord r = CurrentRecord();
+    r.FeatureFlag[0] = 1;
+    writeAlldata(r);
+    {
+        BoardRun run(*this);
+        run.start();
+        board::frmMain* main = run.main();
+        ASSERT_NE(main, nullptr);
+        EXPECT_FALSE(main->mnuKanri.Enabled());
+        run.ui.menu(main->mnuKanri2);
+        EXPECT_TRUE(main->Enabled());
+        EXPECT_TRUE(run.ui.boxes().empty());
+    }
+    // A file of that name that is no program.
+    testsupport::WriteNativeFile(clientNative("Lendrick.exe"), "not a program");
+    chmod(clientNative("Lendrick.exe").c_str(), 0644);
+    BoardRun run(*this);
+    run.start();
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    run.ui.answer("Lendrick.exe がありません", ui::vbOK);
+    run.ui.menu(main->mnuKanri);
+    ASSERT_EQ(run.ui.boxes().size(), 1u);
+    EXPECT_EQ(run.ui.boxes()[0].title, "起動エラー");
+    EXPECT_EQ(run.ui.boxes()[0].icon(), core::vbCritical);
+    EXPECT_TRUE(main->Enabled());
+}
+
+TEST_F(ProgramsTest, ScheduleAndTimesheetStartForTheCurrentSeatWithoutWaiting) {
+    std::vector<records::ZasekiRecord> seats = namedSeats(13);
+    seats[11] = Seat(12, "受/付\"");
+    writeSeats(seats);
+    install("Schedule.exe");
+    install("勤務表.exe");
+    BoardRun run(*this);
+    run.start();
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    main->chart.Layout(run.session.settings, board::OrientUp, 100, 9000, 12000);
+    main->chart.Refresh(run.session.settings, run.session.ServerFile("Zaseki.tmp"), core::Now());
+    main->selection.CurrentSeat = 12;
+
+    main->mnuSc_Click();
+    standins::Record schedule = recorded();
+    // The name loses what would end the value or the argument.
+    EXPECT_EQ(schedule.args, (Args{"/WAKE=1", "/IDX=12", "/IDXNAME=受付"}));
+    EXPECT_EQ(schedule.show, "1");
+
+    std::filesystem::remove(recordFile());
+    main->selection.CurrentSeat = 13;
+    main->mAtuki_Click();
+    EXPECT_EQ(recorded().args, (Args{"/IDX=13"}));
+    EXPECT_EQ(main->selection.TargetSeat, 13);
+}
+
+TEST_F(ProgramsTest, MeetingRoomBookingStartsTheSchedulePrograms) {
+    records::AlldataRecord r = CurrentRecord();
+    r.FeatureFlag[3] = r.FeatureFlag[4] = r.FeatureFlag[5] = 1;
+    writeAlldata(r);
+    std::filesystem::create_directories(serverNative("Schedule"));
+    install("Schedule.exe");
+    BoardRun run(*this);
+    run.start();
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->mnuKaigiYoyaku2.Visible());
+    run.ui.menu(main->mnuKaigiYoyaku2);
+    EXPECT_EQ(recorded().args, (Args{"/WAKE=1", "/IDX=901", "/IDXNAME=会議室", "/KIND=会議室予約"}));
+}
+
+TEST_F(ProgramsTest, MessengerStartsMinimisedWithItsPortUnlessItRuns) {
+    records::AlldataRecord r = CurrentRecord();
+    r.IpmsgPort = 3000;
+    writeAlldata(r);
+    standins::Install(OMBREL_STANDIN_RECORDER, root.nativePath("IPMSG.EXE"));
+    BoardRun run(*this);
+    run.start();
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    run.session.personal.IPMSG = root.win("IPMSG.EXE");
+    bool running = true;
+    main->programs.window = [&](std::string_view title, bool) { return running && title == "IPMSG"; };
+    main->StartMessenger();
+    EXPECT_TRUE(main->mAsousin.Visible());
+    EXPECT_FALSE(started());
+
+    running = false;
+    main->StartMessenger();
+    const standins::Record messenger = recorded();
+    EXPECT_EQ(messenger.args, Args{"3000"});
+    EXPECT_EQ(messenger.show, "6");
+
+    // Without a messenger MSG送信 goes, and with the memo item hidden its separator too.
+    run.session.personal.IPMSG.clear();
+    main->StartMessenger();
+    EXPECT_FALSE(main->mAsousin.Visible());
+    EXPECT_FALSE(main->mnull5.Visible());
+}
+
+// ---- the start-up sequence ----
+
+TEST_F(ProgramsTest, FirstStartOfTheDayClearsTheReservationAndStartsTheDailyPrograms) {
+    upToDateClient();
+    install("Schedule.exe");
+    struct Case {
+        const char* name;
+        double lastStart;
+        bool first;
+    };
+    const double now = Moment(2026, 5, 5, 9, 0);
+    for (const Case& c : {Case{"no start yet", 0, true}, Case{"earlier today", Moment(2026, 5, 5, 7, 0), false},
+                          Case{"last night, the same board day", Moment(2026, 5, 5, 5, 30), true},
+                          Case{"a month ago on the same day", Moment(2026, 4, 5, 9, 0), true},
+                          Case{"yesterday evening", Moment(2026, 5, 4, 23, 0), true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(recordFile());
+        writeClient("個人情報.ini", {"[WAKESC]1", "[YOYAK1]3", "[YOYAK2]帰宅", "[CHKHJ1]0", "[CHKHJ2]1",
+                                     "[DATE  ]" + (c.lastStart == 0 ? std::string() : text::FormatDateTime(c.lastStart))});
+        BoardRun run(*this);
+        run.ui.clock().Set(now);
+        run.start();
+        quietDesktop(run);
+        run.ui.advance(1);
+        board::frmMain* main = run.main();
+        ASSERT_NE(main, nullptr);
+        const board::PersonalSettings& p = run.session.personal;
+        EXPECT_EQ(run.session.StartupDone, 1);
+        EXPECT_FALSE(main->lblTrap.Visible());
+        EXPECT_DOUBLE_EQ(p.DATE, run.ui.clock().Now());
+        EXPECT_TRUE(run.session.PingAvailable);
+        EXPECT_EQ(p.DLPING, 1);
+        EXPECT_TRUE(main->mAdip[2].Checked());
+        EXPECT_FALSE(main->mAdip[1].Checked());
+        EXPECT_EQ(p.YOYAK1, c.first ? 0 : 3);
+        if (c.first) {
+            EXPECT_EQ(recorded().args, (Args{"/WAKE=1", "/IDX=5", "/IDXNAME=山田"}));
+        } else {
+            EXPECT_FALSE(started());
+        }
+        // A second tick does nothing.
+        run.ui.advance(10);
+        EXPECT_EQ(run.session.StartupDone, 1);
+    }
+}
+
+TEST_F(ProgramsTest, OutOfDateClientRefreshesTheUpdaterAndRestartsThroughIt) {
+    upToDateClient();
+    std::filesystem::remove(clientNative("Tirrow.EXE"));
+    install("行き先.EXE");
+    writeClient("個人情報.ini", {"[DATE  ]2026/05/04 08:00:00"});
+    const auto settingsBefore = testsupport::ReadNativeFile(clientNative("個人情報.ini"));
+    BoardRun run(*this);
+    run.start();
+    quietDesktop(run);
+    // The updater image is copied over the stand-in: make the image the stand-in too.
+    standins::Install(OMBREL_STANDIN_RECORDER, root.nativePath("office/SETUP/行き先.EXE"));
+    const std::string stamp = *board::FileStamp(setupWin("行き先.EXE"));
+    run.ui.advance(1);
+
+    EXPECT_TRUE(run.ui.ended());
+    EXPECT_EQ(clientLines("更新日付.ini"), (std::vector<std::string>{"", stamp}));
+    EXPECT_EQ(recorded().args, Args{"1"});
+    EXPECT_EQ(windowsAsked.front(), "Lumbrisk close");
+    EXPECT_EQ(testsupport::ReadNativeFile(clientNative("個人情報.ini")), settingsBefore);
+}
+
+TEST_F(ProgramsTest, SecondRefreshOnTheSameDayAsksTheUserToRestart) {
+    upToDateClient();
+    const double now = core::Now();
+    writeClient("更新日付.ini", {"2026/01/01 00:00:00", text::FormatDateTime(now)});
+    BoardRun run(*this);
+    run.start();
+    quietDesktop(run);
+    run.ui.answer("Ombrelを更新します。", ui::vbOK);
+    run.ui.advance(1);
+    EXPECT_TRUE(run.ui.ended());
+    ASSERT_EQ(run.ui.boxes().size(), 1u);
+    EXPECT_EQ(run.ui.boxes()[0].title, "バージョンアップ通知");
+    EXPECT_EQ(run.ui.boxes()[0].icon(), core::vbInformation);
+    EXPECT_EQ(clientLines("更新日付.ini")[1], *board::FileStamp(setupWin("行き先.EXE")));
+}
+
+TEST_F(ProgramsTest, MissingUpdaterImageStopsTheSequenceAtItsFirstStep) {
+    writeClient("個人情報.ini", {"[DATE  ]2026/05/04 08:00:00", "[YOYAK1]3"});
+    BoardRun run(*this);
+    run.start();
+    quietDesktop(run);
+    run.ui.advance(1);
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(run.ui.ended());
+    EXPECT_TRUE(main->lblTrap.Visible());
+    EXPECT_EQ(main->lblTrap.Caption(), "エラー：Trap=1");
+    EXPECT_EQ(run.session.StartupDone, 0);
+    EXPECT_EQ(text::FormatDateTime(run.session.personal.DATE), "2026/05/04 08:00:00");
+    EXPECT_EQ(run.session.personal.YOYAK1, 3);
+
+    // A SecondaryBoard leaves the version-up to the primary board.
+    writeClient("SERVER0002.ini", {serverFolder() + "Zaseki.tmp"});
+    BoardRun secondary(*this, "MAIN /Path=" + clientFolder() + "\\SERVER0002.ini");
+    secondary.start();
+    quietDesktop(secondary);
+    secondary.ui.advance(1);
+    ASSERT_NE(secondary.main(), nullptr);
+    EXPECT_FALSE(secondary.main()->lblTrap.Visible());
+    EXPECT_EQ(secondary.session.StartupDone, 1);
+}
+
+TEST_F(ProgramsTest, UpdaterInUseSkipsTheVersionUpWithoutAWord) {
+    upToDateClient();
+    std::filesystem::remove(clientNative("Tirrow.EXE"));
+    testsupport::WriteNativeFile(clientNative("行き先.EXE"), "old updater");
+    os::SetReadOnly(clientFolder() + "\\行き先.EXE", true);
+    const auto datesBefore = clientLines("更新日付.ini");
+    BoardRun run(*this);
+    run.start();
+    quietDesktop(run);
+    run.ui.advance(1);
+    EXPECT_FALSE(run.ui.ended());
+    EXPECT_EQ(run.session.StartupDone, 1);
+    EXPECT_EQ(clientLines("更新日付.ini"), datesBefore);
+    EXPECT_TRUE(run.ui.boxes().empty());
+}
+
+// ---- server switching and the notices ----
+
+TEST_F(ProgramsTest, ServerSwitchWritesThePathFileAndStartsASecondBoard) {
+    std::filesystem::create_directories(root.nativePath("board2"));
+    records::AlldataRecord r = CurrentRecord();
+    r.ServerName[3].set("第二事務所");
+    r.ServerPath[3].set(root.win("board2"));
+    r.ServerName[4].set("支店");
+    r.ServerPath[4].set(root.win("nowhere"));
+    writeAlldata(r);
+    install("Velkor.exe");
+    BoardRun run(*this);
+    run.start();
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+
+    run.ui.menu(main->mnuServer[3]);
+    // One line ended by CR LF.
+    EXPECT_EQ(testsupport::ReadNativeFile(clientNative("SERVER0003.ini")), text::Cp932Encode(root.win("board2")) + "\\Zaseki.tmp\r\n");
+    EXPECT_EQ(recorded().args, (Args{"MAIN", "/Path=" + clientFolder() + "\\SERVER0003.ini"}));
+
+    std::filesystem::remove(recordFile());
+    run.ui.answer("サーバへのパスが無効です。", ui::vbOK);
+    run.ui.menu(main->mnuServer[4]);
+    EXPECT_EQ(run.ui.boxes().back().prompt,
+              "サーバへのパスが無効です。\r\nネットワークドライブを設定しているか確認して下さい。\r\nサーバ＝" + root.win("nowhere"));
+    EXPECT_EQ(run.ui.boxes().back().title, "サーバ切替エラー");
+    EXPECT_FALSE(clientHas("SERVER0004.ini"));
+    EXPECT_FALSE(started());
+
+    // 手動切替: the chosen path file, or nothing when cancelled.
+    run.ui.answerOpenFile(std::nullopt);
+    run.ui.menu(main->mnuServer[99]);
+    EXPECT_FALSE(started());
+    run.ui.answerOpenFile(clientFolder() + "\\Path2.ini");
+    run.ui.menu(main->mnuServer[99]);
+    EXPECT_EQ(recorded().args, (Args{"MAIN", "/Path=" + clientFolder() + "\\Path2.ini"}));
+}
+
+TEST_F(ProgramsTest, NoticeEditingAsksFirstAndSaysWhenTheFileCannotBeOpened) {
+    BoardRun run(*this);
+    run.start();
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    run.ui.answer("連絡事項を本当に変更しますか？", ui::vbNo);
+    run.ui.menu(main->mnuRenRaku);
+    ASSERT_EQ(run.ui.boxes().size(), 1u);
+    EXPECT_EQ(run.ui.boxes()[0].title, "連絡事項変更確認");
+    EXPECT_EQ(run.ui.boxes()[0].buttons(), core::vbYesNo);
+    EXPECT_EQ(run.ui.boxes()[0].icon(), 0);
+
+    run.ui.answer("連絡事項を本当に変更しますか？", ui::vbYes);
+    run.ui.answer("起動できませんでした。", ui::vbOK);
+    run.ui.menu(main->mnuRenRaku);
+    ASSERT_EQ(run.ui.boxes().size(), 3u);
+    EXPECT_EQ(run.ui.boxes()[2].prompt, "起動できませんでした。\r\n" + serverFolder() + "renraku.ini");
+    EXPECT_EQ(run.ui.boxes()[2].title, "起動エラー");
+}
+
+// ---- the environment and library checks ----
+
+TEST_F(ProgramsTest, EnvironmentCheckNamesTheFirstOperationThatFails) {
+    struct Case {
+        const char* name;
+        std::function<void(ProgramsTest&)> breakIt;
+        std::string prompt;
+        std::string title;
+    };
+    const std::string tail = "\r\n\r\n手動で確認して駄目な場合は、アクセス権などを見直して下さい";
+    const std::vector<Case> cases = {
+        {"all well", [](ProgramsTest&) {}, "正常っぽいです", "環境問題無し"},
+        {"client read-only", [](ProgramsTest& t) { chmod(t.clientNative("").c_str(), 0555); },
+         "クライアントの新規ファイル作成が失敗しました\r\n新規ファイル：" + clientFolder() + "\\mTestClientWrite.ini" + tail,
+         "環境エラー"},
+        {"no duty patterns", [](ProgramsTest& t) { std::filesystem::remove(t.serverNative("Kinmu.tmp")); },
+         "サーバからクライアントへのファイルの上書きコピーが失敗しました\r\nコピー元：" + serverFolder() +
+             "Kinmu.tmp\r\nコピー先：" + clientFolder() + "\\Kinmu.tmp" + tail,
+         "環境エラー"},
+        {"server read-only", [](ProgramsTest& t) { chmod(t.serverNative("").c_str(), 0555); },
+         "サーバの新規ファイル作成が失敗しました\r\n新規ファイル：" + serverFolder() + "mTestServerWrite", "環境エラー"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::WriteNativeFile(serverNative("Kinmu.tmp"), "patterns");
+        testsupport::WriteNativeFile(serverNative("Calen.tmp"), "calendar");
+        BoardRun run(*this);
+        run.start();
+        board::frmMain* main = run.main();
+        ASSERT_NE(main, nullptr);
+        c.breakIt(*this);
+        run.ui.answer(c.title == "環境問題無し" ? "正常っぽいです" : "", ui::vbOK);
+        run.ui.menu(main->mnuKankyou);
+        chmod(clientNative("").c_str(), 0755);
+        chmod(serverNative("").c_str(), 0755);
+        ASSERT_EQ(run.ui.boxes().size(), 1u);
+        const core::MessageBoxRequest& box = run.ui.boxes()[0];
+        EXPECT_EQ(box.prompt.substr(0, c.prompt.size()), c.prompt);
+        EXPECT_EQ(box.title, c.title);
+        EXPECT_EQ(box.icon(), c.title == "環境問題無し" ? core::vbInformation : core::vbCritical);
+        EXPECT_FALSE(clientHas("mTestClientWrite.ini"));
+        EXPECT_TRUE(os::ListDir(serverFolder(), "mTestServerWrite*").empty());
+    }
+}
+
+TEST_F(ProgramsTest, LibraryCheckListsTheMissingLibraries) {
+    BoardRun run(*this);
+    run.start();
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    main->programs.libraryPresent = [](std::string_view name) { return name != "OmbrelRtJp.dll" && name != "icmp.dll"; };
+    std::string text, caption;
+    run.ui.onModal<board::frmDllChk>([&](board::frmDllChk& d) {
+        text = d.Text1.Text();
+        caption = d.Caption();
+        run.ui.click(d.cmdOK);
+    });
+    run.ui.menu(main->mnuDllChk);
+    EXPECT_EQ(caption, "ＤＬＬチェック");
+    EXPECT_NE(text.find("＜＜不足ＤＬＬ一覧＞＞\r\nOmbrelRtJp.dll:これがないと字化するかもしれません\r\nicmp.dll\r\n\r\n"),
+              std::string::npos);
+
+    main->programs.libraryPresent = [](std::string_view) { return true; };
+    run.ui.menu(main->mnuDllChk);
+    EXPECT_EQ(text, "\r\nこのパソコンには、不足しているＤＬＬはありません。\r\n\r\n何も問題無く使用できます。");
+}
+
+}  // namespace
+}  // namespace boardtest
