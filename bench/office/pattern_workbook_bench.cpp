@@ -1,6 +1,7 @@
 // The duty-pattern workbook on the real office: the whole run (the template copied, the office
-// started, the workbook opened, 40 patterns of 16 half-hour segments each filled, saved, the office
-// quit) against starting and quitting the office alone.
+// started, the workbook opened, the 40 patterns filled, saved, the office quit) against starting
+// and quitting the office alone; once with patterns of 4 segments (a working day with a break),
+// once with a full chart of 16 half-hour segments each.
 // Goal: the filling adds less time than the office's own start and stop. Prints figures; checks
 // nothing. Without LibreOffice it says why and prints nothing else.
 #include <chrono>
@@ -23,17 +24,16 @@
 namespace {
 
 constexpr int kRepeats = 3;
-constexpr int kSegments = 16;
 
-// Every pattern keyed, its day from 08:00 to 16:00 in half-hour segments, every other one a full
-// half hour of work.
-admin::PatternList Patterns() {
+// Every pattern keyed, its day from 08:00 on in half-hour segments, every other one a full half
+// hour of work.
+admin::PatternList Patterns(int segments) {
     admin::PatternList list{};
     for (int n = 1; n <= admin::DutyPatternCount; ++n) {
         records::KinmuRecord& r = list[static_cast<std::size_t>(n - 1)];
         r.CalenKey.set("勤" + std::to_string(n));
         r.MemoKey.set("振");
-        for (int s = 1; s <= kSegments; ++s) {
+        for (int s = 1; s <= segments; ++s) {
             const int start = 800 + (s - 1) / 2 * 100 + (s - 1) % 2 * 30;
             r.SegStart[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(start);
             r.SegEnd[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(start % 100 == 30 ? start + 70 : start + 30);
@@ -79,20 +79,21 @@ int main() {
         app.Quit();
     }
     const std::string workbook = win + "\\勤務形態.xls";
-    const admin::PatternList patterns = Patterns();
 
     const double alone = FastestMillis([] { office::StartNew().Quit(); });
-    bool complete = true;
-    const double whole = FastestMillis([&] {
-        os::CopyFile(format, workbook);
-        complete = admin::MakePatternWorkbook(workbook, patterns, {}) && complete;
-    });
-
-    std::printf("Duty-pattern workbook, 40 patterns of %d segments (milliseconds, fastest of %d runs)\n", kSegments,
-                kRepeats);
-    std::printf("  office started and quit, nothing else           %9.1f\n", alone);
-    std::printf("  whole run: copy, start, open, fill, save, quit   %9.1f%s\n", whole, complete ? "" : "  (a run failed)");
-    std::printf("  the workbook's own part                          %9.1f  (%.2fx the office's start; goal < 1x)\n",
-                whole - alone, (whole - alone) / alone);
+    std::printf("Duty-pattern workbook, 40 patterns (milliseconds, fastest of %d runs)\n", kRepeats);
+    std::printf("  office started and quit, nothing else                 %9.1f\n", alone);
+    for (int segments : {4, 16}) {
+        const admin::PatternList patterns = Patterns(segments);
+        bool complete = true;
+        const double whole = FastestMillis([&] {
+            os::CopyFile(format, workbook);
+            complete = admin::MakePatternWorkbook(workbook, patterns, {}) && complete;
+        });
+        std::printf("  %2d segments a pattern: whole run                     %9.1f%s\n", segments, whole,
+                    complete ? "" : "  (a run failed)");
+        std::printf("                          the workbook's own part       %9.1f  (%.2fx the office's start; goal < 1x)\n",
+                    whole - alone, (whole - alone) / alone);
+    }
     return 0;
 }
