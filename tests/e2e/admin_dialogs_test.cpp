@@ -59,14 +59,20 @@ void ExpectScreenshot(const ui::Form& f, const std::string& name) {
     EXPECT_GT(summary->colours, 16) << path;
 }
 
-TEST(AdminDialogsOnScreen, GeneralSettingsAndTheNoticeSettingsWithALocalPage) {
-    wxt::Session gui(30000);
-    if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
-    gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
-
+// The windows of an administrator's session on a folder of the test, on the X server of the run.
+class AdminDialogsOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
+        gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
+        session.store.folder = dir.win();
+    }
+    wxt::Session gui{30000};
     testsupport::TempDir dir;
     admin::AdminSession session;
-    session.store.folder = dir.win();
+};
+
+TEST_F(AdminDialogsOnScreen, GeneralSettingsAndTheNoticeSettingsWithALocalPage) {
     ASSERT_TRUE(records::InitialiseAllData(session.store).ok);
     // The notice page, in Shift-JIS without a meta tag.
     dir.put("renraku.htm", "<html><body><h1>\x82\xA8\x92\x6D\x82\xE7\x82\xB9</h1></body></html>");
@@ -124,14 +130,7 @@ TEST(AdminDialogsOnScreen, GeneralSettingsAndTheNoticeSettingsWithALocalPage) {
 
 // The duty-pattern workbook's progress window, photographed while it fills pattern 26 (the
 // in-memory office stands in for the real one).
-TEST(AdminDialogsOnScreen, DutyPatternWorkbookProgress) {
-    wxt::Session gui(30000);
-    if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
-    gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
-
-    testsupport::TempDir dir;
-    admin::AdminSession session;
-    session.store.folder = dir.win();
+TEST_F(AdminDialogsOnScreen, DutyPatternWorkbookProgress) {
     office::FakeWorkbook format;
     format.sheets.resize(2);
     format.sheets[0].name = "勤務形態1-20";
