@@ -221,7 +221,8 @@ TEST_F(PatternWorkbookTest, AFailedFillOrSaveIsReportedAndNothingIsOpened) {
         EXPECT_EQ(os::StartedProgramCount(), started);
         EXPECT_EQ(office.Alive(), 0);
         EXPECT_EQ(office.logged("Quit").size(), c.officeMissing ? 0u : 1u);
-        const office::FakeSheet& a = result().Sheet(SheetA);
+        const FakeWorkbook book = result();
+        const office::FakeSheet& a = book.Sheet(SheetA);
         // The keys of pattern 1 and its first segment went in before the failure.
         EXPECT_EQ(a.Value(4, 2).asText(), c.saved ? "平日" : "");
         EXPECT_EQ(a.ColorIndex(4, 37), c.saved ? 7 : office::ColorIndexNone);
