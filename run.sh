@@ -20,6 +20,11 @@ else
   # at the programs just built.
   ln -sfn "$bin/Dunmere.exe" demo/DATA/Dunmere.exe
   ln -sfn "$bin/Velkor.exe" demo/CLIENT/Velkor.exe
+  # The workbook templates are made when the demo office holds none yet.
+  if [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] && [ -x "$bin/ombrel-templates" ]; then
+    "$bin/ombrel-templates" demo/DATA tools/templates/*.workbook >/dev/null ||
+      echo "run.sh: the workbook templates could not be made (no office?)" >&2
+  fi
   echo "Demo office: $PWD/demo (already there; remove it to make it afresh)"
 fi
 

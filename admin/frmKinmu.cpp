@@ -4,6 +4,7 @@
 
 #include "admin/AdminHelpers.h"
 #include "admin/frmKinmuCopy.h"
+#include "admin/frmKinmuPrint.h"
 #include "admin/frmSiyou.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
@@ -126,7 +127,6 @@ frmKinmu::frmKinmu(AdminSession& session) : ui::Form("frmKinmu"), session_(sessi
         {cmdHelp, "？", 8400, 6960, 480},
     });
     cmdExcel.ToolTipText("勤務形態をExcelファイルに出力します");
-    cmdExcel.Enabled(false);   // the workbook is not part of the program yet
     cmdSiyou.ToolTipText("使用者毎にタイプＡ／Ｂのどちらを使用するかを分けます");
     cmdCancel.ToolTipText("修正前の状態に戻します");
     cmdHelp.ToolTipText("ヘルプ");
@@ -140,6 +140,7 @@ frmKinmu::frmKinmu(AdminSession& session) : ui::Form("frmKinmu"), session_(sessi
     cmdCancel.Click = [this] { cmdCancel_Click(); };
     cmdDDel.Click = [this] { cmdDDel_Click(); };
     cmdCopy.Click = [this] { cmdCopy_Click(); };
+    cmdExcel.Click = [this] { cmdExcel_Click(); };
     cmdSiyou.Click = [this] {
         frmSiyou dialog(session_);
         dialog.Show(ui::vbModal, this);
@@ -363,6 +364,18 @@ void frmKinmu::cmdDDel_Click() {
     r.SegHours = {};
     FillPatternChooser();
     ShowDutyPattern(selected);
+}
+
+void frmKinmu::cmdExcel_Click() {
+    if (ui::MsgBox("Excelファイルに出力しますか？", ui::vbYesNo | ui::vbQuestion, "Excel出力確認") != ui::vbYes) return;
+    if (!os::FileExists(records::FileIn(session_.folder(), PatternTemplateFile))) {
+        ui::MsgBox("エラーになりました\r\n勤務形態フォーマット.xls がありません", ui::vbOKOnly | ui::vbExclamation, "エラー");
+        return;
+    }
+    PatternList patterns;
+    for (int n = 1; n <= DutyPatternCount; ++n) patterns[static_cast<std::size_t>(n - 1)] = Pattern(n);
+    frmKinmuPrint dialog(session_, patterns);
+    dialog.Show(ui::vbModal, this);
 }
 
 void frmKinmu::cmdCopy_Click() {

@@ -75,6 +75,8 @@ private:
     void cmdCancel_Click();
     void cmdDDel_Click();
     void cmdCopy_Click();
+    // Excel出力: after a question, the workbook of the patterns in memory, when the template is there.
+    void cmdExcel_Click();
 
     std::array<records::KinmuRecord, DutyPatternCount + 1> patterns_{};
     int shown_ = 0;

@@ -400,6 +400,7 @@ void FakeOffice::FailAt(std::string prefix, int occurrence) { failures_.emplace_
 
 void FakeOffice::Record(std::string line) {
     log_.push_back(line);
+    if (OnOperation) OnOperation(line);
     for (auto& [prefix, remaining] : failures_)
         if (remaining > 0 && line.starts_with(prefix) && --remaining == 0) throw Error("failed: " + line);
 }

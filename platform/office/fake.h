@@ -3,6 +3,7 @@
 // borders, records every operation in order, and fails the operations a test asks it to fail.
 // Its workbook files are text files of its own (WriteWorkbook / ReadWorkbook), so a test writes a
 // template, lets the program copy, open, fill and save it through the layer, and reads the result.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ public:
     void SetVersion(std::string version) { version_ = std::move(version); }
     // Offices started or attached that have not ended yet (not quit, handles still alive).
     int Alive() const { return alive_; }
+    // Called with each operation's log line as the operation begins (a test looks at the program's
+    // windows in the middle of a run here).
+    std::function<void(const std::string&)> OnOperation;
 
 private:
     class FakeInstance;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
@@ -32,6 +33,7 @@
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/BorderLineStyle.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
+#include <com/sun/star/table/TableBorder2.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
@@ -139,7 +141,7 @@ public:
                 Property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)),
             });
             Reference<lang::XComponent> component = Load(url, args);
-            return books_.Insert({component, FileNameOf(path), {}, {}});
+            return books_.Insert({component, FileNameOf(path), {}, {}, 0, {}, {}});
         });
     }
 
@@ -147,7 +149,7 @@ public:
         return Guard([&] {
             Reference<lang::XComponent> component =
                 Load("private:factory/scalc", Args({Property("Hidden", uno::Any(true))}));
-            return books_.Insert({component, books_.NewName(), {}, {}});
+            return books_.Insert({component, books_.NewName(), {}, {}, 0, {}, {}});
         });
     }
 
@@ -287,12 +289,13 @@ public:
 
     void SetInteriorColorIndex(int book, int sheet, const Range& range, int colorIndex) override {
         Guard([&] {
-            Reference<beans::XPropertySet> props = Props(RangeAt(book, sheet, range));
+            Reference<beans::XMultiPropertySet> props = RangeProps(book, sheet, range);
             if (colorIndex == ColorIndexNone) {
-                props->setPropertyValue("IsCellBackgroundTransparent", uno::Any(true));
+                SetValues(props, {"IsCellBackgroundTransparent"}, {uno::Any(true)});
             } else {
-                props->setPropertyValue("CellBackColor", uno::Any(static_cast<sal_Int32>(PaletteColor(colorIndex))));
-                props->setPropertyValue("IsCellBackgroundTransparent", uno::Any(false));
+                // The names in their sorted order, as the office wants them.
+                SetValues(props, {"CellBackColor", "IsCellBackgroundTransparent"},
+                          {uno::Any(static_cast<sal_Int32>(PaletteColor(colorIndex))), uno::Any(false)});
             }
         });
     }
@@ -325,7 +328,17 @@ public:
                                                                        : ThinWidth;
                 line.OuterLineWidth = static_cast<sal_Int16>(line.LineWidth);
             }
-            Props(RangeAt(book, sheet, EdgeCells(range, edge)))->setPropertyValue(BorderProperty(edge), uno::Any(line));
+            // The range's outer edge only: the lines of the other edges stay as they are.
+            table::TableBorder2 outer;
+            outer.IsLeftLineValid = outer.IsRightLineValid = outer.IsTopLineValid = outer.IsBottomLineValid = false;
+            outer.IsHorizontalLineValid = outer.IsVerticalLineValid = outer.IsDistanceValid = false;
+            switch (edge) {
+            case Edge::Left: outer.LeftLine = line, outer.IsLeftLineValid = true; break;
+            case Edge::Right: outer.RightLine = line, outer.IsRightLineValid = true; break;
+            case Edge::Top: outer.TopLine = line, outer.IsTopLineValid = true; break;
+            case Edge::Bottom: outer.BottomLine = line, outer.IsBottomLineValid = true; break;
+            }
+            SetValues(RangeProps(book, sheet, range), {"TableBorder2"}, {uno::Any(outer)});
         });
     }
 
@@ -347,6 +360,10 @@ private:
         // Each reference held costs the office nothing; each one fetched costs a round trip.
         std::vector<Reference<sheet::XSpreadsheet>> sheets;
         Reference<sheet::XSpreadsheetView> view;
+        // The range formatted last: a segment's colour and its edges go to the same cells.
+        int rangeSheet = 0;
+        Range range;
+        Reference<beans::XMultiPropertySet> rangeProps;
     };
 
     // Runs one operation on the office; its failures become Error.
@@ -441,6 +458,29 @@ private:
     Reference<table::XCellRange> RangeAt(int book, int sheet, const Range& r) {
         return SheetAt(book, sheet)->getCellRangeByPosition(r.firstColumn - 1, r.firstRow - 1, r.lastColumn - 1,
                                                             r.lastRow - 1);
+    }
+
+    Reference<beans::XMultiPropertySet> RangeProps(int book, int sheet, const Range& r) {
+        Book& b = Get(book);
+        if (!b.rangeProps.is() || b.rangeSheet != sheet || !(b.range == r)) {
+            b.rangeProps.clear();
+            b.rangeProps.set(RangeAt(book, sheet, r), UNO_QUERY_THROW);
+            b.rangeSheet = sheet;
+            b.range = r;
+        }
+        return b.rangeProps;
+    }
+
+    // Sets several properties in one round trip; the names in their sorted order.
+    static void SetValues(const Reference<beans::XMultiPropertySet>& props, std::initializer_list<const char*> names,
+                          std::initializer_list<uno::Any> values) {
+        uno::Sequence<rtl::OUString> n(static_cast<sal_Int32>(names.size()));
+        uno::Sequence<uno::Any> v(static_cast<sal_Int32>(values.size()));
+        sal_Int32 i = 0;
+        for (const char* name : names) n.getArray()[i++] = rtl::OUString::createFromAscii(name);
+        i = 0;
+        for (const uno::Any& value : values) v.getArray()[i++] = value;
+        props->setPropertyValues(n, v);
     }
 
     template <typename T>

@@ -124,7 +124,7 @@ TEST_F(DutyPatternTest, OpensOnPatternOneWithItsFixedKeys) {
     ASSERT_EQ(d.lstKin.ListCount(), 2);
     EXPECT_EQ(d.lstKin.List(0), " 08:15  -  12:00        345");
     EXPECT_EQ(d.lstKin.List(1), " 13:00  -  17:00        400");
-    EXPECT_FALSE(d.cmdExcel.Enabled());
+    EXPECT_TRUE(d.cmdExcel.Enabled());
     ui.choose(d.lstNo, 4);
     EXPECT_TRUE(d.txtUse1[0].Enabled());
 }

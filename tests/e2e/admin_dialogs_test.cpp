@@ -1,6 +1,6 @@
 // The administrator's settings dialogs as real windows under the X server of the run (xvfb-run in
 // CI): 基本設定 opened by a click on the main window's button, and the notice settings with their
-// preview of a local page. Screenshots go to build/tests/screenshots. Without an X server the test
+// preview of a local page, and the duty-pattern workbook's progress window. Screenshots go to build/tests/screenshots. Without an X server the test
 // is skipped with the reason.
 #include <gtest/gtest.h>
 
@@ -12,8 +12,10 @@
 #include "admin/AdminSession.h"
 #include "admin/Form1.h"
 #include "admin/frmKihon.h"
+#include "admin/frmKinmuPrint.h"
 #include "admin/frmWeb.h"
 #include "admin/frmWebMain.h"
+#include "platform/office/fake.h"
 #include "platform/os/shell.h"
 #include "platform/ui/wx/testing.h"
 #include "shared/records/create.h"
@@ -51,14 +53,20 @@ void ExpectScreenshot(const ui::Form& f, const std::string& name) {
     EXPECT_GT(summary->colours, 16) << path;
 }
 
-TEST(AdminDialogsOnScreen, GeneralSettingsAndTheNoticeSettingsWithALocalPage) {
-    wxt::Session gui(30000);
-    if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
-    gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
-
+// The windows of an administrator's session on a folder of the test, on the X server of the run.
+class AdminDialogsOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
+        gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
+        session.store.folder = dir.win();
+    }
+    wxt::Session gui{30000};
     testsupport::TempDir dir;
     admin::AdminSession session;
-    session.store.folder = dir.win();
+};
+
+TEST_F(AdminDialogsOnScreen, GeneralSettingsAndTheNoticeSettingsWithALocalPage) {
     ASSERT_TRUE(records::InitialiseAllData(session.store).ok);
     // The notice page, in Shift-JIS without a meta tag.
     dir.put("renraku.htm", "<html><body><h1>\x82\xA8\x92\x6D\x82\xE7\x82\xB9</h1></body></html>");
@@ -112,6 +120,50 @@ TEST(AdminDialogsOnScreen, GeneralSettingsAndTheNoticeSettingsWithALocalPage) {
     ClickOn(notice.cmdEnd);
     EXPECT_TRUE(wxt::RunEventsUntil([&] { return !Find<admin::frmWebMain>() && !Find<admin::frmWeb>(); }, 5000));
     os::SetWebViewAvailable(false);
+}
+
+// The duty-pattern workbook's progress window, photographed while it fills pattern 26 (the
+// in-memory office stands in for the real one).
+TEST_F(AdminDialogsOnScreen, DutyPatternWorkbookProgress) {
+    office::FakeWorkbook format;
+    format.sheets.resize(2);
+    format.sheets[0].name = "勤務形態1-20";
+    format.sheets[1].name = "勤務形態21-40";
+    office::FakeOffice::WriteWorkbook(dir.win("勤務形態フォーマット.xls"), format);
+    // Every pattern keyed, with 40 quarter-hour segments from 08:00.
+    admin::PatternList patterns{};
+    for (records::KinmuRecord& p : patterns) {
+        p.CalenKey.set("日勤");
+        for (std::size_t s = 1; s <= 40; ++s) {
+            p.SegStart[s] = static_cast<std::int16_t>(admin::HoursToClock(800 + 25 * static_cast<int>(s - 1)));
+            p.SegEnd[s] = static_cast<std::int16_t>(admin::HoursToClock(825 + 25 * static_cast<int>(s - 1)));
+            p.SegHours[s] = 25;
+        }
+    }
+    setenv("OMBREL_OPENER", "true", 1);
+
+    office::FakeOffice fake;
+    int colours = 0;
+    bool shot = false;
+    fake.OnOperation = [&](const std::string& line) {
+        // The 17th segment of pattern 26: the label says 26/40, the bar 16%.
+        if (!line.starts_with("Color 勤務形態21-40 14 ") || ++colours != 17) return;
+        admin::frmKinmuPrint* window = Find<admin::frmKinmuPrint>();
+        ASSERT_TRUE(Shown(window));
+        EXPECT_EQ(window->lbl1.Caption(), "26/40");
+        EXPECT_EQ(wxt::WindowTitle(*window), "");
+        wxt::RepaintNow(*window);
+        ExpectScreenshot(*window, "admin-kinmuprint.png");
+        shot = true;
+    };
+    {
+        admin::frmKinmuPrint window(session, patterns);
+        window.Show(ui::vbModal);
+    }
+    unsetenv("OMBREL_OPENER");
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(fake.Alive(), 0);
+    EXPECT_EQ(office::FakeOffice::ReadWorkbook(dir.win("勤務形態.xls")).Sheet("勤務形態21-40").ColorIndex(14, 36), 4);
 }
 
 }  // namespace

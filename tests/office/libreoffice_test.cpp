@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "admin/PatternWorkbook.h"
 #include "platform/os/files.h"
 #include "platform/os/shell.h"
 #include "tests/support/support.h"
@@ -242,3 +243,72 @@ TEST_F(LibreOffice, QuitAndTheLastHandleLeaveNoOfficeProcess) {
     else unsetenv("TMPDIR");
 #endif
 }
+
+// The duty-pattern workbook made by the administrator's run on the generated template: written
+// through the office, saved as an Excel 97 workbook and read back, then opened by a separate
+// LibreOffice as the user's would open it.
+class DutyPatternWorkbook : public LibreOffice {
+protected:
+    std::string Make() {
+        const std::string path = dir_.win("勤務形態.xls");
+        os::CopyFile(MakeDutyPatternTemplate(), path);
+        admin::PatternList patterns{};
+        patterns[0].CalenKey.set("平日");
+        patterns[0].MemoKey.set("振出");
+        patterns[0].SegStart[1] = 815;
+        patterns[0].SegEnd[1] = 845;
+        patterns[0].SegHours[1] = 50;
+        patterns[0].SegStart[2] = 2300;
+        patterns[0].SegEnd[2] = 2400;
+        patterns[0].SegHours[2] = 100;
+        patterns[20].CalenKey.set("夜勤");
+        patterns[20].SegStart[1] = 815;
+        patterns[20].SegEnd[1] = 850;
+        patterns[20].SegHours[1] = 25;
+        int percent = 0;
+        EXPECT_TRUE(admin::MakePatternWorkbook(path, patterns, {.pattern = {}, .percent = [&](int p) { percent = p; }}));
+        EXPECT_EQ(percent, 100);
+        return path;
+    }
+};
+
+TEST_F(DutyPatternWorkbook, FilledSavedAndReadBack) {
+    const std::string path = Make();
+    EXPECT_EQ(os::ReadAllBytes(path).substr(0, 4), "\xD0\xCF\x11\xE0");
+    office::Workbook book = app().Open(path);
+    office::Sheet a = book.Sheets("勤務形態1-20");
+    office::Sheet b = book.Sheets("勤務形態21-40");
+    EXPECT_EQ(a.Value(4, 2), CellValue::Text("平日"));
+    EXPECT_EQ(a.Value(4, 3), CellValue::Text("振出"));
+    EXPECT_EQ(a.Value(4, 1), CellValue::Number(1));                          // the template's
+    EXPECT_EQ(a.Value(1, 2), CellValue::Text("勤務形態一覧（パターン１～２０）"));
+    EXPECT_TRUE(a.Value(6, 2).isEmpty());
+    EXPECT_EQ(b.Value(4, 2), CellValue::Text("夜勤"));
+    EXPECT_TRUE(b.Value(4, 3).isEmpty());
+    struct Case { office::Sheet& sheet; int row, column, index; };
+    for (const Case& c : std::initializer_list<Case>{
+             {a, 4, 36, office::ColorIndexNone}, {a, 4, 37, 7}, {a, 4, 38, 7}, {a, 4, 39, office::ColorIndexNone},
+             {a, 4, 96, 4}, {a, 4, 99, 4}, {b, 4, 37, 4}, {b, 4, 39, 4}, {b, 4, 40, office::ColorIndexNone}})
+        EXPECT_EQ(c.sheet.InteriorColorIndex(c.row, c.column), c.index) << c.row << "," << c.column;
+    const office::Border thin{LineStyle::Continuous, LineWeight::Thin};
+    EXPECT_EQ(a.CellBorder(4, 37, Edge::Left), thin);
+    EXPECT_EQ(a.CellBorder(4, 38, Edge::Right), thin);
+    EXPECT_EQ(a.CellBorder(4, 37, Edge::Right).style, LineStyle::None);
+    book.Close();
+}
+
+TEST_F(DutyPatternWorkbook, OpensInAnotherLibreOffice) {
+    std::optional<std::string> soffice = os::FindOnPath("soffice");
+    if (!soffice) GTEST_SKIP() << "no soffice on PATH";
+    const std::string path = Make();
+    // A LibreOffice of its own (a fresh profile) opens the workbook and writes its first sheet as text.
+    std::filesystem::create_directories(dir_.nativePath("out"));
+    std::optional<os::ProgramOutput> run = os::RunForOutput(
+        {*soffice, "--headless", "-env:UserInstallation=file://" + dir_.nativePath("profile"), "--convert-to",
+         "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", dir_.nativePath("out"), dir_.nativePath("勤務形態.xls")},
+        180000);
+    ASSERT_TRUE(run);
+    const std::string text = testsupport::ReadNativeFile(dir_.nativePath("out/勤務形態.csv"));
+    EXPECT_NE(text.find("\n1,平日,振出,"), std::string::npos) << text.substr(0, 400);
+}
+

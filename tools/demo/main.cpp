@@ -8,17 +8,21 @@
 //                 個人情報.ini and 個人名称.ini registering seat 1 on this computer, and the tray
 //                 launcher with 更新日付.ini as a complete update leaves them
 //   and links the administrator program into DATA (it runs from the server folder) and the board
-//   into CLIENT. The programs default to Dunmere.exe and Velkor.exe beside this tool. Existing
+//   into CLIENT. The workbook templates (tools/templates/*.workbook) are made into DATA through the
+//   office; without an office the demo goes on without them. The programs default to Dunmere.exe and Velkor.exe beside this tool. Existing
 //   files of a demo office in DIR are made afresh.
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "admin/ZasekiCsv.h"
+#include "tools/templates/template_maker.h"
 #include "board/BoardFiles.h"
 #include "board/Identity.h"
 #include "board/PersonalSettings.h"
@@ -206,6 +210,31 @@ bool MakeClientFolder(const fs::path& client, const std::string& serverFolder, c
     return true;
 }
 
+// The workbook templates of the tree, made into the server folder through the office. A missing
+// office is not a failure of the demo: Excel出力 then reports the missing template.
+void MakeTemplates(const std::string& serverFolder) {
+    std::vector<templates::WorkbookDescription> descriptions;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(OMBREL_TEMPLATE_DESCRIPTIONS, ec)) {
+        if (e.path().extension() != ".workbook") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            descriptions.push_back(templates::ParseDescription(text.str()));
+        } catch (const templates::DescriptionError& error) {
+            std::fprintf(stderr, "ombrel-demo: %s: %s\n", e.path().string().c_str(), error.what());
+        }
+    }
+    try {
+        office::Application app = office::StartNew();
+        for (const templates::WorkbookDescription& d : descriptions) templates::MakeTemplate(app, d, serverFolder);
+        app.Quit();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ombrel-demo: no workbook templates in DATA (the office could not make them: %s)\n", e.what());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -293,6 +322,7 @@ int main(int argc, char** argv) {
 
     if (!SetDemoStatuses(store.folder, core::Now())) return 1;
     if (!MakeClientFolder(root / "CLIENT", store.folder, People[0].name)) return 1;
+    MakeTemplates(store.folder);
 
     // The client as the updater leaves it after a complete update: its tray launcher and the
     // stamps of the SETUP images it installed, so that the board starts without a version-up.
