@@ -297,6 +297,9 @@ void frmMain::HideTimeEntryPanel() { picCircle.Visible(false); }
 void frmMain::ShowPrefixedText(const PrefixedText& text) {
     Combo1.SetFocus();
     Combo1.Text(text.text);
+    // The caret behind the prefix, the rest of the text selected for typing over.
+    Combo1.SelStart(static_cast<int>(text.selStart));
+    Combo1.SelLength(static_cast<int>(text.selLength));
 }
 
 void frmMain::cboType_Click() {

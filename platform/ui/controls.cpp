@@ -439,13 +439,26 @@ void ComboBox::Text(std::string_view v) {
         throw InvalidPropertyValue(Name() + ".Text is read-only", 383);
     }
     if (!assign(text_, v)) return;
+    selStart_ = selLength_ = 0;
     changed(Prop::Text);
     fire(Change);
+}
+
+void ComboBox::SelStart(int v) {
+    selStart_ = std::clamp(v, 0, utf8::length(text_));
+    selLength_ = 0;
+    changed(Prop::Selection);
+}
+
+void ComboBox::SelLength(int v) {
+    selLength_ = std::clamp(v, 0, utf8::length(text_) - selStart_);
+    changed(Prop::Selection);
 }
 
 void ComboBox::selectionChanged() {
     if (listIndex_ >= 0) text_ = items_[listIndex_].text;
     else if (style_ == vbComboDropdownList) text_.clear();
+    selStart_ = selLength_ = 0;
 }
 
 void ComboBox::copyFrom(const ComboBox& o) {

@@ -299,6 +299,12 @@ public:
     void Style(int v);                         // vbComboDropdownList: the text is the chosen item
     const std::string& Text() const { return text_; }
     void Text(std::string_view v);             // drop-down list: chooses the item with that text
+    // The selection in the editable text, in characters, as the program sets it (a new text puts
+    // the caret at its start).
+    int SelStart() const { return selStart_; }
+    void SelStart(int v);                      // clears the selection length
+    int SelLength() const { return selLength_; }
+    void SelLength(int v);
     Handler Change;                            // editable styles: the user changed the text
     void copyFrom(const ComboBox& o);
 private:
@@ -306,6 +312,7 @@ private:
     void selectionChanged() override;
     int style_ = vbComboDropdown;
     std::string text_;
+    int selStart_ = 0, selLength_ = 0;
 };
 
 // A list box of the file names in a folder that match a pattern, in the order of a sorted list.

@@ -10,6 +10,7 @@
 
 #include "board/BoardRefresh.h"
 #include "platform/os/files.h"
+#include "platform/text/strings.h"
 #include "tests/board/board_window_fixture.h"
 
 namespace boardtest {
@@ -225,6 +226,9 @@ TEST_F(StatusWindowTest, ReturnTimeFromEachKindOfInput) {
         EXPECT_EQ(main.cboTime[0].List(0), " 10");
         c.pickTime(run, main);
         EXPECT_EQ(main.Combo1.Text(), c.text);
+        // The caret behind the time, the rest selected for typing over.
+        EXPECT_EQ(main.Combo1.SelStart(), 7);
+        EXPECT_EQ(main.Combo1.SelLength(), static_cast<int>(text::Len(c.text)) - 7);
         run.ui.click(main.Command1[0]);
         EXPECT_TRUE(run.ui.boxes().empty());
         EXPECT_EQ(seatBytes(5), Written(seats[4], 4, c.text).encode());

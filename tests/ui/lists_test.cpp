@@ -97,6 +97,26 @@ TEST(UiLists, SortedListsPlaceEachItemAndKeepItsData) {
     EXPECT_EQ(cbo.Text(), "b");
 }
 
+TEST(UiLists, ComboTextSelectionIsKeptWithinTheTextAndResetByANewText) {
+    ui::test::Session ui;
+    Log log;
+    frmLists f(log);
+    ui::ComboBox cbo{&f, "cbo"};
+    cbo.Text("～１１：００　会議");
+    cbo.SelStart(7);
+    cbo.SelLength(10);   // only what stands after the start
+    EXPECT_EQ(cbo.SelStart(), 7);
+    EXPECT_EQ(cbo.SelLength(), 2);
+    cbo.SelStart(20);
+    EXPECT_EQ(cbo.SelStart(), 9);
+    EXPECT_EQ(cbo.SelLength(), 0);
+    cbo.SelStart(2);
+    cbo.SelLength(3);
+    cbo.Text("会議");
+    EXPECT_EQ(cbo.SelStart(), 0);
+    EXPECT_EQ(cbo.SelLength(), 0);
+}
+
 TEST(UiLists, ExtendedSelectionByClicksWithShiftAndCtrl) {
     ui::test::Session ui;
     Log log;

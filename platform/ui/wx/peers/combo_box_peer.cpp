@@ -22,6 +22,7 @@ public:
     void apply(Prop prop) override {
         switch (prop) {
         case Prop::Text: case Prop::ListIndex: syncText(); break;
+        case Prop::Selection: syncSelection(); break;
         case Prop::List:
             syncing_ = true;
             SyncItems(*widget(), comboBox());
@@ -65,6 +66,15 @@ private:
             combo->SetSelection(cb.ListIndex() >= 0 ? cb.ListIndex() : wxNOT_FOUND);
         else if (Utf8(combo->GetValue()) != cb.Text())
             combo->ChangeValue(Wx(cb.Text()));
+        syncing_ = false;
+    }
+
+    // The program's selection in the editable text (single-line: widget positions are characters).
+    void syncSelection() {
+        const ComboBox& cb = comboBox();
+        if (listOnly()) return;
+        syncing_ = true;
+        widget()->SetSelection(static_cast<long>(cb.SelStart()), static_cast<long>(cb.SelStart() + cb.SelLength()));
         syncing_ = false;
     }
 
