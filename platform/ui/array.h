@@ -31,6 +31,9 @@ public:
     T& Add(int index) { return Add(index, container_); }
     T& Add(int index, Object* container) {
         T& el = addElement(index, container);
+        // Menu items stand in the menu where their array is declared, not after every item.
+        if constexpr (std::is_same_v<T, Menu>)
+            if (container == container_) el.placeAtDeclaration(declaration_);
         el.attach();
         return el;
     }
@@ -45,6 +48,7 @@ public:
         T& el = addElement(index, first.container());
         el.copyFrom(first);
         if constexpr (std::is_same_v<T, Menu>) {
+            el.declaration_ = first.declaration_;
             if (before) el.placeAfter(*before);
         } else {
             el.Visible(false);
@@ -136,6 +140,7 @@ private:
 
     Object* container_;
     std::string name_;
+    unsigned long long declaration_ = Control::nextDeclaration();
     std::map<int, std::unique_ptr<T>> elements_;
 };
 

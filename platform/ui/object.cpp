@@ -198,6 +198,20 @@ void Control::placeAfter(const Control& sibling) {
     changed(Prop::ZOrder);
 }
 
+unsigned long long Control::nextDeclaration() {
+    static unsigned long long next = 0;
+    return ++next;
+}
+
+void Control::placeAtDeclaration(unsigned long long declaration) {
+    declaration_ = declaration;
+    auto& sib = container()->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    sib.insert(std::find_if(sib.begin(), sib.end(), [&](const Control* c) { return c->declaration_ > declaration; }),
+               this);
+    changed(Prop::ZOrder);
+}
+
 void Control::copyControl(const Control& o) {
     copyAppearance(o);
     tabStop_ = o.tabStop_;

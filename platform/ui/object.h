@@ -185,6 +185,11 @@ protected:
     void copyControl(const Control& o);
     // Moves the control right behind a sibling in its container's order (menus: the menu order).
     void placeAfter(const Control& sibling);
+    // Controls are numbered in the order they are created, which for the members of a form is the
+    // order of their declaration. A menu-item array takes its number where it is declared, and its
+    // elements, added later in the form's constructor, stand among their siblings at that place.
+    static unsigned long long nextDeclaration();
+    void placeAtDeclaration(unsigned long long declaration);
     // Control arrays: a loaded element takes over the appearance of `o` and the properties of its
     // type (`from`: the Props struct each control type keeps them in), then the backend hears of
     // `changes`.
@@ -201,6 +206,7 @@ private:
     int index_ = -1;
     int tabIndex_ = 0;
     bool tabStop_ = true;
+    unsigned long long declaration_ = nextDeclaration();
 };
 
 }  // namespace ui

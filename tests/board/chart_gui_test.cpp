@@ -3,7 +3,10 @@
 // shows its tip until the pointer leaves for the canvas. Without an X server the test skips.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "board/frmMain.h"
+#include "platform/ui/wx/screenshot.h"
 #include "platform/ui/wx/testing.h"
 #include "tests/board/board_fixture.h"
 
@@ -51,6 +54,42 @@ TEST_F(ChartOnScreen, PointerSelectsSeatsAndShowsTheirTips) {
     const ui::wx::ScreenRect view = wxt::ScreenBox(main.Frame1);
     wxt::MouseMove(view.x + view.width - 20, view.y + view.height - 20);
     EXPECT_TRUE(wxt::RunEventsUntil([&] { return !wxt::NativeShown(main.Tiptxt); }, 3000));
+}
+
+TEST_F(ChartOnScreen, MenuOfTheWholeOfficeListsItsItemsInOrder) {
+    if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
+    gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
+    records::AlldataRecord r = CurrentRecord();
+    r.OptionFlag[5] = 1;   // duty list 1
+    r.DutyTitle1.set("本日の当番");
+    r.WebLink[0].set("http://intra.example/");
+    r.ServerName[0].set("本社");
+    writeAlldata(r);
+    testsupport::WriteNativeFile(clientNative("Warvel.exe"), "rota editor");
+    writeServerRecords<records::ToubanRecord>("Touban.tmp", {records::ToubanRecord{}});
+    writeSeats({Seat(1, "山田", 1, 0)});
+    board::BoardSession session = BoardFolders::session();
+    session.desktop.PcNameGet = [] { return std::string(ComputerName); };
+    board::frmMain main(session);
+    main.Show();
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(main) && wxt::PaintCount(main.Frame3) > 0; }, 5000));
+    ASSERT_TRUE(main.mnuHoanToban[0].Visible());
+    ASSERT_TRUE(main.mnuWWW[0].Visible());
+
+    // The items as the menu shows them, top to bottom: the duty list between Gantrel and the loan
+    // register, the web link before the refresh settings, 終了 last.
+    std::vector<int> tops;
+    wxt::When([&] { return wxt::MenuBox(main.ENDsen).width > 0; }, [&] {
+        for (const ui::Menu* m : {&main.mnuList, &main.mGrp, &main.mnuHoanToban[0], &main.mnuKanri, &main.mnuWWW[0],
+                                  &main.mAksetMain, &main.mnuMainServer, &main.ENDsen})
+            tops.push_back(wxt::MenuBox(*m).y);
+        ui::wx::SaveScreenRect({wxt::ScreenBox(main).x, wxt::ScreenBox(main).y - 30, 320, 480},
+                               testsupport::ShotPath("velkor-menu.png"));
+        wxt::PressKey(wxt::Key::Escape);
+    }, 600);
+    wxt::ClickMenu(main.menuALL);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return !tops.empty(); }, 5000));
+    for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_LT(tops[i - 1], tops[i]) << "item " << i;
 }
 
 }  // namespace

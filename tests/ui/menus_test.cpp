@@ -242,6 +242,19 @@ TEST(UiMenus, LoadedItemsStandBehindTheNextLowerIndexAndCopyItsFirstElement) {
     EXPECT_THROW(f.setDATA.Unload(21), std::logic_error);
 }
 
+TEST(UiMenus, ItemsOfAnArrayStandWhereTheArrayIsDeclared) {
+    ui::test::Session ui;
+    Log log;
+    frmBoard f(log);
+    // The status items are added in the constructor, after 帰宅予約 exists, yet the array is
+    // declared before it.
+    EXPECT_EQ(Captions(f.setDAT), (Lines{"状態1", "状態11", "状態20", "状態21", "帰宅予約"}));
+    f.Show();
+    ui::Menu& m = f.setDATA.Add(30);
+    m.Caption("状態30");
+    EXPECT_EQ(Captions(f.setDAT), (Lines{"状態1", "状態11", "状態20", "状態21", "状態30", "帰宅予約"}));
+}
+
 TEST(UiMenus, TheMenuBarTakesRoomFromTheClientArea) {
     ui::test::Session ui;
     Log log;
