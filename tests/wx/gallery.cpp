@@ -60,6 +60,13 @@ frmGallery::frmGallery() : ui::Form("frmGallery") {
     txtMemo.Text("連絡メモ\r\n二行目です。");
     txtMemo.TabIndex(1);
 
+    // A code: letters and digits only, letters in upper case (KeyPress changes or drops the key).
+    lblCode.Move(T(440), T(84), T(190), T(16));
+    lblCode.Caption("コード：英数字だけ（英字は大文字）");
+    txtCode.Move(T(440), T(102), T(120), T(18));
+    txtCode.TabIndex(14);
+    txtCode.KeyPress = [this](int& key) { txtCode_KeyPress(key); };
+
     cmdOK.Move(T(210), T(84), T(70), T(22));
     cmdOK.Caption("決定");
     cmdOK.Default(true);
@@ -216,6 +223,14 @@ void frmGallery::drawChart() {
 void frmGallery::cmdCancel_Click() {
     note("cmdCancel_Click");
     if (ui::MsgBox("ギャラリーを閉じますか？", ui::vbYesNo | ui::vbQuestion, "確認") == ui::vbYes) ui::Unload(*this);
+}
+
+void frmGallery::txtCode_KeyPress(int& KeyAscii) {
+    int typed = KeyAscii;
+    if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii = KeyAscii - 'a' + 'A';
+    else if (KeyAscii != ui::vbKeyBack && !(KeyAscii >= 'A' && KeyAscii <= 'Z') && !(KeyAscii >= '0' && KeyAscii <= '9'))
+        KeyAscii = 0;
+    note("txtCode_KeyPress(" + std::to_string(typed) + "->" + std::to_string(KeyAscii) + ")");
 }
 
 void frmGallery::lblDrag_MouseDown(int button, int, double x, double y) {

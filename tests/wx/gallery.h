@@ -1,8 +1,9 @@
 #pragma once
 // Forms with every kind of control and Japanese captions: the GUI tests drive them through the
 // real widgets, and the gallery program shows them to a person trying the backend. frmGallery has
-// the basic controls (and a pop-up menu on its seats); its button 続きの部品 opens frmGallery2, with
-// the menu bar, multi-select and file lists, drawing, a web view, keys and window styles.
+// the basic controls (a pop-up menu on its seats, a text box whose KeyPress changes or drops keys);
+// its button 続きの部品 opens frmGallery2, with the menu bar, multi-select, sorted and file lists,
+// drawing, a picture file, a web view, keys and window styles.
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     ui::Label lblName{this, "lblName"};
     ui::TextBox txtName{this, "txtName"};
     ui::TextBox txtMemo{this, "txtMemo"};
+    ui::Label lblCode{this, "lblCode"};
+    ui::TextBox txtCode{this, "txtCode"};
     ui::CommandButton cmdOK{this, "cmdOK"};
     ui::CommandButton cmdCancel{this, "cmdCancel"};
     ui::CommandButton cmdColor{this, "cmdColor"};
@@ -61,6 +64,7 @@ private:
     void note(std::string what);
     void drawChart();
     void cmdCancel_Click();
+    void txtCode_KeyPress(int& KeyAscii);
     void lblDrag_MouseDown(int button, int shift, double x, double y);
     void lblDrag_MouseMove(int button, int shift, double x, double y);
     void lblDrag_MouseUp(int button, int shift, double x, double y);
@@ -83,9 +87,11 @@ public:
 
     std::vector<std::string> log;
     bool logged(const std::string& what) const;
-    // The folder of the pages the web view shows (native path) and its notice page (Windows form).
+    // The folder of the pages the web view shows and of the picture file (native path), its notice
+    // page and the picture file (Windows form).
     std::string folder;
     std::string noticePage() const;
+    std::string logoFile() const;
 
     // The menu bar.
     ui::Menu mnuFile{this, "mnuFile"};
@@ -126,6 +132,13 @@ public:
     ui::CommandButton cmdPopup{this, "cmdPopup"};
     ui::PictureBox picDraw{this, "picDraw"};
     ui::CommandButton cmdInPic{&picDraw, "cmdInPic"};
+    // Sorted lists: items added out of order stand in the system's order.
+    ui::ListBox lstSorted{this, "lstSorted"};
+    ui::ComboBox cboSorted{this, "cboSorted"};
+    ui::CommandButton cmdAddSorted{this, "cmdAddSorted"};
+    // A picture box showing a picture file.
+    ui::PictureBox picLogo{this, "picLogo"};
+    ui::Label lblLogo{this, "lblLogo"};
     ui::WebBrowser webNotice{this, "webNotice"};
     ui::CommandButton cmdBack{this, "cmdBack"};
     ui::CommandButton cmdForward{this, "cmdForward"};
@@ -138,7 +151,8 @@ public:
 
 private:
     void note(std::string what);
-    void writePages();
+    void writeFiles();
+    void cmdAddSorted_Click();
     void drawPicture();
     void showWindow(std::unique_ptr<frmToolbox>& slot, int borderStyle, const std::string& caption);
 };

@@ -1,5 +1,5 @@
-// The second page of the gallery: the menu bar, multi-select and file lists, drawing in a picture
-// box, a web view, keys and the window styles.
+// The second page of the gallery: the menu bar, multi-select, sorted and file lists, drawing in a
+// picture box, a picture file, a web view, keys and the window styles.
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +28,42 @@ std::string ShiftText(int shift) {
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+}
+
+// An image as a 24-bit Windows bitmap file: rows bottom up, each padded to four bytes.
+std::string Bitmap24(const ui::Image& image) {
+    const int w = image.width(), h = image.height();
+    const int stride = (w * 3 + 3) / 4 * 4;
+    std::string b(static_cast<std::size_t>(54 + stride * h), '\0');
+    auto put32 = [&](int at, int v) {
+        for (int i = 0; i < 4; ++i) b[static_cast<std::size_t>(at + i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, static_cast<int>(b.size()));
+    put32(10, 54);   // where the pixels start
+    put32(14, 40);   // the size of the information header
+    put32(18, w);
+    put32(22, h);
+    b[26] = 1;       // planes
+    b[28] = 24;      // bits per pixel
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const ui::Color c = image.pixel(x, y);   // 0x00BBGGRR; the file keeps blue, green, red
+            const std::size_t at = static_cast<std::size_t>(54 + (h - 1 - y) * stride + x * 3);
+            b[at] = static_cast<char>((c >> 16) & 0xFF);
+            b[at + 1] = static_cast<char>((c >> 8) & 0xFF);
+            b[at + 2] = static_cast<char>(c & 0xFF);
+        }
+    return b;
+}
+
+// The gallery's picture: a sun over a field under the sky.
+ui::Image Landscape() {
+    ui::Image image(64, 48, ui::RGB(120, 200, 255));
+    image.fillRect(0, 32, 63, 47, ui::RGB(60, 170, 60), ui::vbCopyPen);
+    image.ellipse(44, 14, 8, 8, ui::RGB(255, 160, 0), 1, ui::vbSolid, ui::RGB(255, 160, 0), ui::vbCopyPen);
+    return image;
 }
 
 }  // namespace
@@ -162,6 +198,7 @@ frmGallery2::frmGallery2() : ui::Form("frmGallery2") {
     chkHold.Caption("保留（灰色）");
     chkHold.Value(ui::vbGrayed);
     chkHold.TabIndex(2);
+    chkHold.Click = [this] { note("chkHold_Click(" + std::to_string(chkHold.Value()) + ")"); };
 
     filPages.Move(T(8), T(160), T(150), T(100));
     filPages.TabIndex(3);
@@ -185,6 +222,25 @@ frmGallery2::frmGallery2() : ui::Form("frmGallery2") {
     cmdInPic.Move(T(96), T(92), T(56), T(22));
     cmdInPic.Caption("中の釦");
     cmdInPic.Click = [this] { note("cmdInPic_Click"); };
+
+    lstSorted.Sorted(true);
+    lstSorted.Move(T(464), T(8), T(80), T(98));
+    for (const char* n : {"鈴木", "さとう", "Tanaka", "サイトウ", "abe", "田中", "ｲﾄｳ", "2階", "10階", "＃会議"})
+        lstSorted.AddItem(n);
+    lstSorted.TabIndex(5);
+    cboSorted.Sorted(true);
+    cboSorted.Move(T(464), T(110), T(80), T(20));
+    for (const char* n : {"本社", "自宅", "支店", "ｶﾞｲｼｭﾂ", "B棟", "a棟"}) cboSorted.AddItem(n);
+    cboSorted.TabIndex(6);
+    cmdAddSorted.Move(T(552), T(110), T(80), T(22));
+    cmdAddSorted.Caption("並べて追加");
+    cmdAddSorted.TabIndex(7);
+    cmdAddSorted.Click = [this] { cmdAddSorted_Click(); };
+
+    picLogo.Move(T(552), T(8), T(80), T(80));
+    picLogo.BackColor(ui::vbWhite);
+    lblLogo.Move(T(552), T(90), T(80), T(16));
+    lblLogo.Caption("画像ファイル");
 
     webNotice.Move(T(296), T(140), T(336), T(150));
     webNotice.DocumentComplete = [this] { note("webNotice_DocumentComplete(" + webNotice.LocationURL() + ")"); };
@@ -218,10 +274,11 @@ frmGallery2::frmGallery2() : ui::Form("frmGallery2") {
     KeyUp = [this](int& key, int shift) { note("Form_KeyUp(" + std::to_string(key) + "," + std::to_string(shift) + ")"); };
 
     Load = [this] {
-        writePages();
+        writeFiles();
         filPages.Path(os::NativeToWindows(folder));
         filPages.Pattern("*.htm;*.TXT");
         drawPicture();
+        picLogo.Picture(ui::LoadPicture(logoFile()));
         webNotice.Navigate(noticePage());
         note("Form_Load");
     };
@@ -241,13 +298,14 @@ bool frmGallery2::logged(const std::string& what) const {
 }
 
 std::string frmGallery2::noticePage() const { return os::NativeToWindows(folder + "/notice.htm"); }
+std::string frmGallery2::logoFile() const { return os::NativeToWindows(folder + "/logo.bmp"); }
 
 void frmGallery2::note(std::string what) {
     lblStatus.Caption(what);
     log.push_back(std::move(what));
 }
 
-void frmGallery2::writePages() {
+void frmGallery2::writeFiles() {
     if (!folder.empty()) return;
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("ombrel-gallery-" + std::to_string(::getpid()));
@@ -265,6 +323,17 @@ void frmGallery2::writePages() {
               "<p id=\"text\">二ページ目です。</p><a id=\"back\" href=\"notice.htm\">お知らせへ</a></body></html>");
     WriteFile(dir / "memo.txt", text::Cp932Encode("メモ"));
     WriteFile(dir / "other.dat", "x");
+    WriteFile(dir / "logo.bmp", Bitmap24(Landscape()));
+}
+
+void frmGallery2::cmdAddSorted_Click() {
+    // The text of the combo box goes into both sorted lists; the list box selects where it went.
+    std::string item = cboSorted.Text();
+    if (item.empty()) return;
+    lstSorted.AddItem(item);
+    lstSorted.ListIndex(lstSorted.NewIndex());
+    cboSorted.AddItem(item);
+    note("cmdAddSorted_Click(" + item + "," + std::to_string(lstSorted.NewIndex()) + ")");
 }
 
 void frmGallery2::drawPicture() {

@@ -88,6 +88,7 @@ TEST_F(Gallery, ShowsEveryControlAtItsTwipsSize) {
     for (const Case& c : std::initializer_list<Case>{
              {&form->txtName, 48, 86, 150, 18},     // below the theme's minimum height of an entry
              {&form->txtMemo, 8, 110, 190, 60},
+             {&form->txtCode, 440, 102, 120, 18},
              {&form->cmdOK, 210, 84, 70, 22},
              {&form->cmdColor, 362, 84, 70, 22},
              {&form->chkAbsent, 210, 112, 80, 16},
@@ -249,19 +250,22 @@ TEST_F(Gallery, TypedAndCommittedTextReachKeyPressAndChange) {
 }
 
 TEST_F(Gallery, KeyPressCanDropOrReplaceKeys) {
-    // Digits only, and lower case letters turned upper case, as input checks do.
-    form->txtName.KeyPress = [](int& key) {
-        if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
-        else if (key != 8 && (key < '0' || key > '9')) key = 0;
-    };
-    form->txtName.Text("");
-    ClickOn(form->txtName);
+    // The code box takes letters and digits only, lower case letters turned upper case, as input
+    // checks do.
+    ClickOn(form->txtCode);
+    ASSERT_TRUE(form->txtCode.hasFocus());
     wxt::TypeText("a1-2b");
-    EXPECT_EQ(form->txtName.Text(), "A12B");
-    EXPECT_EQ(wxt::NativeText(form->txtName), "A12B");
+    EXPECT_EQ(form->txtCode.Text(), "A12B");
+    EXPECT_EQ(wxt::NativeText(form->txtCode), "A12B");
+    EXPECT_TRUE(form->logged("txtCode_KeyPress(97->65)"));
+    EXPECT_TRUE(form->logged("txtCode_KeyPress(45->0)"));
     ASSERT_TRUE(wxt::CommitText("x日"));
-    EXPECT_EQ(form->txtName.Text(), "A12BX");
-    EXPECT_EQ(wxt::NativeText(form->txtName), "A12BX");
+    EXPECT_EQ(form->txtCode.Text(), "A12BX");
+    EXPECT_EQ(wxt::NativeText(form->txtCode), "A12BX");
+    // Backspace is a key the check lets through.
+    wxt::PressKey(wxt::Key::Backspace);
+    EXPECT_EQ(form->txtCode.Text(), "A12B");
+    EXPECT_EQ(wxt::NativeText(form->txtCode), "A12B");
 }
 
 TEST_F(Gallery, EnterAndEscPressTheDefaultAndCancelButtons) {
@@ -557,6 +561,11 @@ void ChooseWhenShown(const ui::Menu& item) {
     wxt::When([&item] { return wxt::MenuBox(item).width > 0; }, [&item] { ClickOn(item); }, MenuSettles);
 }
 
+// The pixels of an image in one colour.
+long Pixels(const ui::Image& image, ui::Color c) {
+    return static_cast<long>(std::count(image.pixels().begin(), image.pixels().end(), c));
+}
+
 // The log from the first line `from` on.
 std::vector<std::string> After(const std::vector<std::string>& log, const std::string& from) {
     auto at = std::find(log.begin(), log.end(), from);
@@ -599,6 +608,12 @@ TEST_F(Gallery2, ScreenshotShowsTheSecondPage) {
     std::string path = ShotPath("gallery2.png");
     std::string why;
     ASSERT_TRUE(wxt::SaveScreenshot(*form, path, &why)) << why;
+    // The drawing shows pixel for pixel: the window has as many pixels of each of its colours as
+    // the picture box's image (no other part of the page has them).
+    for (ui::Color c : {ui::vbRed, ui::vbYellow, ui::vbBlue}) {
+        EXPECT_GT(Pixels(form->picDraw.image(), c), 0) << std::hex << c;
+        EXPECT_EQ(wxt::CountPngPixels(path, c), Pixels(form->picDraw.image(), c)) << std::hex << c;
+    }
 }
 
 TEST_F(Gallery2, MenuBarOpensMenusAndChoosesItems) {
@@ -717,6 +732,93 @@ TEST_F(Gallery2, MultiSelectListsByClicksWithCtrlAndSimpleToggles) {
     EXPECT_TRUE(wxt::RunEventsUntil([&] { return form->lstNames.TopIndex() > 0; }, 2000));
     EXPECT_EQ(form->lstNames.ListIndex(), 11);
     EXPECT_GT(wxt::ListItemBox(form->lstNames, form->lstNames.TopIndex()).height, 0);
+}
+
+TEST_F(Gallery2, SortedListsShowTheirItemsInTheSystemsOrder) {
+    // Added out of order: symbols, digits, letters without regard to case or width, kana without
+    // regard to their type or width, kanji by their codes.
+    EXPECT_EQ(wxt::NativeItems(form->lstSorted), (std::vector<std::string>{"＃会議", "10階", "2階", "abe", "Tanaka", "ｲﾄｳ",
+                                                                           "サイトウ", "さとう", "田中", "鈴木"}));
+    EXPECT_EQ(wxt::NativeItems(form->cboSorted),
+              (std::vector<std::string>{"a棟", "B棟", "ｶﾞｲｼｭﾂ", "支店", "自宅", "本社"}));
+    // A text typed into the combo box and added stands at its place in both lists; the list box
+    // selects it.
+    ui::wx::ScreenRect box = wxt::ScreenBox(form->cboSorted);
+    wxt::Click(box.x + 10, box.y + box.height / 2);
+    wxt::TypeText("c1");
+    ASSERT_EQ(form->cboSorted.Text(), "c1");
+    ClickOn(form->cmdAddSorted);
+    ASSERT_TRUE(waitLogged("cmdAddSorted_Click(c1,4)"));
+    EXPECT_EQ(wxt::NativeItems(form->lstSorted), (std::vector<std::string>{"＃会議", "10階", "2階", "abe", "c1", "Tanaka",
+                                                                           "ｲﾄｳ", "サイトウ", "さとう", "田中", "鈴木"}));
+    EXPECT_EQ(wxt::NativeSelection(form->lstSorted), (std::vector<int>{4}));
+    EXPECT_EQ(wxt::NativeItems(form->cboSorted),
+              (std::vector<std::string>{"a棟", "B棟", "c1", "ｶﾞｲｼｭﾂ", "支店", "自宅", "本社"}));
+    form->cboSorted.ListIndex(3);
+    EXPECT_EQ(wxt::NativeText(form->cboSorted), "ｶﾞｲｼｭﾂ");
+}
+
+TEST_F(Gallery2, APictureFileShowsAtTheTopLeftOfItsBox) {
+    const ui::Picture& picture = form->picLogo.Picture();
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(picture.Width(), 64 * 15);
+    EXPECT_EQ(picture.Height(), 48 * 15);
+    // Inside the box's border, the picture's own pixels: each of its colours as often as in the file.
+    const ui::Image& image = picture.image();
+    ui::wx::ScreenRect box = wxt::ScreenBox(form->picLogo);
+    std::string path = ShotPath("gallery2-picture.png");
+    std::string why;
+    ASSERT_TRUE(ui::wx::SaveScreenRect({box.x + 2, box.y + 2, image.width(), image.height()}, path, &why)) << why;
+    for (ui::Color c : {image.pixel(0, 0), image.pixel(0, image.height() - 1), image.pixel(44, 14)}) {
+        EXPECT_GT(Pixels(image, c), 0) << std::hex << c;
+        EXPECT_EQ(wxt::CountPngPixels(path, c), Pixels(image, c)) << std::hex << c;
+    }
+}
+
+TEST_F(Gallery2, AGrayedCheckBoxShowsGrayedUntilTheUserClicksIt) {
+    // The box as the screen shows it: its check mark is that of neither state, and the program
+    // brings it back.
+    ui::wx::ScreenRect box = wxt::ScreenBox(form->chkHold);
+    auto shown = [&](const std::string& name) {
+        wxt::RunEventsFor(100);
+        std::string path = ShotPath(name);
+        std::string why;
+        EXPECT_TRUE(ui::wx::SaveScreenRect({box.x, box.y, box.height + 4, box.height}, path, &why)) << why;
+        return testsupport::ReadNativeFile(path);
+    };
+    ASSERT_EQ(form->chkHold.Value(), ui::vbGrayed);
+    std::string grayed = shown("gallery2-hold-grayed.png");
+    form->chkHold.Value(ui::vbChecked);
+    std::string checked = shown("gallery2-hold-checked.png");
+    form->chkHold.Value(ui::vbUnchecked);
+    std::string unchecked = shown("gallery2-hold-unchecked.png");
+    EXPECT_NE(grayed, checked);
+    EXPECT_NE(grayed, unchecked);
+    EXPECT_NE(checked, unchecked);
+    form->chkHold.Value(ui::vbGrayed);
+    EXPECT_EQ(shown("gallery2-hold-grayed-again.png"), grayed);
+    // The user's click checks it.
+    form->log.clear();
+    ClickOn(form->chkHold);
+    EXPECT_EQ(form->chkHold.Value(), ui::vbChecked);
+    EXPECT_EQ(form->log, (std::vector<std::string>{"chkHold_Click(1)"}));
+    EXPECT_EQ(shown("gallery2-hold-clicked.png"), checked);
+}
+
+TEST_F(Gallery2, AControlInsideAPictureBoxMovesWithIt) {
+    ui::wx::ScreenRect pic = wxt::ScreenBox(form->picDraw), button = wxt::ScreenBox(form->cmdInPic);
+    // Inside the box's border.
+    EXPECT_EQ(button.x - pic.x, 2 + 96);
+    EXPECT_EQ(button.y - pic.y, 2 + 92);
+    form->picDraw.Move(form->picDraw.Left() + 4 * 15, form->picDraw.Top() + 3 * 15);
+    wxt::RunEventsFor(100);
+    ui::wx::ScreenRect moved = wxt::ScreenBox(form->cmdInPic);
+    EXPECT_EQ(moved.x, button.x + 4);
+    EXPECT_EQ(moved.y, button.y + 3);
+    EXPECT_EQ(wxt::NativeBox(form->picDraw).x, 296 + 4);
+    form->log.clear();
+    wxt::Click(moved.x + moved.width / 2, moved.y + moved.height / 2);
+    EXPECT_TRUE(waitLogged("cmdInPic_Click"));
 }
 
 TEST_F(Gallery2, FileListShowsTheFolderByItsPatterns) {

@@ -399,7 +399,7 @@ bool NativeMenuBarShown(const Form& f) {
 
 std::vector<std::string> NativeItems(const Control& list) {
     std::vector<std::string> items;
-    if (auto* lb = dynamic_cast<wxListBox*>(Backend().windowOf(list)))
+    if (auto* lb = dynamic_cast<wxItemContainer*>(Backend().windowOf(list)))
         for (unsigned i = 0; i < lb->GetCount(); ++i) items.push_back(Utf8(lb->GetString(i)));
     return items;
 }

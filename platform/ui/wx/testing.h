@@ -105,7 +105,7 @@ bool NativeEnabled(const Object& o);
 std::string WindowTitle(const Form& f);
 // The window has a menu bar.
 bool NativeMenuBarShown(const Form& f);
-// The items of a list box's widget, and those it shows selected.
+// The items of a list or combo box's widget, and those a list box shows selected.
 std::vector<std::string> NativeItems(const Control& list);
 std::vector<int> NativeSelection(const Control& list);
 // Runs a script in the page a web view shows and returns its result as text; nullopt when it
