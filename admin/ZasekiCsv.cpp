@@ -73,6 +73,23 @@ ImportResult WriteFailed(std::string file, int imported = 0) {
     return r;
 }
 
+// Reads Zaseki.csv whole into `bytes`. A file that cannot be opened (missing, a folder, refused)
+// fails the opening stage; one that opened but could not be read is a failed file operation that
+// names it. nullopt when read.
+std::optional<ImportResult> ReadCsv(const std::string& path, std::string& bytes) {
+    try {
+        os::RecordFile opened(path, 1, false);
+    } catch (const os::IoError&) {
+        return Failed(ImportStage::OpeningCsv);
+    }
+    try {
+        bytes = os::ReadAllBytes(path);
+    } catch (const os::IoError&) {
+        return WriteFailed(path);
+    }
+    return std::nullopt;
+}
+
 // The lines of a text file's bytes, each without its ending (CR LF, LF or CR); a last line
 // without an ending counts. CR and LF never occur inside a Shift-JIS double-byte character.
 std::vector<std::string_view> ByteLines(std::string_view bytes) {
@@ -192,11 +209,7 @@ void ExportZasekiCsv(std::string_view folder) {
 ImportResult NormaliseZasekiCsv(std::string_view folder) {
     const std::string path = CsvPath(folder);
     std::string bytes;
-    try {
-        bytes = os::ReadAllBytes(path);
-    } catch (const os::IoError&) {
-        return Failed(ImportStage::OpeningCsv);
-    }
+    if (std::optional<ImportResult> failed = ReadCsv(path, bytes)) return *failed;
     // The lines are padded as bytes, so every byte of the file is kept as it was.
     std::string normalised;
     normalised.reserve(bytes.size() + bytes.size() / 8);
@@ -235,11 +248,7 @@ ImportResult ImportZasekiCsv(std::string_view folder) {
     }
 
     std::string bytes;
-    try {
-        bytes = os::ReadAllBytes(CsvPath(folder));
-    } catch (const os::IoError&) {
-        return Failed(ImportStage::OpeningCsv);
-    }
+    if (std::optional<ImportResult> failed = ReadCsv(CsvPath(folder), bytes)) return *failed;
 
     // Every line is checked before the first record is written: a bad line leaves the register
     // as it was.

@@ -49,10 +49,11 @@ void ExportZasekiCsv(std::string_view folder);
 // ---- import ----
 
 enum class ImportStage {
-    OpeningCsv,   // reading Zaseki.csv (the normalising pass, or its second reading)
+    OpeningCsv,   // opening Zaseki.csv (the normalising pass, or its second reading)
     OpeningTmp,   // opening Zaseki.tmp
     Reading,      // a bad line
-    Writing,      // the rewrite of Zaseki.csv, or a read, write or close of Zaseki.tmp, failed
+    Writing,      // a file operation failed once its file was open: a read or the rewrite of
+                  // Zaseki.csv, or a read, write or close of Zaseki.tmp
 };
 
 struct ImportResult {

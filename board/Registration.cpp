@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/os/errors.h"
@@ -17,33 +18,37 @@ constexpr int LauncherLooks = 101;
 constexpr auto LauncherPause = std::chrono::milliseconds(100);
 }  // namespace
 
-std::vector<RegistrationEntry> RegistrationNames(const BoardSession& session) {
-    std::vector<RegistrationEntry> names;
+RegistrationList RegistrationNames(const BoardSession& session) {
+    RegistrationList list;
     const int seats = std::clamp<std::int32_t>(session.settings.SeatCount, 0, MaxSeats);
-    const std::string path = session.ServerFile(records::ZasekiFile);
-    // Reading never creates a seat file in a folder that has none.
-    if (!os::FileExists(path)) return names;
     try {
-        records::RecordFileOf<records::ZasekiRecord> file(path, false);
-        for (int seat = 1; seat <= seats; ++seat) {
-            const records::ZasekiRecord z = file.read(seat);
+        // Reading never creates a seat file in a folder that has none.
+        std::optional<records::RecordFileOf<records::ZasekiRecord>> file =
+            records::OpenToReadIfPresent<records::ZasekiRecord>(session.ServerFile(records::ZasekiFile));
+        for (int seat = 1; file && seat <= seats; ++seat) {
+            const records::ZasekiRecord z = file->read(seat);
             const std::string name = z.Name.get();
             if (name.empty() || name == "999" || z.FixedText != 0) continue;
-            names.push_back({name, static_cast<std::int16_t>(seat)});
+            list.names.push_back({name, static_cast<std::int16_t>(seat)});
         }
     } catch (const os::IoError&) {
+        list.readFailed = true;
     }
-    return names;
+    return list;
 }
 
 SaveResult WriteSeatPcName(const BoardSession& session, int seat, std::string_view pcName) {
     const std::string path = session.ServerFile(records::ZasekiFile);
     return Attempt(path, [&] {
-        if (!os::FileExists(path)) throw os::IoError(os::ErrFileNotFound, path);
+        // Opening to write would create a missing seat file: only one that is there is written.
+        const os::PathCheck check = os::CheckPath(path);
+        if (check.state == os::PathState::Folder) throw os::IoError(os::ErrPathFileAccess, path);
+        if (check.state != os::PathState::File) throw os::IoError(check.error, path);
         records::RecordFileOf<records::ZasekiRecord> file(path, true);
         records::ZasekiRecord z = file.read(seat);
         z.PcName.set(pcName);
         file.write(seat, z);
+        file.close();
     });
 }
 

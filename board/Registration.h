@@ -18,14 +18,23 @@ struct RegistrationEntry {
     friend bool operator==(const RegistrationEntry&, const RegistrationEntry&) = default;
 };
 
+// The persons the registration offers, and whether the seat file could be read.
+struct RegistrationList {
+    std::vector<RegistrationEntry> names;
+    // The look at Zaseki.tmp or a read of it failed (a missing ServerFolder too): `names` holds
+    // the persons read before the failure, and the dialog reports the read error.
+    bool readFailed = false;
+};
+
 // The persons of seats 1 to SeatCount in Zaseki.tmp, in seat order: records whose trimmed name is
-// neither empty nor "999" and that are no fixed labels. A missing file offers none; a file that
-// cannot be read offers the seats read before the failure.
-std::vector<RegistrationEntry> RegistrationNames(const BoardSession& session);
+// neither empty nor "999" and that are no fixed labels. Only a seat file missing from the
+// ServerFolder offers none without a failure; nothing is created.
+RegistrationList RegistrationNames(const BoardSession& session);
 
 // Writes `pcName` (cut or padded to its field) into the PC field of the seat's record in Zaseki.tmp;
-// every other byte of the record stays as read. A record that cannot be read, or a seat file that
-// is missing, is not written (error 53).
+// every other byte of the record stays as read, and the file is closed (a failed close is a failed
+// write). Nothing is written when the seat file is missing (53, or 76 for a missing folder), is a
+// folder (75), cannot be looked at (the look's number) or its record cannot be read.
 SaveResult WriteSeatPcName(const BoardSession& session, int seat, std::string_view pcName);
 
 // The tray launcher's window title holds this word.

@@ -1,5 +1,6 @@
 #include "board/StartUp.h"
 
+#include "board/BoardRefresh.h"
 #include "platform/core/version.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
@@ -79,7 +80,14 @@ StartResult CheckServerFolders(const BoardSession& session) {
                               "自分のパソコンのハードディスクの同一ディレクトリに", "コピーすれば動作します。"}),
                        0, RefusalTitle(session.ExeName));
     }
-    if (!os::FileExists(session.ServerFile(records::AlldataFile))) {
+    const os::PathState alldata = os::CheckPath(session.ServerFile(records::AlldataFile)).state;
+    if (alldata == os::PathState::CheckFailed || alldata == os::PathState::Folder) {
+        StartResult r;
+        r.refusal = StartRefusal::AlldataUnread;
+        r.message = ReadErrorRequest();
+        return r;
+    }
+    if (alldata == os::PathState::Missing) {
         const std::string file = session.ServerFolder + "AllData.tmp";
         return Refusal(StartRefusal::AlldataMissing,
                        MessageLines({file + "が存在しません", "", "以下を確認して下さい", "1.以下のパスにファイルがあるか確認して下さい",

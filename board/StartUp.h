@@ -38,7 +38,8 @@ enum class StartRefusal {
     PathMissing,      // Path.ini missing
     NotRegistered,    // still no valid identity after the registration dialog
     ServerCopy,       // RefuseServerCopy
-    AlldataMissing,   // no Alldata.tmp in the ServerFolder
+    AlldataMissing,   // no Alldata.tmp in the ServerFolder (nor the folder on the way to it)
+    AlldataUnread,    // the look at Alldata.tmp failed, or a folder has its name: the read error
 };
 
 struct StartResult {
@@ -50,7 +51,9 @@ struct StartResult {
 // The command-line guard and the required local files, in this order.
 StartResult CheckCommandLineAndFiles(const BoardSession& session);
 // The server-copy refusal and the presence of Alldata.tmp, in this order (after the personal
-// settings were read, so that the messages name the folders).
+// settings were read, so that the messages name the folders). Only a settings record that is not
+// there gets the message of a missing file; one that cannot be looked at, or a folder of its name,
+// is a failed read (読み込みエラー).
 StartResult CheckServerFolders(const BoardSession& session);
 
 // The messages of the identity check, shown before the personal settings dialog opens on its page

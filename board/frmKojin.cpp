@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/BoardRefresh.h"
+#include "board/DialogParts.h"
 #include "board/FieldText.h"
 #include "board/Registration.h"
 #include "platform/os/files.h"
@@ -285,10 +287,12 @@ void frmKojin::subKojinLoad() {
     }
 
     cboName.Clear();
-    for (const RegistrationEntry& e : RegistrationNames(session_)) {
+    const RegistrationList persons = RegistrationNames(session_);
+    for (const RegistrationEntry& e : persons.names) {
         cboName.AddItem(e.name);
         cboName.ItemData(cboName.NewIndex(), e.seat);
     }
+    if (persons.readFailed) ShowRequest(ReadErrorRequest());
     const std::int16_t own = session_.identity.OwnSeat;
     if (own >= 0) {
         for (int i = 0; i < cboName.ListCount(); ++i)

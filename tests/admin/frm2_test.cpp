@@ -402,31 +402,58 @@ TEST_F(RegisterTest, FailedCloseAtTheEndOfAnImportIsAWriteFailure) {
 }
 
 // A read or write that fails once the files are open is reported with the message of a file that
-// could not be written, naming that file, not as a comma-count error or "がOPEN出来ません".
+// could not be written, naming that file, not as a comma-count error or "がOPEN出来ません"; both
+// files stay as they were.
 TEST_F(RegisterTest, IoFailuresOfAnImportNameTheFile) {
     writeSeat(1, Person(1));
     openRegister();
+    const std::vector<std::string_view> complete = {admin::ZasekiCsvHeader, "1,一郎,0,,,,0,0,0,0,0,0"};
     struct Case {
         const char* what;
         std::vector<std::string_view> csv;
+        testsupport::Io op;
+        std::int64_t after;   // the operations of the kind that go through first
         const char* file;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"a record write", {admin::ZasekiCsvHeader, "1,一郎,0,,,,0,0,0,0,0,0"}, "Zaseki.tmp"},
-             {"the rewrite of the padded CSV", {admin::ZasekiCsvHeader, "1,一郎"}, "Zaseki.csv"},
+             {"a record write", complete, testsupport::Io::Write, 0, "Zaseki.tmp"},
+             {"the rewrite of the padded CSV", {admin::ZasekiCsvHeader, "1,一郎"}, testsupport::Io::Write, 0, "Zaseki.csv"},
+             {"the normalising pass's read of the CSV", complete, testsupport::Io::Read, 0, "Zaseki.csv"},
+             // The normalising pass reads the small file in two reads (its bytes, then the end).
+             {"the second reading of the CSV", complete, testsupport::Io::Read, 2, "Zaseki.csv"},
          }) {
         std::string bytes;
         for (std::string_view l : c.csv) bytes += text::Cp932Encode(l) + "\r\n";
         testsupport::WriteNativeFile(dir.nativePath("Zaseki.csv"), bytes);
         const std::string seats = zasekiBytes();
         {
-            testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterCalls{0}, ENOSPC);
+            testsupport::IoFault fault(c.op, testsupport::AfterCalls{c.after}, EIO);
             importCsv("ファイルの書き込みに失敗しました\r\n" + dir.win(c.file));
+            // The operation that failed was the last of its kind: the import stopped there.
+            EXPECT_EQ(fault.calls(), c.after + 1) << c.what;
+            EXPECT_EQ(fault.failures(), 1) << c.what;
         }
         EXPECT_EQ(ui.boxes().back().title, "書き込みエラー") << c.what;
         EXPECT_EQ(testsupport::ReadNativeFile(dir.nativePath("Zaseki.csv")), bytes) << c.what;
         EXPECT_EQ(zasekiBytes(), seats) << c.what;
     }
+}
+
+// The normalising pass rewrites Zaseki.csv only when a line needed padding: a complete file that is
+// read-only, with lines ended by LF alone (a rewrite would end them by CR LF), imports and stays
+// byte for byte as it was.
+TEST_F(RegisterTest, CompleteCsvIsNotRewritten) {
+    openRegister();
+    const std::string bytes = text::Cp932Encode(admin::ZasekiCsvHeader) + "\n" +
+                              text::Cp932Encode("1,一郎,0,,,,0,0,0,0,0,0") + "\n" +
+                              text::Cp932Encode("2,\"A,B\",0,,,,0,0,0,0,,") + "\n";
+    testsupport::WriteNativeFile(dir.nativePath("Zaseki.csv"), bytes);
+    os::SetReadOnly(dir.win("Zaseki.csv"), true);
+    importCsv("正常に読み込みました。");
+    EXPECT_EQ(readSeat(1).Name.get(), "一郎");
+    EXPECT_EQ(readSeat(2).Name.get(), "A,B");
+    EXPECT_EQ(testsupport::ReadNativeFile(dir.nativePath("Zaseki.csv")), bytes);
+    EXPECT_TRUE(os::IsReadOnly(dir.win("Zaseki.csv")));
 }
 
 // The normalising pass works on the file's bytes: a file whose lines are all complete is left as

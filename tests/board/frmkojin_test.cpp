@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,44 @@ TEST_F(KojinTest, FailingWriteIsReportedAndTheDialogStaysOpen) {
     EXPECT_EQ(run.ui.boxes().back().icon(), core::vbCritical);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(run.session.identity.OwnSeat, 5);
+}
+
+// A seat file that cannot be read when the dialog opens is reported with the board's read error;
+// the dialog opens all the same, offering no persons, and nothing is written.
+TEST_F(KojinTest, SeatFileThatCannotBeReadIsReportedWhenTheDialogOpens) {
+    struct Case {
+        const char* name;
+        bool folder;   // a folder has the seat file's name; otherwise every read fails
+    };
+    for (const Case& c : {Case{"a folder of its name", true}, Case{"reads that fail", false}}) {
+        SCOPED_TRACE(c.name);
+        BoardFolders folders;
+        folders.writeSeats(namedSeats(10));
+        BoardRun run(folders);
+        run.start();
+        ASSERT_NE(run.main(), nullptr);
+        if (c.folder) {
+            std::filesystem::remove(folders.serverNative("Zaseki.tmp"));
+            std::filesystem::create_directory(folders.serverNative("Zaseki.tmp"));
+        }
+        const auto before = folders.snapshot();
+        std::vector<std::string> offered{"<not opened>"};
+        run.ui.answer("データの読み込みに失敗しました。", ui::vbOK);
+        run.ui.onModal<board::frmKojin>([&](board::frmKojin& d) {
+            offered = names(d);
+            run.ui.click(d.cmdNg);
+        });
+        {
+            std::optional<testsupport::IoFault> failingReads;
+            if (!c.folder) failingReads.emplace(testsupport::Io::Read, testsupport::AfterCalls{0}, EIO);
+            run.ui.menu(run.main()->menuDATA);
+        }
+        EXPECT_TRUE(offered.empty());
+        ASSERT_EQ(run.ui.boxes().size(), 1u);
+        EXPECT_EQ(run.ui.boxes()[0].title, "読み込みエラー");
+        EXPECT_EQ(run.ui.boxes()[0].icon(), core::vbCritical);
+        EXPECT_EQ(folders.snapshot(), before);
+    }
 }
 
 TEST_F(KojinTest, ShutdownOptionsExcludeEachOtherAndTheServerMayDecide) {

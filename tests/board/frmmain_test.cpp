@@ -1,6 +1,7 @@
 // The board program from its start to the board window: each refusal as its one message, ending
 // the program with nothing written; the second start; the menus, the status menu and the legend
-// as the start leaves them; the end of the board window; the about box.
+// as the start leaves them; the end of the board window; the board's own failed writes, which show
+// nothing; help and the about box.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "board/frmVersion.h"
+#include "platform/os/shell.h"
 #include "tests/board/board_window_fixture.h"
+#include "tests/os/fixture.h"
 
 namespace boardtest {
 namespace {
@@ -52,6 +55,12 @@ TEST_F(BoardWindowTest, RefusalsShowTheirMessageEndTheProgramAndWriteNothing) {
          "共通サーバで起動しちゃ駄目ですよ！", CommandTitle, 0},
         {"settings record", "MAIN", [](BoardFolders& t) { std::filesystem::remove(t.serverNative("Alldata.tmp")); },
          "AllData.tmpが存在しません", CommandTitle, 0},
+        {"settings record that is a folder", "MAIN",
+         [](BoardFolders& t) {
+             std::filesystem::remove(t.serverNative("Alldata.tmp"));
+             std::filesystem::create_directory(t.serverNative("Alldata.tmp"));
+         },
+         "データの読み込みに失敗しました。", "読み込みエラー", core::vbCritical},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,6 +289,60 @@ TEST_F(BoardWindowTest, ClosingTheBoardWritesThePersonalSettingsAndEnds) {
     EXPECT_EQ(lines[10], "[LIST  ]");
     EXPECT_EQ(lines[26], "[DATE  ]2026/04/30 08:15:00");
     EXPECT_EQ(lines[54], "[GAMN  ]0");
+}
+
+// The board's own writes are not reported: a start whose conversion of set1.ini and copies of the
+// roster files fail opens the board without a message, and a board whose personal settings
+// cannot be written when it closes ends without one (the answerer fails the test on any box).
+TEST_F(BoardWindowTest, FailedWritesOfTheStartAndTheEndShowNoMessage) {
+    // set1.ini in the older form, which the start rewrites: the statuses, then the details.
+    writeClient("set1.ini", {"[00]在席", "[01]帰宅", "[02]休暇", "[03]会議", "[04]工場", "[05]出張", "[09]その他", "[99]",
+                             "[20]外出"});
+    testsupport::WriteNativeFile(serverNative("Kinmu.tmp"), "duty patterns");
+    testsupport::WriteNativeFile(serverNative("Calen.tmp"), "calendar");
+    const auto before = snapshot();
+    BoardRun run(*this);
+    {
+        testsupport::IoFault diskFull(testsupport::Io::Write, testsupport::AfterCalls{0});
+        run.start();
+        EXPECT_GE(diskFull.failures(), 2);   // set1.ini, then Kinmu.tmp (which ends the copies)
+    }
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(run.session.status.entries[20].text, "外出");   // the texts read are used all the same
+    EXPECT_TRUE(run.ui.boxes().empty());
+    EXPECT_EQ(snapshot(), before);
+
+    {
+        testsupport::IoFault diskFull(testsupport::Io::Write, testsupport::AfterCalls{0});
+        run.ui.click(main->saisyou);
+        EXPECT_GE(diskFull.failures(), 1);
+    }
+    EXPECT_TRUE(run.ui.ended());
+    EXPECT_TRUE(run.ui.boxes().empty());
+    EXPECT_EQ(snapshot(), before);
+}
+
+// ヘルプ opens the ServerFolder's help without a keyword (at its start), in its HTML form when there
+// is one; a help file in the ClientFolder is not the one opened.
+TEST_F(BoardWindowTest, HelpMenuOpensTheServerFoldersHelp) {
+    ostest::ArgRecorder recorder(root);
+    recorder.useAsOpener();
+    testsupport::WriteNativeFile(serverNative("行き先ヘルプ.HLP"), "help");
+    testsupport::WriteNativeFile(serverNative("行き先ヘルプ.html"), "<html></html>");
+    testsupport::WriteNativeFile(clientNative("行き先ヘルプ.html"), "<html></html>");
+    BoardRun run(*this);
+    run.start();
+    ASSERT_NE(run.main(), nullptr);
+    const int started = os::StartedProgramCount();
+    run.ui.menu(run.main()->mXdisp);
+    ASSERT_EQ(os::StartedProgramCount(), started + 1);
+    const auto opened = recorder.lastRun();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->args, std::vector<std::string>{"file://" + root.nativePath("office/DATA") +
+                                                     "/%E8%A1%8C%E3%81%8D%E5%85%88%E3%83%98%E3%83%AB%E3%83%97.html"});
+    EXPECT_TRUE(run.ui.boxes().empty());
 }
 
 TEST_F(BoardWindowTest, AboutBoxShowsTheVersionAndTheAdministrator) {

@@ -1,8 +1,12 @@
-// The board's identity: 個人名称.ini read at every start, the registration it asks for, and its save.
+// The board's identity: 個人名称.ini read at every start, the registration it asks for, and its save;
+// the persons the registration offers from the seat file and the seat's PC field it writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 
+#include "board/Registration.h"
 #include "board/StartUp.h"
 #include "tests/board/board_fixture.h"
 
@@ -133,6 +137,100 @@ TEST_F(IdentityTest, FailedSaveKeepsTheIdentityAndTheFile) {
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(s.identity.OwnSeat, 5);
     EXPECT_EQ(clientLines("個人名称.ini"), before);
+}
+
+// The seat file the registration meets: Zaseki.tmp with the persons K1 to K6, or what stands
+// in its place.
+enum class SeatFile { Present, Missing, Folder, NoServerFolder };
+
+// A session on the folders, with the personal settings and the settings record read, then the
+// seat file arranged.
+board::BoardSession SeatFileSession(BoardFolders& t, SeatFile file) {
+    t.writeSeats(BoardFolders::namedSeats(6));
+    board::BoardSession s = t.session();
+    s.ReadPersonalSettings({});
+    if (file == SeatFile::Missing || file == SeatFile::Folder) std::filesystem::remove(t.serverNative("Zaseki.tmp"));
+    if (file == SeatFile::Folder) std::filesystem::create_directory(t.serverNative("Zaseki.tmp"));
+    if (file == SeatFile::NoServerFolder) t.removeServerFolder();
+    return s;
+}
+
+// Runs `call` while operations of the kind `op` (none: no fault) fail with EIO after `after` of
+// them went through.
+template <class Call>
+auto UnderFault(std::optional<testsupport::Io> op, std::int64_t after, Call call) {
+    std::optional<testsupport::IoFault> fault;
+    if (op) fault.emplace(*op, testsupport::AfterCalls{after}, EIO);
+    return call();
+}
+
+// The persons offered come from Zaseki.tmp; a seat file missing from the ServerFolder offers none
+// without a failure, and creates nothing. Every other failure to look at or read it is told to the
+// dialog, with the persons read before it.
+TEST_F(IdentityTest, RegistrationOffersThePersonsReadAndTellsAFailedRead) {
+    struct Case {
+        const char* name;
+        SeatFile file;
+        std::optional<testsupport::Io> fault;
+        std::int64_t after;   // the operations of the fault's kind that go through first
+        std::vector<std::string> offered;
+        bool readFailed;
+    };
+    const std::vector<Case> cases = {
+        {"seat file", SeatFile::Present, std::nullopt, 0, {"K1", "K2", "K3", "K4", "K5", "K6"}, false},
+        {"no seat file", SeatFile::Missing, std::nullopt, 0, {}, false},
+        {"a folder of its name", SeatFile::Folder, std::nullopt, 0, {}, true},
+        {"no ServerFolder", SeatFile::NoServerFolder, std::nullopt, 0, {}, true},
+        {"a failed look", SeatFile::Present, testsupport::Io::Check, 0, {}, true},
+        {"a read that fails at seat 3", SeatFile::Present, testsupport::Io::Read, 2, {"K1", "K2"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardFolders t;
+        const board::BoardSession s = SeatFileSession(t, c.file);
+        const auto before = t.snapshot();
+        const board::RegistrationList list = UnderFault(c.fault, c.after, [&] { return board::RegistrationNames(s); });
+        std::vector<std::string> offered;
+        for (const board::RegistrationEntry& e : list.names) offered.push_back(e.name);
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(list.readFailed, c.readFailed);
+        EXPECT_EQ(t.snapshot(), before);
+    }
+}
+
+// The registration writes the PC field into the seat's record of a seat file that is there and
+// closes the file, a failed close failing the write; a seat file that is missing, a folder, or
+// cannot be looked at is not written, with the number the write failure shows.
+TEST_F(IdentityTest, SeatPcNameIsWrittenAndClosedOnlyIntoASeatFileThatIsThere) {
+    struct Case {
+        const char* name;
+        SeatFile file;
+        std::optional<testsupport::Io> fault;
+        int error;   // 0: written
+    };
+    const std::vector<Case> cases = {
+        {"written", SeatFile::Present, std::nullopt, 0},
+        {"a failed close", SeatFile::Present, testsupport::Io::Close, os::ErrDeviceIO},
+        {"a failed look", SeatFile::Present, testsupport::Io::Check, os::ErrDeviceIO},
+        {"no seat file", SeatFile::Missing, std::nullopt, os::ErrFileNotFound},
+        {"a folder of its name", SeatFile::Folder, std::nullopt, os::ErrPathFileAccess},
+        {"no ServerFolder", SeatFile::NoServerFolder, std::nullopt, os::ErrPathNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardFolders t;
+        const board::BoardSession s = SeatFileSession(t, c.file);
+        const auto before = t.snapshot();
+        const board::SaveResult r = UnderFault(c.fault, 0, [&] { return board::WriteSeatPcName(s, 5, "PC-09"); });
+        EXPECT_EQ(r.ok() ? 0 : r.error->number(), c.error);
+        if (c.error == 0) {
+            records::ZasekiRecord want = namedSeats(6)[4];
+            want.PcName.set("PC-09");
+            EXPECT_EQ(t.seatBytes(5), want.encode());
+        } else if (c.fault != testsupport::Io::Close) {
+            EXPECT_EQ(t.snapshot(), before);   // nothing written, nothing created
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // nothing written on the way to any of them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "board/StartUp.h"
@@ -97,6 +98,56 @@ TEST_F(StartUpTest, MissingSettingsRecordNamesTheServerFolder) {
     EXPECT_EQ(r.message.prompt, file + "が存在しません\r\n\r\n以下を確認して下さい\r\n1.以下のパスにファイルがあるか確認して下さい\r\n　" + file);
     EXPECT_EQ(r.message.icon(), 0);
     EXPECT_EQ(r.message.title, CommandTitle);
+    EXPECT_EQ(snapshot(), before);
+}
+
+// Only a settings record that is not there is missing: a look at Alldata.tmp that fails, or a
+// folder of its name, refuses the start with the board's read error and writes nothing.
+TEST_F(StartUpTest, SettingsRecordThatCannotBeLookedAtIsAFailedRead) {
+    struct Case {
+        const char* name;
+        bool folder;   // a folder has the record's name; otherwise the look at it fails
+    };
+    for (const Case& c : {Case{"a folder of its name", true}, Case{"a failed look", false}}) {
+        SCOPED_TRACE(c.name);
+        BoardFolders t;
+        if (c.folder) {
+            std::filesystem::remove(t.serverNative("Alldata.tmp"));
+            std::filesystem::create_directory(t.serverNative("Alldata.tmp"));
+        }
+        const auto before = t.snapshot();
+        board::BoardSession s = t.session();
+        board::StartResult r;
+        if (c.folder) {
+            r = Start(s);
+        } else {
+            // The checks before it look at the ClientFolder: the look fails from the server
+            // folders' check on.
+            ASSERT_FALSE(board::CheckCommandLineAndFiles(s).refused());
+            s.ReadPersonalSettings({});
+            testsupport::IoFault share(testsupport::Io::Check, testsupport::AfterCalls{0}, EIO);
+            r = board::CheckServerFolders(s);
+        }
+        EXPECT_EQ(r.refusal, StartRefusal::AlldataUnread);
+        EXPECT_EQ(r.message.prompt, "データの読み込みに失敗しました。");
+        EXPECT_EQ(r.message.title, "読み込みエラー");
+        EXPECT_EQ(r.message.icon(), core::vbCritical);
+        EXPECT_EQ(r.message.buttons(), core::vbOKOnly);
+        EXPECT_EQ(t.snapshot(), before);
+    }
+}
+
+// The identity is checked before the server copy is refused: a ClientFolder under SETUP without
+// 個人名称.ini asks for the registration and, cancelled, ends as not registered.
+TEST_F(StartUpTest, IdentityIsCheckedBeforeTheServerCopyIsRefused) {
+    moveClientTo("office/SETUP/Ombrel");
+    removeClient("個人名称.ini");
+    const auto before = snapshot();
+    board::BoardSession s = session();
+    board::StartResult r = start(s);
+    EXPECT_EQ(r.refusal, StartRefusal::NotRegistered);
+    EXPECT_EQ(r.message.prompt, "個人名称を登録していないため終了します");
+    EXPECT_EQ(registrationMessages, std::vector<std::string>{board::RegistrationRequest().prompt});
     EXPECT_EQ(snapshot(), before);
 }
 
