@@ -12,13 +12,27 @@ bool MessengerQuotes(std::string_view messengerPath) {
     return !text::EqualsNoCase(name, "ipmsg.exe");
 }
 
+namespace {
+
+// Characters a Windows computer name cannot hold; a messenger could read them as a path, a switch,
+// a quote or a list of hosts.
+constexpr std::u32string_view RefusedInHost = U"\\/:*?\"<>|,;'`&";
+
+// Blanks of every kind: half- and full-width, the no-break and the zero-width ones, the line and
+// paragraph separators and the byte-order mark.
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == 0xA0 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) || c == 0x3000 || c == 0xFEFF;
+}
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+}  // namespace
+
 bool AcceptableHost(std::string_view host) {
-    if (host.empty() || host.front() == '/') return false;
-    if (host.find("\u3000") != std::string_view::npos) return false;   // a full-width blank
-    for (char c : host) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7F || c == '"') return false;
-    }
+    if (host.empty()) return false;
+    for (char32_t c : text::ToU32(host))
+        if (IsControl(c) || IsBlank(c) || RefusedInHost.find(c) != std::u32string_view::npos) return false;
     return true;
 }
 

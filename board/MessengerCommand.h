@@ -31,9 +31,10 @@ struct MessengerCommand {
 // unquoted; any other program gets the text and the sender line in one pair of double quotes.
 bool MessengerQuotes(std::string_view messengerPath);
 
-// A host the board sends to: a computer name or a dotted IPv4 address, not empty, without blanks
-// (half- or full-width), control characters or quotes, and not beginning with "/" (which would
-// read as a switch).
+// A host the board sends to holds only what a Windows computer name or a dotted IPv4 address can
+// hold: not empty, none of \ / : * ? " < > | , ; ' ` &, no blank of any kind (half- or full-width)
+// and no control character. Letters of every script are kept: a computer name may be written in
+// Japanese.
 bool AcceptableHost(std::string_view host);
 
 // The head: the messenger with the port, started before every send.

@@ -276,6 +276,95 @@ int ReadAllFd(int fd, std::string& out) {
     });
 }
 
+// ---- giving an entry a name that no other entry has ----
+
+// Whether the entry at `native` is the one `st` describes (a file system without case finds an
+// entry under any spelling of its name).
+bool SameEntry(const std::string& native, const struct stat& st) {
+    struct stat now;
+    return lstat(native.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+}
+
+// Renames `src` to `dst` unless an entry has that name; 0 or an errno (EEXIST: the name is taken;
+// EINVAL or ENOSYS: the file system does not know this rename).
+int RenameNoReplace(const std::string& src, const std::string& dst) {
+    std::size_t none = 0;
+    if (int injected = AskHook(detail::IoOp::RenameNoReplace, none)) return injected;
+    return ::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
+// A second name `dst` for the entry `src` (a symbolic link itself, not what it points to) unless
+// an entry has that name; 0 or an errno.
+int HardLink(const std::string& src, const std::string& dst) {
+    std::size_t none = 0;
+    if (int injected = AskHook(detail::IoOp::Link, none)) return injected;
+    return ::linkat(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), 0) == 0 ? 0 : errno;
+}
+
+// Errors of a hard link that mean the file system has none (or none for this entry).
+bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EINVAL; }
+
+// A new file `dst`, created only when no entry has the name, holding the bytes of the file `src`
+// with its permissions and times; 0 or an errno (EEXIST: the name is taken). After a failure
+// nothing is left at `dst`.
+int CopyIntoNewFile(const std::string& src, const std::string& dst, const struct stat& sst) {
+    int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno;
+    int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, sst.st_mode & 0777);
+    if (out < 0) {
+        int err = errno;
+        ::close(in);
+        return err;
+    }
+    int err = ReadChunks(in, [&](const char* data, std::size_t n) { return WriteBytes(out, data, n); });
+    ::close(in);
+    if (!err) {
+        // The times a rename would have kept, where the file system lets the writer set them.
+        struct timespec ts[2] = {sst.st_atim, sst.st_mtim};
+        [[maybe_unused]] int timed = futimens(out, ts);
+    }
+    if (!err && fsync(out) != 0 && errno != EINVAL) err = errno;
+    if (int closed = CloseFd(out); closed && !err) err = closed;   // a share may fail a write only here
+    if (err) ::unlink(dst.c_str());
+    return err;
+}
+
+// Drops the old name of a file that got its new name as well; when that fails, the new name goes
+// again, so the file keeps its old name only. 0 or an errno.
+int DropOldName(const std::string& src, const std::string& dst) {
+    if (::unlink(src.c_str()) == 0) return 0;
+    int err = errno;
+    ::unlink(dst.c_str());
+    return err;
+}
+
+// Renames `src` (its stat `sst`) to `dst` on a file system without the no-replace rename, by steps
+// that each fail while an entry has the name, so that an entry another PC gives the name at the
+// same moment is never replaced: a hard link under the new name, then the old name removed. Where
+// hard links are refused too, a folder claims the name with a new empty folder that the rename
+// then replaces, and a file is copied into a new file created only when none has the name (there
+// another PC may see the file before all its bytes are in). 0, EEXIST when the name is taken, or
+// the errno of a failure; after any failure the entry keeps its old name and nothing is left
+// under the new one.
+int PlaceWithoutReplacing(const std::string& src, const std::string& dst, const struct stat& sst) {
+    const bool folder = S_ISDIR(sst.st_mode);
+    int err = folder ? EPERM : HardLink(src, dst);   // a folder never has a second name
+    if (err == 0) return DropOldName(src, dst);
+    if (!NoHardLinks(err)) return err;
+    if (folder) {
+        if (::mkdir(dst.c_str(), 0700) != 0) return errno;
+        if (::rename(src.c_str(), dst.c_str()) == 0) return 0;
+        err = errno;
+        ::rmdir(dst.c_str());
+        // Only the claim stood in the way (a file system that does not replace a folder): the
+        // name was not taken by another entry.
+        return err == EEXIST ? ENOTEMPTY : err;
+    }
+    if (!S_ISREG(sst.st_mode)) return err;
+    err = CopyIntoNewFile(src, dst, sst);
+    return err ? err : DropOldName(src, dst);
+}
+
 }  // namespace
 
 std::string detail::RewriteTempName() {
@@ -548,18 +637,14 @@ void RenameFile(std::string_view from, std::string_view to) {
     CheckFolderWritable(ParentNative(src), from);
     CheckFolderWritable(ParentNative(dst), to);
     if (int err = RenameRefused()) FailErrno(err, to, dst);
-    if (::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0) return;
-    int err = errno;
-    if (err == EEXIST) {
-        // Another entry took the name meanwhile, unless a file system without case sees the
-        // same file under its new spelling.
-        struct stat again;
-        if (lstat(dst.c_str(), &again) != 0 || again.st_dev != sst.st_dev || again.st_ino != sst.st_ino)
-            Fail(ErrFileAlreadyExists, to);
-    } else if (err != EINVAL && err != ENOSYS) {
-        FailErrno(err, to, dst);
-    }
-    // Some file systems (network shares) do not know the no-replace rename.
+    int err = RenameNoReplace(src, dst);
+    // Some file systems (network shares among them) do not know the no-replace rename.
+    if (err == EINVAL || err == ENOSYS) err = PlaceWithoutReplacing(src, dst, sst);
+    if (err == 0) return;
+    // Another entry took the name meanwhile, unless a file system without case sees the same
+    // entry under its new spelling.
+    if (err == EEXIST && !SameEntry(dst, sst)) Fail(ErrFileAlreadyExists, to);
+    if (err != EEXIST) FailErrno(err, to, dst);
     if (::rename(src.c_str(), dst.c_str()) != 0) FailErrno(errno, to, dst);
 }
 

@@ -49,7 +49,11 @@ void SetReadOnly(std::string_view path, bool readOnly);
 // and write time.
 void CopyFile(std::string_view from, std::string_view to);
 void DeleteFile(std::string_view path);
-void RenameFile(std::string_view from, std::string_view to);  // 58 when `to` names another existing entry
+// Never replaces an entry: 58 when `to` names another existing entry, also one that another PC
+// creates at the same moment. On a file system without the no-replace rename a file gets its new
+// name by a hard link (then loses the old one), and without hard links by a copy into a file
+// created only when new; a folder replaces an empty folder it makes under the new name.
+void RenameFile(std::string_view from, std::string_view to);
 void MakeDir(std::string_view path);                        // one level; 75 when it exists
 void RemoveDir(std::string_view path);                      // empty folder
 

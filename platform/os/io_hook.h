@@ -1,13 +1,17 @@
 #pragma once
 // Internal to the file layer and its test support: the point where a test makes the file layer's
 // reads, writes, closes, renames and looks at a path fail (a full disk, a share that drops or goes
-// stale). Programs never install a hook; without one the layer does its operations unchanged.
+// stale, a share that knows neither the no-replace rename nor hard links). Programs never install
+// a hook; without one the layer does its operations unchanged.
 #include <cstddef>
 
 namespace os::detail {
 
 // Check: a look at what is at a path (CheckPath, and the look before a file is opened).
-enum class IoOp { Read, Write, Close, Rename, Check };
+// RenameNoReplace: the rename of RenameFile that never replaces an entry (EINVAL: a file system
+// that does not know it). Link: a hard link that gives a file its new name (EPERM: a file system
+// without hard links).
+enum class IoOp { Read, Write, Close, Rename, Check, RenameNoReplace, Link };
 
 class IoHook {
 public:

@@ -113,8 +113,10 @@ std::int16_t MemoSenderIndex(std::int16_t ownSeat);
 // ---- writing ----
 
 // One memo file written exclusively: the content goes into a hidden file of the memo folder that is
-// then renamed to the memo's name without replacing an existing file, so no other writer's memo is
-// ever overwritten and no reader sees a memo half written.
+// then renamed to the memo's name without replacing an existing file (os::RenameFile), so no other
+// writer's memo is ever overwritten, on a network share too. No reader sees a memo half written,
+// except on a file system with neither the no-replace rename nor hard links, where the memo is
+// copied into its new file.
 enum class MemoCreate { Written, Taken, Failed };
 struct MemoCreateResult {
     MemoCreate outcome = MemoCreate::Failed;

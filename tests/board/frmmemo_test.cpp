@@ -16,6 +16,7 @@
 #include "shared/helpers/filehelpers.h"
 #include "shared/helpers/memofiles.h"
 #include "tests/board/memo_fixture.h"
+#include "tests/support/faults.h"
 
 namespace boardtest {
 namespace {
@@ -131,6 +132,40 @@ TEST_F(MemoComposerWindow, AnAddresseeWhoGotNoMemoIsNamedAndKeptForTheNextSend) 
     EXPECT_FALSE(f->loaded());
     EXPECT_EQ(memos().size(), 12u);
     EXPECT_TRUE(memos().count("06／03 09：08｜未読｜高橋_山田" + Blanks(21) + "007_005 001.txt"));
+}
+
+// A write that fails for one of several addressees: the write error, then the box that names that
+// addressee; the others got their memo, and the next send goes to the one left only.
+TEST_F(MemoComposerWindow, AFailedWriteNamesItsAddresseeAndTheOthersStillGetTheirMemo) {
+    auto f = compose(12);
+    ui.onModal<frmMemoFuku>([&](frmMemoFuku& chooser) {
+        ui.select(chooser.List1, 1);                  // 鈴木
+        ui.select(chooser.List1, 4, ui::vbCtrlMask);  // 高橋
+        ui.select(chooser.List1, 5, ui::vbCtrlMask);  // 甲 乙
+        ui.click(chooser.cmdOk);
+    });
+    ui.menu(f->mnuFuku);
+    ui.type(f->txtMemo, "至急");
+    ui.answer("書き込みエラー\r\n" + board().MemoFolder + "\\" + plainMemo("鈴木", 4), ui::vbOK);
+    ui.answer("次の相手には送信できませんでした\r\n鈴木\r\n宛先をこの相手に絞りました", ui::vbOK);
+    {
+        // The first memo's write fails (the share drops it), the later ones go through.
+        testsupport::IoFault dropped(testsupport::Io::Write, testsupport::ForCalls{1}, EIO);
+        ui.click(f->cmdSend);
+    }
+    ASSERT_EQ(ui.boxes().size(), 2u);
+    EXPECT_EQ(ui.boxes()[0].title, "cmdSend_Click-エラー");
+    EXPECT_EQ(ui.boxes()[1].title, "エラー");
+    EXPECT_TRUE(f->loaded());
+    EXPECT_EQ(f->lblAite.Caption(), "宛先：鈴木");
+    const std::string bytes = text::Cp932Encode(Header + "至急");
+    EXPECT_EQ(memos(), (std::map<std::string, std::string>{{plainMemo("高橋", 7), bytes}, {plainMemo("甲 乙", 12), bytes}}));
+
+    ui.click(f->cmdSend);
+    EXPECT_FALSE(f->loaded());
+    EXPECT_EQ(memos(), (std::map<std::string, std::string>{{plainMemo("鈴木", 4), bytes},
+                                                          {plainMemo("高橋", 7), bytes},
+                                                          {plainMemo("甲 乙", 12), bytes}}));
 }
 
 TEST_F(MemoComposerWindow, OkWithNothingChosenGoesBackToTheSeatOfTheLoad) {
@@ -288,6 +323,48 @@ TEST_F(MemoComposerWindow, WriteErrorAndTooManyMemosKeepTheWindowOpen) {
     EXPECT_EQ(ui.boxes().back().icon(), ui::vbCritical);
     EXPECT_TRUE(f->loaded());
     EXPECT_EQ(f->txtMemo.Text(), Header + "x");
+}
+
+// 開封 uncovers a secret memo that the memo reader shows covered: the cover and the button go, 送信
+// and 終了 can be pressed, 返信 and 編集 are offered. The board's composer never covers its memo.
+TEST_F(MemoComposerWindow, OpenUncoversTheSecretMemo) {
+    board().personal.MSEAC = 1;
+    auto f = compose(12);
+    EXPECT_FALSE(f->fraSeac.Visible());
+    EXPECT_FALSE(f->cmdOpen.Visible());
+
+    f->fraSeac.Visible(true);
+    f->cmdOpen.Visible(true);
+    f->cmdSend.Enabled(false);
+    f->cmdEnd.Enabled(false);
+    f->mnuHensin.Visible(false);
+    f->mnuEdit.Visible(false);
+    const std::string text = f->txtMemo.Text();
+    ui.click(f->cmdOpen);
+
+    EXPECT_FALSE(f->cmdOpen.Visible());
+    EXPECT_FALSE(f->fraSeac.Visible());
+    EXPECT_TRUE(f->cmdSend.Enabled());
+    EXPECT_TRUE(f->cmdEnd.Enabled());
+    EXPECT_TRUE(f->mnuHensin.Visible());
+    EXPECT_TRUE(f->mnuEdit.Visible());
+    EXPECT_EQ(f->txtMemo.Text(), text);
+    EXPECT_TRUE(f->loaded());
+    EXPECT_TRUE(memos().empty());
+    EXPECT_TRUE(ui.boxes().empty());
+}
+
+// The subject box selects its whole text when it gets the focus, so what is typed next replaces it.
+TEST_F(MemoComposerWindow, SubjectIsSelectedWholeOnFocus) {
+    auto f = compose(-1);
+    ui.type(f->txtAll, "避難訓練");
+    ui.focus(f->txtMemo);
+    f->txtAll.SelStart(2);
+    ui.focus(f->txtAll);
+    EXPECT_EQ(f->txtAll.SelStart(), 0);
+    EXPECT_EQ(f->txtAll.SelLength(), 4);
+    ui.type(f->txtAll, "朝礼");
+    EXPECT_EQ(f->txtAll.Text(), "朝礼");
 }
 
 TEST_F(MemoComposerWindow, WindowBoxFromMemoIniAndBackIntoIt) {

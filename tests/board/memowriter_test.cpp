@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -139,6 +140,30 @@ TEST_F(MemoWriter, AnExistingMemoIsNeverOverwritten) {
     // The single-file form counts an existing name as taken too.
     EXPECT_EQ(helpers::CreateMemoFile(memoFolder() + "\\" + first, "x", false).outcome, MemoCreate::Taken);
     EXPECT_EQ(folder()[first], "他の端末のメモ");
+}
+
+// On a share without the no-replace rename (and without hard links), another PC's memo that takes
+// the name while this one is being placed stays as it is; this memo takes the next number.
+TEST_F(MemoWriter, AMemoAnotherPcPlacesMeanwhileIsKeptOnAShare) {
+    using testsupport::AfterCalls;
+    using testsupport::Io;
+    const std::string first = At + "｜未読｜甲_乙" + Blanks(25) + "012_005 001.txt";
+    const std::string second = At + "｜未読｜甲_乙" + Blanks(25) + "012_005 002.txt";
+    for (int link : {0, EPERM}) {
+        SCOPED_TRACE(link ? "without hard links" : "with hard links");
+        std::filesystem::remove_all(tmp.nativePath("Memo"));
+        std::filesystem::create_directories(tmp.nativePath("Memo"));
+        testsupport::IoFault noReplace(Io::RenameNoReplace, AfterCalls{0}, EINVAL);
+        std::optional<testsupport::IoFault> noLinks;
+        if (link) noLinks.emplace(Io::Link, AfterCalls{0}, link);
+        testsupport::BeforeIo other(Io::RenameNoReplace, [&] { put(first, "他の端末のメモ"); });
+
+        helpers::MemoSendResult r = helpers::SendMemo(memo({{"甲", 12}}, "新しいメモ"));
+        EXPECT_TRUE(r.allWritten());
+        EXPECT_EQ(r.deliveries[0].path, memoFolder() + "\\" + second);
+        EXPECT_EQ(folder(), (std::map<std::string, std::string>{{first, "他の端末のメモ"},
+                                                               {second, text::Cp932Encode("新しいメモ")}}));
+    }
 }
 
 // Two PCs writing to the same addressee in the same minute: every name goes to one writer only and

@@ -53,11 +53,52 @@ TEST(MessengerCommand, QuotesForEveryMessengerButIpMessenger) {
 }
 
 TEST(MessengerCommand, AcceptableHosts) {
-    for (std::string_view host : {"PC-07", "192.168.0.5", "ＰＣ０７", "pc07.office.local", "PC/07"})
-        EXPECT_TRUE(board::AcceptableHost(host)) << host;
-    for (std::string_view host : {"", "PC 07", " PC-07", "PC-07 /LOG", "PC\t07", "PC　07", "\"PC-07\"", "PC\"07",
-                                  "/SEAL", "/MSG", "PC-07\r\n", "PC\x7f"})
-        EXPECT_FALSE(board::AcceptableHost(host)) << host;
+    struct Case {
+        std::string_view host;
+        bool acceptable;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             // Computer names (Japanese ones too) and dotted addresses.
+             {"PC-07", true},
+             {"192.168.0.5", true},
+             {"pc07.office.local", true},
+             {"ＰＣ０７", true},
+             {"総務課ＰＣ", true},
+             {"PC_07", true},
+             // Empty, a switch, quotes and the characters a computer name cannot hold.
+             {"", false},
+             {"/SEAL", false},
+             {"/MSG", false},
+             {"\"PC-07\"", false},
+             {"PC\"07", false},
+             {"PC/07", false},
+             {"PC\\07", false},
+             {"\\\\SERVER", false},
+             {"PC:07", false},
+             {"PC*", false},
+             {"PC?", false},
+             {"PC<07>", false},
+             {"PC|07", false},
+             {"PC,07", false},
+             {"PC;07", false},
+             {"PC'07", false},
+             {"PC`07", false},
+             {"PC&07", false},
+             // Blanks of every kind and control characters.
+             {"PC 07", false},
+             {" PC-07", false},
+             {"PC-07 /LOG", false},
+             {"PC　07", false},
+             {"PC\u00A007", false},
+             {"PC\u200B07", false},
+             {"PC\u2003", false},
+             {"\uFEFFPC07", false},
+             {"PC\t07", false},
+             {"PC-07\r\n", false},
+             {"PC\x7f", false},
+             {"PC\u008507", false},
+         })
+        EXPECT_EQ(board::AcceptableHost(c.host), c.acceptable) << c.host;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
@@ -330,6 +331,100 @@ TEST_F(Files, RewriteRetriesARefusedRenameThenReports) {
     }
     EXPECT_EQ(ReadNativeFile(tmp.nativePath("Path.ini")), "new\r\n");
     EXPECT_EQ(Entries(tmp.native()), entries);
+}
+
+// A rename never replaces an entry, also on a file system without the no-replace rename (a network
+// share): there the file gets its new name by a hard link, and without hard links by a copy into a
+// file created only when new. Another PC's file that appears under the name just before the rename
+// stays as it is, and the renamed file keeps its old name.
+TEST_F(Files, RenameNeverReplacesWhereTheFileSystemLacksTheNoReplaceRename) {
+    struct Case {
+        const char* fileSystem;
+        int noReplace, link;   // the errno each step fails with; 0: it works
+        bool sameFile;         // the file keeps its identity (no copy)
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"with the no-replace rename", 0, 0, true},
+             {"without it", EINVAL, 0, true},
+             {"without it or hard links", ENOSYS, EPERM, false},
+         }) {
+        SCOPED_TRACE(c.fileSystem);
+        std::filesystem::remove_all(tmp.nativePath("Memo"));
+        std::filesystem::create_directories(tmp.nativePath("Memo/sub"));
+        auto put = [&](const std::string& name, const std::string& bytes) {
+            WriteNativeFile(tmp.nativePath("Memo/" + name), bytes);
+        };
+        auto bytes = [&](const std::string& name) { return ReadNativeFile(tmp.nativePath("Memo/" + name)); };
+        put(".memo.tmp", "new memo");
+        put("sub/x.txt", "x");
+        chmod(tmp.nativePath("Memo/.memo.tmp").c_str(), 0640);
+        const double stamp = text::DateSerial(2024, 6, 3) + text::TimeSerial(9, 7, 0);
+        os::SetFileDateTime(tmp.win("Memo\\.memo.tmp"), stamp);
+        struct stat before;
+        ASSERT_EQ(stat(tmp.nativePath("Memo/.memo.tmp").c_str(), &before), 0);
+
+        std::optional<IoFault> noReplace, noLinks;
+        if (c.noReplace) noReplace.emplace(Io::RenameNoReplace, AfterCalls{0}, c.noReplace);
+        if (c.link) noLinks.emplace(Io::Link, AfterCalls{0}, c.link);
+
+        // Another PC's memo appears under the name between the look and the rename.
+        {
+            testsupport::BeforeIo other(Io::RenameNoReplace, [&] { put("a.txt", "other PC"); });
+            EXPECT_EQ(ErrorOf([&] { os::RenameFile(tmp.win("Memo\\.memo.tmp"), tmp.win("Memo\\a.txt")); }),
+                      os::ErrFileAlreadyExists);
+            EXPECT_TRUE(other.happened());
+        }
+        EXPECT_EQ(bytes("a.txt"), "other PC");
+        EXPECT_EQ(bytes(".memo.tmp"), "new memo");
+        EXPECT_EQ(ErrorOf([&] { os::RenameFile(tmp.win("Memo\\.memo.tmp"), tmp.win("Memo\\A.TXT")); }),
+                  os::ErrFileAlreadyExists);
+
+        // A free name: the file with its bytes, permissions and write time, and nothing left of the
+        // old name.
+        os::RenameFile(tmp.win("Memo\\.memo.tmp"), tmp.win("Memo\\b.txt"));
+        EXPECT_EQ(Entries(tmp.nativePath("Memo")), (std::vector<std::string>{"a.txt", "b.txt", "sub"}));
+        EXPECT_EQ(bytes("b.txt"), "new memo");
+        struct stat after;
+        ASSERT_EQ(stat(tmp.nativePath("Memo/b.txt").c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 0777, 0640u);
+        EXPECT_EQ(after.st_nlink, 1u);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
+        EXPECT_EQ(text::FormatDateTime(os::FileDateTime(tmp.win("Memo\\b.txt"))), "2024/06/03 09:07:00");
+
+        // A change of case only renames the same file; a folder moves with its files and never
+        // replaces an entry either.
+        os::RenameFile(tmp.win("Memo\\b.txt"), tmp.win("Memo\\B.TXT"));
+        EXPECT_EQ(bytes("B.TXT"), "new memo");
+        {
+            testsupport::BeforeIo other(Io::RenameNoReplace, [&] { put("c", "other PC"); });
+            EXPECT_EQ(ErrorOf([&] { os::RenameFile(tmp.win("Memo\\sub"), tmp.win("Memo\\c")); }),
+                      os::ErrFileAlreadyExists);
+        }
+        os::RenameFile(tmp.win("Memo\\sub"), tmp.win("Memo\\moved"));
+        EXPECT_EQ(Entries(tmp.nativePath("Memo")), (std::vector<std::string>{"B.TXT", "a.txt", "c", "moved"}));
+        EXPECT_EQ(bytes("moved/x.txt"), "x");
+        EXPECT_EQ(bytes("c"), "other PC");
+    }
+}
+
+// The copy of a file system without the no-replace rename or hard links that fails on the way
+// leaves nothing under the new name, and the file under its old one.
+TEST_F(Files, FailedCopyUnderTheNewNameLeavesNothingThere) {
+    IoFault noReplace(Io::RenameNoReplace, AfterCalls{0}, EINVAL);
+    IoFault noLinks(Io::Link, AfterCalls{0}, EOPNOTSUPP);
+    tmp.put(".memo.tmp", "new memo");
+    const std::vector<std::string> entries = Entries(tmp.native());
+    auto rename = [&] { return ErrorOf([&] { os::RenameFile(tmp.win(".memo.tmp"), tmp.win("a.txt")); }); };
+    {
+        IoFault full(Io::Write, AfterBytes{3});
+        EXPECT_EQ(rename(), os::ErrDiskFull);
+    }
+    {
+        IoFault share(Io::Close, AfterCalls{0}, EIO);
+        EXPECT_EQ(rename(), os::ErrDeviceIO);
+    }
+    EXPECT_EQ(Entries(tmp.native()), entries);
+    EXPECT_EQ(tmp.bytes(".memo.tmp"), "new memo");
 }
 
 // The temporary file of a rewrite is hidden and unique, and none of the listings the programs

@@ -1,5 +1,7 @@
 #include "tests/support/faults.h"
 
+#include <utility>
+
 namespace testsupport {
 
 IoFault::IoFault(Io op, AfterCalls after, int err)
@@ -46,6 +48,16 @@ int IoFault::before(Io op, std::size_t bytes, std::size_t& allowed) {
             return err_;
         }
     }
+    return previous_ ? previous_->before(op, bytes, allowed) : 0;
+}
+
+BeforeIo::BeforeIo(Io op, std::function<void()> action)
+    : op_(op), action_(std::move(action)), previous_(os::detail::SetIoHook(this)) {}
+
+BeforeIo::~BeforeIo() { os::detail::SetIoHook(previous_); }
+
+int BeforeIo::before(Io op, std::size_t bytes, std::size_t& allowed) {
+    if (op == op_ && action_) std::exchange(action_, nullptr)();
     return previous_ ? previous_->before(op, bytes, allowed) : 0;
 }
 

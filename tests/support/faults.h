@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "platform/os/io_hook.h"
 
@@ -57,6 +58,29 @@ private:
     int err_;
     std::int64_t calls_ = 0;
     std::int64_t failures_ = 0;
+    os::detail::IoHook* previous_;
+};
+
+// Something that happens just before the next operation of a kind, once (another PC creates a file
+// under the name a rename is about to give); the faults installed before it then decide about the
+// operation, as they do about every other one.
+//
+//   testsupport::IoFault share(testsupport::Io::RenameNoReplace, testsupport::AfterCalls{0}, EINVAL);
+//   testsupport::BeforeIo other(testsupport::Io::RenameNoReplace, [&] { WriteNativeFile(path, "x"); });
+class BeforeIo final : public os::detail::IoHook {
+public:
+    BeforeIo(Io op, std::function<void()> action);
+    ~BeforeIo() override;
+    BeforeIo(const BeforeIo&) = delete;
+    BeforeIo& operator=(const BeforeIo&) = delete;
+
+    bool happened() const { return !action_; }
+
+    int before(Io op, std::size_t bytes, std::size_t& allowed) override;
+
+private:
+    Io op_;
+    std::function<void()> action_;
     os::detail::IoHook* previous_;
 };
 
