@@ -1,7 +1,8 @@
-// The status entry in the real board window under the X server of the run (xvfb-run in CI): a
-// status with a return time picked on the clock face with the mouse, then 設定, and the seat record
-// read back; the period calendar shown. A screenshot of each for a person to look at; without an X
-// server the test is skipped with the reason.
+// The status entry in the real board window under the X server of the run (xvfb-run in CI): a seat
+// right-clicked with the pointer, a status picked from the pop-up status menu, a return time picked
+// on the clock face with the mouse, then 設定, and the seat record read back; the period calendar
+// shown. A screenshot of each for a person to look at; without an X server the test is skipped
+// with the reason.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "board/BoardRefresh.h"
 #include "board/frmMain.h"
+#include "platform/core/clock.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/text/width.h"
@@ -22,6 +24,13 @@ namespace {
 namespace wxt = ui::wx::testing;
 
 using testsupport::ShotPath;
+
+// The set date (month · 100 + day) and time (hour · 100 + minute) a write at `moment` stamps.
+std::int16_t StampDate(double moment) { return static_cast<std::int16_t>(text::Month(moment) * 100 + text::Day(moment)); }
+std::int16_t StampTime(double moment) { return static_cast<std::int16_t>(text::Hour(moment) * 100 + text::Minute(moment)); }
+
+// How long a menu is left open before its item is clicked: it may still be opening.
+constexpr int MenuSettles = 600;
 
 // 会議 (code 4) needs a time, 出張 (code 6) a period; both have the set button. The user is 山田 on
 // seat 5; the clock face is the input kind chosen.
@@ -50,14 +59,20 @@ protected:
         wxt::RunEventsFor(300);
         board::RefreshBoard(session, main.chart, main.selection, core::Now());
     }
-    // Closes the board window without ending the test program (no list view waits for it).
-    // Seat `seatNo` selected as a click on it leaves it, then the status menu item `item` picked.
-    static void openEntry(board::frmMain& main, int seatNo, int item) {
-        main.selection.CurrentSeat = static_cast<std::int16_t>(seatNo);
-        main.selection.Select(seatNo - 1, true);
-        main.setDATA_Click(item);
+    // A right click with the pointer on seat `seatNo` selects it and pops up the status menu; the
+    // status menu item `item` is chosen there with the pointer.
+    void openEntry(board::frmMain& main, int seatNo, int item) {
+        ui::Menu& choice = main.setDATA[item];
+        ASSERT_TRUE(choice.Visible()) << item;
+        wxt::When([&] { return wxt::MenuBox(choice).width > 0; }, [&] { wxt::ClickMenu(choice); }, MenuSettles);
+        const auto seat = wxt::ScreenBox(main.Label1[seatNo - 1]);
+        wxt::ClickWith(seat.x + seat.width / 2, seat.y + seat.height / 2, 0, 2);
+        ASSERT_TRUE(wxt::RunEventsUntil([&] { return main.Combo1.Visible(); }, 5000)) << choice.Caption();
         wxt::RunEventsFor(200);
+        EXPECT_EQ(main.selection.CurrentSeat, seatNo);
+        EXPECT_TRUE(main.Label1[seatNo - 1].FontBold());
     }
+    // Closes the board window without ending the test program (no list view waits for it).
     void closeBoard(board::frmMain& main) {
         session.ListViewMode = 0;
         ui::Unload(main);
@@ -80,7 +95,9 @@ TEST_F(StatusEntryOnScreen, ReturnTimeOnTheClockFaceIsWrittenToTheSeat) {
     if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
     board::frmMain main(session);
     showBoard(main);
-    openEntry(main, 5, 30);
+    const std::string before = seatFileBytes();
+    ASSERT_EQ(main.setDATA[30].Caption(), "会議");
+    ASSERT_NO_FATAL_FAILURE(openEntry(main, 5, 30));
     ASSERT_TRUE(wxt::NativeShown(main.picCircle));
     ASSERT_TRUE(wxt::NativeShown(main.pic1));
     EXPECT_TRUE(wxt::NativeShown(main.Command1[0]));
@@ -96,11 +113,31 @@ TEST_F(StatusEntryOnScreen, ReturnTimeOnTheClockFaceIsWrittenToTheSeat) {
         << main.Combo1.Text();
     shoot(main, "status-entry-clock.png");
 
+    const double pressed = core::Now();
     wxt::Click(wxt::ScreenBox(main.Command1[0]).x + 5, wxt::ScreenBox(main.Command1[0]).y + 5);
     ASSERT_TRUE(wxt::RunEventsUntil([&] { return !main.Combo1.Visible(); }, 3000));
+    const double written = core::Now();
+    // Seat 5's record holds the status, its text, the day and the setter; no other record changed.
     const records::ZasekiRecord own = seatRecord(5);
-    EXPECT_EQ(own.StatusCode, 4);
-    EXPECT_EQ(own.Destination.get(), "～１５：００　会議");
+    records::ZasekiRecord expected = records::ZasekiRecord::decode(before.substr(4 * records::ZasekiRecord::Length,
+                                                                                 records::ZasekiRecord::Length));
+    expected.StatusCode = 4;
+    expected.Destination.set("～１５：００　会議");
+    expected.SetterSeat = 5;
+    expected.StatusDay = own.StatusDay;
+    expected.SetDate = own.SetDate;
+    expected.SetTime = own.SetTime;
+    EXPECT_EQ(own.encode(), expected.encode());
+    // The board day begins at six in the morning.
+    auto stampedAt = [&](double moment) {
+        return own.SetDate == StampDate(moment) && own.SetTime == StampTime(moment) &&
+               own.StatusDay == text::Day(moment - 0.25);
+    };
+    EXPECT_TRUE(stampedAt(pressed) || stampedAt(written)) << own.SetDate << " " << own.SetTime << " " << own.StatusDay;
+    const std::string after = seatFileBytes();
+    ASSERT_EQ(after.size(), before.size());
+    for (int n : {1, 2, 3, 4, 6, 7, 8}) EXPECT_EQ(seatBytes(n), before.substr((n - 1) * records::ZasekiRecord::Length,
+                                                                             records::ZasekiRecord::Length)) << n;
     EXPECT_FALSE(wxt::NativeShown(main.picCircle));
     closeBoard(main);
 }
@@ -110,7 +147,7 @@ TEST_F(StatusEntryOnScreen, PeriodCalendarShowsTheMonth) {
     board::frmMain main(session);
     showBoard(main);
     const std::string before = seatFileBytes();
-    openEntry(main, 3, 50);
+    ASSERT_NO_FATAL_FAILURE(openEntry(main, 3, 50));
     ASSERT_TRUE(wxt::NativeShown(main.fraType9));
     ASSERT_TRUE(wxt::NativeShown(main.cmdHi[20]));
     // A day of the third row clicked: its date in front of the text.

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,20 +59,38 @@ inline void Stop(pid_t pid) {
 
 inline bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
+// Waits up to `milliseconds` for a started program to end: its exit code (-1 when a signal ended
+// it), nullopt while it still runs.
+inline std::optional<int> WaitWithin(pid_t pid, int milliseconds) {
+    for (int waited = 0;; waited += 100) {
+        int status = 0;
+        const pid_t got = waitpid(pid, &status, WNOHANG);
+        if (got == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (got < 0) return -1;
+        if (waited >= milliseconds) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+// Waits up to 20 seconds for a window of the started program whose title contains `title`; false,
+// with the reason in `why`, when it did not appear or the program ended.
+inline bool WaitForWindowOf(pid_t pid, const std::string& title, std::string* why) {
+    ui::wx::ScreenRect where;
+    for (int i = 0; i < 200 && Running(pid); ++i) {
+        if (ui::wx::FindWindowByTitle(title, &where, why)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 using testsupport::ShotPath;
 
 // Waits for a window of the started program whose title contains `title` (up to 20 seconds), lets
 // it paint, saves it as the screenshot `shotPath` and ends the program. Empty when saved, else why
 // not.
 inline std::string ShootWindowOf(pid_t pid, const std::string& title, const std::string& shotPath) {
-    ui::wx::ScreenRect where;
     std::string why;
-    bool found = false;
-    for (int i = 0; i < 200 && !found && Running(pid); ++i) {
-        found = ui::wx::FindWindowByTitle(title, &where, &why);
-        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    if (!found) {
+    if (!WaitForWindowOf(pid, title, &why)) {
         const bool alive = Running(pid);
         if (alive) Stop(pid);
         return "the window did not appear (" + std::string(alive ? "still running" : "ended") + "): " + why;
