@@ -1,18 +1,26 @@
 // The board window's starts of the other programs (with the recorder stand-in playing each
-// program), the start-up sequence with the version-up check and the first start of the day, the
-// server switch, the notice editing and the environment and library checks.
+// program), the duty panels' double-click, the start-up sequence with the version-up check, the
+// first start of the day and a failing step, the server switch, the notice editing and the
+// environment and library checks.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "board/BoardFeatures.h"
 #include "board/StartupSequence.h"
 #include "board/frmDllChk.h"
 #include "platform/core/services.h"
 #include "platform/os/files.h"
+#include "platform/os/shell.h"
+#include "shared/records/recordfiles.h"
+#include "shared/records/roster.h"
 #include "tests/board/board_window_fixture.h"
 #include "tests/os/standins/standins.h"
 
@@ -25,21 +33,42 @@ class ProgramsTest : public BoardTest {
 protected:
     // The user 山田 sits at seat 5 and is present, so the start asks nothing about presence.
     ProgramsTest() : record_("OMBREL_STANDIN_RECORD", recordFile()) {
+        writeAlldata(boardSettings());
+        ownStatus(1);
+    }
+
+    // The settings record of the tests: statuses are not reset at the start of a board day.
+    static records::AlldataRecord boardSettings() {
         records::AlldataRecord r = CurrentRecord();
         r.StatusResetDaily.fill(0);
-        writeAlldata(r);
+        return r;
+    }
+    // Seats 1 to 5, the user's seat 5 with this status (1 在席, 3 帰宅).
+    void ownStatus(std::int16_t code) {
         std::vector<records::ZasekiRecord> seats = namedSeats(5);
-        seats[4] = Seat(5, "山田");
+        seats[4] = Seat(5, "山田", code);
         writeSeats(seats);
     }
 
     std::string recordFile() const { return root.nativePath("record.txt"); }
     // A program of the ClientFolder played by the recorder stand-in.
     void install(const std::string& name) { standins::Install(OMBREL_STANDIN_RECORDER, clientNative(name)); }
-    // What the last started stand-in recorded, once it has ended.
-    standins::Record recorded() {
-        EXPECT_TRUE(standins::WaitForLine(recordFile(), "ended"));
-        return standins::ReadRecord(recordFile()).value_or(standins::Record{});
+    // A program (a native path) that records its start in a file of its own, for programs started
+    // together: a script that runs the recorder stand-in with that record file.
+    void installRecordingTo(const std::string& nativePath, const std::string& record) {
+        testsupport::WriteNativeFile(nativePath, "#!/bin/sh\nOMBREL_STANDIN_RECORD='" + record + "' exec '" +
+                                                     OMBREL_STANDIN_RECORDER + "' \"$@\"\n");
+        chmod(nativePath.c_str(), 0755);
+    }
+    // The board passes no working folder: the programs it starts run in its current folder.
+    static std::string boardFolder() { return std::filesystem::current_path().string(); }
+    // What the last started stand-in recorded, once it has ended; it ran in the board's folder.
+    standins::Record recorded() { return recorded(recordFile()); }
+    standins::Record recorded(const std::string& record) {
+        EXPECT_TRUE(standins::WaitForLine(record, "ended"));
+        standins::Record r = standins::ReadRecord(record).value_or(standins::Record{});
+        EXPECT_EQ(r.cwd, boardFolder()) << record;
+        return r;
     }
     bool started() const { return std::filesystem::exists(recordFile()); }
 
@@ -64,6 +93,25 @@ protected:
         writeClient("更新日付.ini", {*board::FileStamp(setupWin("Velkor.EXE")), *board::FileStamp(setupWin("行き先.EXE"))});
     }
     std::string setupWin(const std::string& name) const { return root.win("office\\SETUP\\" + name); }
+
+    // Starts the board at `now` on a quiet desktop, up to the first tick of its start-up sequence.
+    // The clock faces the window's creation drew are cleared, so that the test sees whether the
+    // sequence draws them.
+    board::frmMain* startBeforeTheSequence(BoardRun& run, double now) {
+        run.ui.clock().Set(now);
+        run.start();
+        quietDesktop(run);
+        board::frmMain* main = run.main();
+        if (!main) return nullptr;
+        for (ui::PictureBox* face : {&main->picAM, &main->picPM}) {
+            face->Cls();
+            face->Picture(ui::Picture{});
+        }
+        return main;
+    }
+    static bool clockFacesDrawn(const board::frmMain& main) {
+        return !main.picAM.Picture().empty() && !main.picPM.Picture().empty();
+    }
 
     std::vector<std::string> windowsAsked;
 
@@ -113,6 +161,7 @@ TEST_F(ProgramsTest, MenuItemsStartTheirProgramAndWaitWithTheBoardDisabled) {
         ASSERT_TRUE(record.has_value());
         EXPECT_TRUE(record->ended);
         EXPECT_EQ(record->args, c.args);
+        EXPECT_EQ(record->cwd, boardFolder());
         EXPECT_TRUE(main->Enabled());
     }
     EXPECT_TRUE(run.ui.boxes().empty());
@@ -232,11 +281,69 @@ TEST_F(ProgramsTest, MessengerStartsMinimisedWithItsPortUnlessItRuns) {
     EXPECT_FALSE(main->mnull5.Visible());
 }
 
+// A double-click on a duty panel starts the rota editor for its list, the lists 4 to 6 that have
+// no menu item included, and waits; the panels then show what the editor saved.
+TEST_F(ProgramsTest, DutyPanelDoubleClickStartsTheRotaEditorForItsListAndShowsWhatItSaved) {
+    records::AlldataRecord r = boardSettings();
+    for (int k = 1; k <= 6; ++k) board::DutyListFlag(r, k) = 1;
+    for (auto* title : {&r.DutyTitle1, &r.DutyTitle2, &r.DutyTitle3, &r.DutyTitle4, &r.DutyTitle5, &r.DutyTitle6})
+        title->set("当番");
+    writeAlldata(r);
+    for (std::string_view file : records::ToubanFiles)
+        writeServerRecords(std::string(file), std::vector<records::ToubanRecord>{{}, {}});
+    install("Warvel.exe");
+    standins::ScopedEnv slow("OMBREL_TEST_SLEEP_MS", "200");
+    BoardRun run(*this);
+    run.ui.clock().Set(Moment(2026, 5, 5, 9, 0));
+    run.start();
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    const char* const names[] = {"佐藤", "鈴木", "高橋", "田中", "伊藤", "渡辺"};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        std::filesystem::remove(recordFile());
+        ASSERT_TRUE(main->lstToban[i].Visible());
+        ASSERT_EQ(main->lstToban[i].ListCount(), 1);
+        // What the editor saves while it runs: the name on duty today, the 5th.
+        records::ToubanRecord rota;
+        rota.DutyName[5].set(names[i]);
+        rota.DutySetDate[5] = Moment(2026, 5, 1);
+        std::optional<bool> enabledWhileWaiting;
+        core::CallAfter([&] {
+            enabledWhileWaiting = main->Enabled();
+            writeServerRecords(std::string(records::ToubanFiles[i]), std::vector<records::ToubanRecord>{rota, rota});
+        });
+        run.ui.dblClick(main->lstToban[i]);
+        EXPECT_EQ(enabledWhileWaiting, false);
+        const std::optional<standins::Record> record = standins::ReadRecord(recordFile());
+        ASSERT_TRUE(record.has_value());
+        EXPECT_TRUE(record->ended);
+        EXPECT_EQ(record->args, (Args{"/WAKE=1", "/NO=" + std::to_string(i)}));
+        EXPECT_EQ(record->cwd, boardFolder());
+        EXPECT_TRUE(main->Enabled());
+        ASSERT_EQ(main->lstToban[i].ListCount(), 2);
+        EXPECT_EQ(main->lstToban[i].List(1), names[i]);
+    }
+    EXPECT_TRUE(run.ui.boxes().empty());
+}
+
 // ---- the start-up sequence ----
 
+// The first start of the board day clears the going-home reservation, opens the first web link and
+// starts the schedule and timesheet programs, each as the personal settings ask; a later start that
+// day starts nothing.
 TEST_F(ProgramsTest, FirstStartOfTheDayClearsTheReservationAndStartsTheDailyPrograms) {
     upToDateClient();
-    install("Schedule.exe");
+    records::AlldataRecord r = boardSettings();
+    r.WebLink[0].set("http://intra.example/daily.html");
+    r.WebLink[1].set("http://intra.example/other.html");
+    writeAlldata(r);
+    const std::string schedule = root.nativePath("schedule.txt"), timesheet = root.nativePath("timesheet.txt"),
+                      browser = root.nativePath("browser.txt");
+    installRecordingTo(clientNative("Schedule.exe"), schedule);
+    installRecordingTo(clientNative("勤務表.exe"), timesheet);
+    installRecordingTo(root.nativePath("opener.sh"), browser);
+    standins::ScopedEnv opener("OMBREL_OPENER", root.nativePath("opener.sh"));
     struct Case {
         const char* name;
         double lastStart;
@@ -244,20 +351,19 @@ TEST_F(ProgramsTest, FirstStartOfTheDayClearsTheReservationAndStartsTheDailyProg
     };
     const double now = Moment(2026, 5, 5, 9, 0);
     for (const Case& c : {Case{"no start yet", 0, true}, Case{"earlier today", Moment(2026, 5, 5, 7, 0), false},
-                          Case{"last night, the same board day", Moment(2026, 5, 5, 5, 30), true},
+                          Case{"05:30 today, still the board day before", Moment(2026, 5, 5, 5, 30), true},
                           Case{"a month ago on the same day", Moment(2026, 4, 5, 9, 0), true},
                           Case{"yesterday evening", Moment(2026, 5, 4, 23, 0), true}}) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(recordFile());
-        writeClient("個人情報.ini", {"[WAKESC]1", "[YOYAK1]3", "[YOYAK2]帰宅", "[CHKHJ1]0", "[CHKHJ2]1",
+        for (const std::string& record : {schedule, timesheet, browser}) std::filesystem::remove(record);
+        writeClient("個人情報.ini", {"[WAKESC]1", "[WAKEKI]1", "[WAKEWB]1", "[YOYAK1]3", "[YOYAK2]帰宅", "[CHKHJ1]0",
+                                     "[CHKHJ2]1",
                                      "[DATE  ]" + (c.lastStart == 0 ? std::string() : text::FormatDateTime(c.lastStart))});
         BoardRun run(*this);
-        run.ui.clock().Set(now);
-        run.start();
-        quietDesktop(run);
-        run.ui.advance(1);
-        board::frmMain* main = run.main();
+        board::frmMain* main = startBeforeTheSequence(run, now);
         ASSERT_NE(main, nullptr);
+        const int startsBefore = os::StartedProgramCount();
+        run.ui.advance(1);
         const board::PersonalSettings& p = run.session.personal;
         EXPECT_EQ(run.session.StartupDone, 1);
         EXPECT_FALSE(main->lblTrap.Visible());
@@ -267,15 +373,104 @@ TEST_F(ProgramsTest, FirstStartOfTheDayClearsTheReservationAndStartsTheDailyProg
         EXPECT_TRUE(main->mAdip[2].Checked());
         EXPECT_FALSE(main->mAdip[1].Checked());
         EXPECT_EQ(p.YOYAK1, c.first ? 0 : 3);
+        EXPECT_EQ(p.YOYAK2, c.first ? "" : "帰宅");
         if (c.first) {
-            EXPECT_EQ(recorded().args, (Args{"/WAKE=1", "/IDX=5", "/IDXNAME=山田"}));
+            EXPECT_EQ(recorded(browser).args, Args{"http://intra.example/daily.html"});
+            const standins::Record scheduleStart = recorded(schedule);
+            EXPECT_EQ(scheduleStart.args, (Args{"/WAKE=1", "/IDX=5", "/IDXNAME=山田"}));
+            EXPECT_EQ(scheduleStart.show, "4");
+            const standins::Record timesheetStart = recorded(timesheet);
+            EXPECT_EQ(timesheetStart.args, Args{"/IDX=5"});
+            EXPECT_EQ(timesheetStart.show, "4");
         } else {
-            EXPECT_FALSE(started());
+            EXPECT_EQ(os::StartedProgramCount(), startsBefore);
         }
         // A second tick does nothing.
         run.ui.advance(10);
         EXPECT_EQ(run.session.StartupDone, 1);
     }
+}
+
+// At every start, the first of the day or a later one: the memo list and the notice page open, the
+// user is asked about presence, the automatic refresh starts and the clock faces are drawn, each as
+// the settings ask.
+TEST_F(ProgramsTest, EveryStartOpensTheMemoListAndNoticePageAsksAboutPresenceAndStartsTheRefresh) {
+    upToDateClient();
+    std::filesystem::create_directories(serverNative("Memo"));
+    testsupport::WriteNativeFile(clientNative("MEMO.exe"), "memo reader");
+    writeClient("Web.ini", {});   // this PC shows web pages
+    struct Case {
+        const char* name;
+        bool memoFunction, noticePage;
+        std::int16_t ownStatus;     // 3 帰宅 asks about presence, 1 在席 does not
+        std::int16_t refreshItem;   // [CHK01D] with [CHK01 ] 1; 0 leaves the refresh by hand
+    };
+    for (const Case& c : {Case{"all asked for", true, true, 3, 2}, Case{"none asked for", false, false, 1, 0}}) {
+        SCOPED_TRACE(c.name);
+        records::AlldataRecord r = boardSettings();
+        r.FeatureFlag[2] = c.memoFunction ? 1 : 0;
+        r.NoticeAddress.set(c.noticePage ? "http://intra.example.org/notice.html" : "");
+        writeAlldata(r);
+        ownStatus(c.ownStatus);
+        writeClient("個人情報.ini", {"[DATE  ]2026/05/05 07:00:00", "[CHK01 ]1", "[CHK01D]" + std::to_string(c.refreshItem)});
+        BoardRun run(*this);
+        board::frmMain* main = startBeforeTheSequence(run, Moment(2026, 5, 5, 9, 0));
+        ASSERT_NE(main, nullptr);
+        const bool asked = c.ownStatus != 1;
+        if (asked) run.ui.answer("在席にしますか？", ui::vbYes);
+        run.ui.advance(1);
+
+        EXPECT_FALSE(main->lblTrap.Visible());
+        EXPECT_EQ(run.session.MemoListShownAtStart, c.memoFunction ? -1 : 0);
+        ASSERT_EQ(main->MemoList() != nullptr, c.memoFunction);
+        if (c.memoFunction) {
+            EXPECT_TRUE(main->MemoList()->Visible());
+        }
+        EXPECT_EQ(main->NoticeWindow.loaded(), c.noticePage);
+        ASSERT_EQ(run.ui.boxes().size(), asked ? 1u : 0u);
+        if (asked) {
+            EXPECT_EQ(run.ui.boxes()[0].prompt, "山田さん\r\n\r\n在席にしますか？");
+        }
+        EXPECT_EQ(seatRecord(5).StatusCode, 1);
+        EXPECT_EQ(main->Timer2.Enabled(), c.refreshItem != 0);
+        EXPECT_EQ(main->kosinbtm.Caption(), c.refreshItem != 0 ? "自動更新中" : "情報更新");
+        EXPECT_EQ(main->mAkset[2].Checked(), c.refreshItem == 2);
+        EXPECT_TRUE(clockFacesDrawn(*main));
+    }
+}
+
+// A step that fails stops the sequence: its number shows beside the clock text, the steps before it
+// stay done, the later ones do not run, and the board stays usable.
+TEST_F(ProgramsTest, FailingStepShowsItsNumberBesideTheClockAndStopsTheSequence) {
+    upToDateClient();
+    install("Schedule.exe");
+    writeClient("個人情報.ini", {"[WAKESC]1", "[YOYAK1]3", "[CHK01 ]1", "[CHK01D]2", "[DLPING]0", "[DATE  ]2026/05/04 09:00:00"});
+    BoardRun run(*this);
+    board::frmMain* main = startBeforeTheSequence(run, Moment(2026, 5, 5, 9, 0));
+    ASSERT_NE(main, nullptr);
+    // The ping check (step 10) fails.
+    main->programs.pingLibraries = []() -> bool { throw std::runtime_error("the ping libraries cannot be looked for"); };
+    const int startsBefore = os::StartedProgramCount();
+    run.ui.advance(1);
+
+    EXPECT_TRUE(main->lblTrap.Visible());
+    EXPECT_EQ(main->lblTrap.Caption(), "エラー：Trap=10");
+    EXPECT_EQ(main->lblTrap.Left(), main->NOWTIME.Left() + main->NOWTIME.Width() + 20);
+    EXPECT_EQ(main->lblTrap.Top(), main->NOWTIME.Top());
+    // Done before the failure: the start is done, the reservation cleared, the start time taken.
+    const board::PersonalSettings& p = run.session.personal;
+    EXPECT_EQ(run.session.StartupDone, 1);
+    EXPECT_EQ(p.YOYAK1, 0);
+    EXPECT_DOUBLE_EQ(p.DATE, run.ui.clock().Now());
+    // Not done: the ping flags, the automatic refresh, the clock faces and the schedule program.
+    EXPECT_FALSE(run.session.PingAvailable);
+    EXPECT_EQ(p.DLPING, 0);
+    EXPECT_FALSE(main->Timer2.Enabled());
+    EXPECT_FALSE(clockFacesDrawn(*main));
+    EXPECT_EQ(os::StartedProgramCount(), startsBefore);
+    EXPECT_FALSE(run.ui.ended());
+    EXPECT_TRUE(main->Enabled());
+    EXPECT_TRUE(run.ui.boxes().empty());
 }
 
 TEST_F(ProgramsTest, OutOfDateClientRefreshesTheUpdaterAndRestartsThroughIt) {
@@ -408,10 +603,12 @@ TEST_F(ProgramsTest, NoticeEditingAsksFirstAndSaysWhenTheFileCannotBeOpened) {
     EXPECT_EQ(run.ui.boxes()[0].buttons(), core::vbYesNo);
     EXPECT_EQ(run.ui.boxes()[0].icon(), 0);
 
+    // A double-click on the notice panel edits the notices as the menu item does.
     run.ui.answer("連絡事項を本当に変更しますか？", ui::vbYes);
     run.ui.answer("起動できませんでした。", ui::vbOK);
-    run.ui.menu(main->mnuRenRaku);
+    run.ui.dblClick(main->renraku);
     ASSERT_EQ(run.ui.boxes().size(), 3u);
+    EXPECT_EQ(run.ui.boxes()[1].prompt, run.ui.boxes()[0].prompt);
     EXPECT_EQ(run.ui.boxes()[2].prompt, "起動できませんでした。\r\n" + serverFolder() + "renraku.ini");
     EXPECT_EQ(run.ui.boxes()[2].title, "起動エラー");
 }
