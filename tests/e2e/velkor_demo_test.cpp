@@ -36,4 +36,18 @@ TEST_F(VelkorOnDemoOffice, BoardWindowAppears) {
     EXPECT_GT(summary->colours, 8) << shot;
 }
 
+TEST_F(VelkorOnDemoOffice, StartedFromAnotherFolderTheBoardWorksInItsProgramFolder) {
+    const std::string client = office + "/CLIENT";
+    pid_t pid = Start(client + "/Velkor.exe", {"MAIN"}, tmp.native());
+    ASSERT_GT(pid, 0);
+    std::string why;
+    const bool shown = WaitForWindowOf(pid, " Ombrel", &why);
+    std::error_code ec;
+    const fs::path folder = fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd", ec);
+    Stop(pid);
+    ASSERT_TRUE(shown) << why;
+    ASSERT_FALSE(ec) << ec.message();
+    EXPECT_EQ(fs::canonical(folder), fs::canonical(client));
+}
+
 }  // namespace
