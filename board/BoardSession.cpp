@@ -96,8 +96,8 @@ void BoardSession::ReadPersonalSettings(const WindowBox& boardBox) {
     if (!AutoRefreshAllowed()) personal.CHK01 = personal.CHK01D = 0;
 }
 
-void BoardSession::ApplyZoomLimit(std::int32_t viewportWidth) {
-    if (!ZoomFitsWidth(settings, personal.BAIRIT, viewportWidth)) personal.BAIRIT = 100;
+void BoardSession::ApplyZoomLimit(double viewHeight, double viewWidth) {
+    personal.BAIRIT = ChartZoom(settings, personal.MUKI, personal.BAIRIT, viewHeight, viewWidth);
 }
 
 SaveResult BoardSession::subKojinWrite(const BoardCapture* board, const MemoListCapture* memoList) {

@@ -111,9 +111,9 @@ public:
     // own box, which the keys [LEFT  ] .. [WIDTH ] replace. The identity check and the local roster
     // copies are the start's (StartBoard).
     void ReadPersonalSettings(const WindowBox& boardBox);
-    // The zoom falls back to 100 % when the zoomed chart would be wider than the viewport by more
-    // than 32767 twips.
-    void ApplyZoomLimit(std::int32_t viewportWidth);
+    // The zoom falls back to 100 % when the zoomed chart, in the orientation of [MUKI  ], would need
+    // a scroll range above 32767 twips in either direction in a view of the given size (ChartZoom).
+    void ApplyZoomLimit(double viewHeight, double viewWidth);
     // Automatic refresh is allowed by the settings record (the menu items 1 to 3 are enabled).
     bool AutoRefreshAllowed() const { return settings.OptionFlag[18] != 0; }
 

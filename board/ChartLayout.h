@@ -93,13 +93,14 @@ struct ViewArrangement {
 std::optional<ViewArrangement> ArrangeView(const records::AlldataRecord& settings, int orientation,
                                            std::int32_t zoomPercent, double clientHeight, double clientWidth);
 
-// The zoom test of the zoom menu and the start: false when zoom × ChartWidth − view width exceeds
-// the scroll limit (whatever the orientation), and the chart falls back to 100 %.
+// The width test of a zoom: false when zoom × ChartWidth − view width exceeds the scroll limit
+// (whatever the orientation), and the chart falls back to 100 %.
 bool ZoomFitsWidth(const records::AlldataRecord& settings, std::int32_t zoomPercent, double viewWidth);
 
-// The zoom the chart is shown at after the zoom menu chose one: the choice, or 100 when it fails
-// the width test or when the scaled canvas of the orientation would need a scroll range beyond the
-// limit in either direction.
+// The zoom the chart is shown at: the zoom asked for, or 100 when it fails the width test or when
+// the scaled canvas of the orientation would need a scroll range beyond the limit in either
+// direction. The zoom menu applies it to its choice (which stays checked), the start to [BAIRIT]
+// and a change of orientation to the zoom in use.
 std::int16_t ChartZoom(const records::AlldataRecord& settings, int orientation, std::int16_t zoomPercent,
                        double viewHeight, double viewWidth);
 

@@ -42,19 +42,14 @@ std::string Digits(long n, std::size_t width) {
     if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     return n < 0 ? "-" + digits : digits;
 }
-std::string TwoDigits(int n) { return Digits(n, 2); }
 
 }  // namespace
 
 std::string SeatTipData(const ZasekiRecord& seat) {
     if (seat.Extension == NoTipExtension) return text::Space(SeatTipDataLength);
-    std::string changed = text::Space(11);
-    if (seat.SetDate != 0)
-        changed = TwoDigits(seat.SetDate / 100) + "/" + TwoDigits(seat.SetDate % 100) + " " + TwoDigits(seat.SetTime / 100) +
-                  ":" + TwoDigits(seat.SetTime % 100);
-    std::string setter = seat.SetterSeat >= 0 ? Digits(seat.SetterSeat, 4) : seat.SetterSeat == -2 ? "9998" : "9999";
-    return Fit(changed, 11) + Fit(Digits(seat.Extension, 5), 5) + Fit(seat.Group.get(), 4) +
-           Fit(seat.PcName.get(), 16) + Fit(TextUpToNul(seat.Remarks), 20) + Fit(setter, 4);
+    return Fit(records::SetStampText(seat.SetDate, seat.SetTime), 11) + Fit(Digits(seat.Extension, 5), 5) +
+           Fit(seat.Group.get(), 4) + Fit(seat.PcName.get(), 16) + Fit(TextUpToNul(seat.Remarks), 20) +
+           Fit(records::SetterSeatText(seat.SetterSeat), 4);
 }
 
 SeatChart::SeatChart() = default;
@@ -161,6 +156,7 @@ void SeatChart::ApplySeat(int index, const ZasekiRecord& z, const records::Allda
         // A vacant seat: no name, no tip, no status text; a fixed label keeps its own colours.
         v.caption.clear();
         v.tipData.clear();
+        v.setterSeat = 0;
         v.statusText.clear();
         if (z.FixedText == 1) {
             v.boxColour = z.BackColour;
@@ -173,6 +169,7 @@ void SeatChart::ApplySeat(int index, const ZasekiRecord& z, const records::Allda
     }
     v.caption = name;
     v.tipData = SeatTipData(z);
+    v.setterSeat = z.SetterSeat;
     v.statusText = z.Destination.get();
     if (z.FixedText != 0) {
         v.boxColour = z.BackColour;

@@ -40,10 +40,11 @@ int StatusIndexOf(std::int16_t statusCode);
 std::int32_t StatusColourOf(const records::AlldataRecord& settings, std::int16_t statusCode, std::int16_t statusDay,
                             int boardDay);
 
-// SeatTipData: 60 characters for the tips. 1-11 "MM/DD hh:mm" of the last change (blanks when
-// SetDate is 0), 12-16 the extension in five digits, 17-20 the group, 21-36 the PC name, 37-56
-// the remarks, 57-60 the setter (its seat in four digits, 9998 set automatically, 9999 another
-// negative value). A seat with extension 999 gets 60 blanks: it shows no tip.
+// SeatTipData: 60 characters for the tips. 1-11 "MM/DD hh:mm" of the last change (SetStampText:
+// blanks when there is no stamp), 12-16 the extension in five digits, 17-20 the group, 21-36 the PC
+// name, 37-56 the remarks, 57-60 the setter (SetterSeatText: its seat in four digits, 9998 set
+// automatically, 9999 another negative value). A seat with extension 999 gets 60 blanks: it shows
+// no tip.
 std::string SeatTipData(const records::ZasekiRecord& seat);
 
 // What a seat shows.
@@ -52,6 +53,7 @@ struct SeatView {
     std::int32_t nameColour = NameBlack;   // the label's text colour
     std::int32_t boxColour = InitialBoxColour;
     std::string tipData;                   // SeatTipData (the label's tag); empty for a vacant seat
+    std::int16_t setterSeat = 0;           // the record's SetterSeat, whom the tip names; 0 for a vacant seat
     std::string statusText;                // the trimmed status text (the box's tag)
     bool hiddenByName = false;             // the last record applied was named "999"
     friend bool operator==(const SeatView&, const SeatView&) = default;

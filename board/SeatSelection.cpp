@@ -1,10 +1,12 @@
 #include "board/SeatSelection.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/chars.h"
+#include "shared/records/zaseki.h"
 
 namespace board {
 
@@ -50,9 +52,8 @@ SeatTip BuildSeatTipText(const SeatChart& chart, int seat, const TipItems& items
     if (items[3]) addShown(21, 16);
     if (items[4]) addShown(37, 20);
     if (items[5]) {
-        const int setter = static_cast<int>(text::Val(text::Mid(d, 57, 4)));
-        if (setter == 9999) add("名前未登録者");
-        else if (setter == 9998) add("自動設定");
+        const std::int16_t setter = chart.seat(seat - 1).setterSeat;
+        if (const std::string_view name = records::SetterSeatName(setter); !name.empty()) add(std::string(name));
         else if (setter == seat) add("本人");
         else if (setter > 0 && setter <= 300) add(text::Trim(chart.seat(setter - 1).caption));
         // A setter without a seat on the chart adds nothing.

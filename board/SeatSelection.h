@@ -36,7 +36,9 @@ struct SeatTip {
     std::string text;        // empty: no tip shows
     double width = 0;        // 130 × the text's Shift-JIS bytes + 120
 };
-// BuildSeatTipText: the checked items of the seat's tip data, "|" between them.
+// BuildSeatTipText: the checked items of the seat's tip data, "|" between them. Who set the status
+// is named from the seat's setter: SetterSeatName for a setter that is not a seat, 本人 for the seat
+// itself, otherwise the setter's name as the chart shows it.
 SeatTip BuildSeatTipText(const SeatChart& chart, int seat, const TipItems& items);
 
 struct ScrollValues {

@@ -334,12 +334,7 @@ void frmMain::ShowRegistration(const core::MessageBoxRequest& message) {
 
 void frmMain::mKojin_click() {
     ShowPersonalSettings();
-    Text1.Text("");
-    Combo1.Text("");
-    time1.Clear();
-    ChartAfterPersonalSettings();
-    StartMessenger();
-    CheckMemoFeature();
+    AfterPersonalSettings();
 }
 
 void frmMain::mXdisp_Click() {

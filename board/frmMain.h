@@ -276,8 +276,10 @@ private:
     // items of the chart's menus as the start leaves them (Form_Load).
     void InitChartControls();
     void LoadChart();
-    // What mKojin_click does for the chart after the personal settings dialog.
-    void ChartAfterPersonalSettings();
+    // What mKojin_click does after the personal settings dialog, and the orientation menu after its
+    // choice: the current seat and its texts go, the chart is laid out again a moment later when the
+    // orientation changed, and the messenger and the memo menus follow the settings.
+    void AfterPersonalSettings();
     void InitSeatChart();
     void LayoutChart();
     void ShowSeat(int index);

@@ -123,7 +123,7 @@ void frmMain::LoadChart() {
         Shape1[i].Visible(false);
         Label1[i].Visible(false);
     }
-    session_.ApplyZoomLimit(static_cast<std::int32_t>(Frame1.Width()));
+    session_.ApplyZoomLimit(Frame1.Height(), Frame1.Width());
     InitSeatChart();
     HScroll1.Visible(s.ShowHScroll != 0);
     VScroll1.Visible(s.ShowVScroll != 0);
@@ -252,8 +252,8 @@ void frmMain::mnuZaseki_Click(int index) {
     if (mnuZaseki[index].Checked()) return;
     for (ui::Menu& m : mnuZaseki) m.Checked(false);
     PersonalSettings& p = session_.personal;
-    p.BAIRIT = static_cast<std::int16_t>(index);
-    if (!ZoomFitsWidth(session_.settings, p.BAIRIT, Frame1.Width())) p.BAIRIT = 100;
+    p.BAIRIT = ChartZoom(session_.settings, chart.orientation(), static_cast<std::int16_t>(index), Frame1.Height(),
+                         Frame1.Width());
     chart.Layout(session_.settings, chart.orientation(), p.BAIRIT, Frame1.Height(), Frame1.Width());
     Form_Resize();
     LayoutChart();
@@ -265,26 +265,29 @@ void frmMain::mnuHoukou_Click(int index) {
     for (ui::Menu& m : mnuHoukou) m.Checked(false);
     session_.personal.MUKI = static_cast<std::int16_t>(index);
     mnuHoukou[index].Checked(true);
+    AfterPersonalSettings();
+}
+
+void frmMain::AfterPersonalSettings() {
     Text1.Text("");
     Combo1.Text("");
     time1.Clear();
-    ChartAfterPersonalSettings();
-    CheckMemoFeature();
-}
-
-void frmMain::ChartAfterPersonalSettings() {
     selection.ClearCurrentSeat();
     ShowSelection();
     Timer4.Interval(RelayoutMs);
+    StartMessenger();
+    CheckMemoFeature();
 }
 
 void frmMain::Timer4_timer() {
     Timer4.Interval(0);
-    const PersonalSettings& p = session_.personal;
+    PersonalSettings& p = session_.personal;
     if (chart.orientation() == p.MUKI) return;
     HScroll1.Value(0);
     VScroll1.Value(0);
-    chart.Layout(session_.settings, p.MUKI, chart.zoomPercent(), Frame1.Height(), Frame1.Width());
+    // A turned chart may need more scroll range than the zoom leaves: it falls back as at a zoom choice.
+    p.BAIRIT = ChartZoom(session_.settings, p.MUKI, chart.zoomPercent(), Frame1.Height(), Frame1.Width());
+    chart.Layout(session_.settings, p.MUKI, p.BAIRIT, Frame1.Height(), Frame1.Width());
     LayoutChart();
     RefreshBoard();
     Form_Resize();

@@ -59,8 +59,10 @@ std::string SetterSeatText(std::int16_t setterSeat) {
 }
 
 std::string_view SetterSeatName(std::int16_t setterSeat) {
-    if (setterSeat == -2) return "自動設定";
-    if (setterSeat < 0) return "名前未登録者";
+    // Named by the number shown, so a record that holds 9998 or 9999 itself reads the same.
+    const std::string shown = SetterSeatText(setterSeat);
+    if (shown == "9998") return "自動設定";
+    if (shown == "9999") return "名前未登録者";
     return {};
 }
 

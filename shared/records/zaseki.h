@@ -49,8 +49,9 @@ struct ZasekiRecord : RecordCodec<ZasekiRecord> {
 // The setter of a status as four characters: "9998" for -2 (set automatically), "9999" for any
 // other negative value (a user without registration), otherwise the seat number as four digits.
 std::string SetterSeatText(std::int16_t setterSeat);
-// The name shown for a setter that is not a seat: "自動設定" for -2, "名前未登録者" for any other
-// negative value; empty for a seat number, whose person's name the caller shows.
+// The name shown for a setter that is not a seat, by the number shown: "自動設定" for 9998 (-2),
+// "名前未登録者" for 9999 (any other negative value); empty for a seat number, whose person's name
+// the caller shows.
 std::string_view SetterSeatName(std::int16_t setterSeat);
 
 // When a status was last set: SetDate is month × 100 + day, SetTime hour × 100 + minute.

@@ -4,7 +4,9 @@
 // the notice window, a read error and a missing rota file.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/ChartLayout.h"
@@ -14,6 +16,7 @@
 #include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
 #include "tests/board/board_window_fixture.h"
+#include "tests/os/standins/standins.h"
 
 namespace boardtest {
 namespace {
@@ -250,6 +253,112 @@ TEST_F(ChartWindowTest, ViewMenusChangeZoomFontAndOrientation) {
     EXPECT_EQ(main.Shape1[1].Left(), turned.box.left);
     EXPECT_EQ(main.Shape1[1].Top(), turned.box.top);
     EXPECT_EQ(main.HScroll1.Value(), main.HScroll1.Max());
+}
+
+// A zoom whose scaled canvas the scroll bars could not reach to its end falls back to 100 %: the
+// chart shows 100 % while the chosen item keeps the check. The window is wide and low, so a chart
+// may fit across the view and still be too tall, or too long once turned.
+TEST_F(ChartWindowTest, ZoomThatTheScrollRangeCannotHoldFallsBackTo100) {
+    struct Case {
+        const char* name;
+        std::int32_t chartHeight, chartWidth;
+        int orientation;   // [MUKI  ]
+        std::int16_t zoom, shown;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"fits", 5000, 15000, board::OrientUp, 200, 200},
+             {"too wide", 5000, 24000, board::OrientUp, 200, 100},
+             {"too tall", 19000, 8000, board::OrientUp, 200, 100},
+             {"tall, a smaller zoom fits", 19000, 8000, board::OrientUp, 175, 175},
+             {"too long once turned", 5000, 19000, board::OrientRight, 200, 100},
+         }) {
+        SCOPED_TRACE(c.name);
+        records::AlldataRecord r = CurrentRecord();
+        r.ChartHeight = c.chartHeight;
+        r.ChartWidth = c.chartWidth;
+        writeAlldata(r);
+        writeClient("個人情報.ini", {"[MUKI  ]" + std::to_string(c.orientation)});
+        BoardRun run(*this);
+        board::frmMain& main = start(run);
+        main.Move(main.Left(), main.Top(), 14000, 5500);
+        ASSERT_GT(main.Frame1.Width(), 11000);
+        ASSERT_LT(main.Frame1.Height(), 4500);
+
+        run.ui.menu(main.mnuZaseki[c.zoom]);
+        for (ui::Menu& m : main.mnuZaseki) EXPECT_EQ(m.Checked(), m.Index() == c.zoom) << m.Index();
+        EXPECT_EQ(run.session.personal.BAIRIT, c.shown);
+        EXPECT_EQ(main.chart.zoomPercent(), c.shown);
+        EXPECT_EQ(main.Shape1[1].Top(), board::PlaceSeat(r, 1, c.orientation, c.shown).box.top);
+        // Both scroll bars reach the far end of the canvas as shown.
+        const board::Extent e = board::ChartExtent(r, c.orientation);
+        const double z = main.chart.zoomPercent() / 100.0;
+        EXPECT_GE(main.HScroll1.Max() + main.Frame1.Width(), z * e.horizontal);
+        EXPECT_GE(main.VScroll1.Max() + main.Frame1.Height(), z * e.vertical);
+    }
+
+    // The start applies the same test to [BAIRIT]; the item read from it stays checked.
+    records::AlldataRecord r = CurrentRecord();
+    r.ChartHeight = 21000;
+    writeAlldata(r);
+    writeClient("個人情報.ini", {"[BAIRIT]200"});
+    BoardRun run(*this);
+    board::frmMain& main = start(run);
+    EXPECT_EQ(run.session.personal.BAIRIT, 100);
+    EXPECT_EQ(main.chart.zoomPercent(), 100);
+    EXPECT_TRUE(main.mnuZaseki[200].Checked());
+}
+
+// The orientation menu of a SecondaryBoard: the chosen item alone is checked, the current seat and
+// its texts go, the messenger is started as after the personal settings, and the chart turns a
+// moment later, falling back to 100 % when the turned chart would be too long for its scroll bar.
+TEST_F(ChartWindowTest, OrientationMenuTurnsTheChartAndStartsTheMessenger) {
+    standins::Install(OMBREL_STANDIN_MESSENGER, root.nativePath("IPMSG.EXE"));
+    const std::string record = root.nativePath("messenger.txt");
+    standins::ScopedEnv recordTo("OMBREL_STANDIN_RECORD", record);
+    records::AlldataRecord r = CurrentRecord();
+    r.ChartHeight = 5000;
+    r.ChartWidth = 19000;
+    r.IpmsgPort = 3000;
+    writeAlldata(r);
+    writeClient("SERVER0002.ini", {serverFolder() + "Zaseki.tmp"});
+    BoardRun run(*this, "MAIN /Path=" + clientFolder() + "\\SERVER0002.ini");
+    board::frmMain& main = start(run);
+    ASSERT_TRUE(run.session.IsSecondaryBoard());
+    main.Move(main.Left(), main.Top(), 14000, 5500);
+    run.ui.menu(main.mnuZaseki[200]);
+    ASSERT_EQ(main.chart.zoomPercent(), 200);   // across the view the chart fits at 200 %
+
+    run.session.personal.IPMSG = root.win("IPMSG.EXE");
+    std::vector<std::string> looked;
+    main.programs.window = [&](std::string_view title, bool) {
+        looked.emplace_back(title);
+        return false;
+    };
+    run.ui.clickAt(main.Label1[1], 10, 10);
+    main.time1.AddItem("01 08:15-17:00");
+    ASSERT_EQ(main.selection.CurrentSeat, 2);
+
+    run.ui.menu(main.mnuHoukou[board::OrientRight]);
+    for (ui::Menu& m : main.mnuHoukou) EXPECT_EQ(m.Checked(), m.Index() == board::OrientRight) << m.Index();
+    EXPECT_EQ(run.session.personal.MUKI, board::OrientRight);
+    EXPECT_EQ(main.selection.CurrentSeat, 0);
+    EXPECT_TRUE(bold(main).empty());
+    EXPECT_EQ(main.Text1.Text(), "");
+    EXPECT_EQ(main.Combo1.Text(), "");
+    EXPECT_EQ(main.time1.ListCount(), 0);
+    EXPECT_TRUE(main.mAsousin.Visible());
+    EXPECT_EQ(looked, std::vector<std::string>{"IPMSG"});
+    ASSERT_TRUE(standins::WaitForLine(record, "end"));
+    EXPECT_TRUE(standins::WaitForLine(record, "cmdline=3000", 0));
+
+    EXPECT_EQ(main.chart.orientation(), board::OrientUp);
+    run.ui.advance(100);
+    EXPECT_EQ(main.chart.orientation(), board::OrientRight);
+    EXPECT_EQ(main.chart.zoomPercent(), 100);
+    EXPECT_EQ(run.session.personal.BAIRIT, 100);
+    EXPECT_TRUE(main.mnuZaseki[200].Checked());
+    EXPECT_EQ(main.Shape1[1].Left(), board::PlaceSeat(r, 1, board::OrientRight, 100).box.left);
+    EXPECT_GE(main.VScroll1.Max() + main.Frame1.Height(), main.chart.zoomPercent() / 100.0 * r.ChartWidth);
 }
 
 TEST_F(ChartWindowTest, HoverTipAndTipWindows) {

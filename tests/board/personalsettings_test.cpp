@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "board/PersonalSettings.h"
 #include "platform/text/dates.h"
@@ -307,10 +308,35 @@ TEST_F(PersonalSettingsTest, ZoomFallsBackWhenTheChartWouldBeTooWide) {
     writeAlldata(r);
     writeClient("個人情報.ini", {"[BAIRIT]150"});
     board::BoardSession s = read();
-    s.ApplyZoomLimit(15000);   // 45000 - 15000 = 30000: fits
+    s.ApplyZoomLimit(8000, 15000);   // 45000 - 15000 = 30000: fits
     EXPECT_EQ(s.personal.BAIRIT, 150);
-    s.ApplyZoomLimit(10000);   // 35000 twips beyond the viewport
+    s.ApplyZoomLimit(8000, 10000);   // 35000 twips beyond the viewport
     EXPECT_EQ(s.personal.BAIRIT, 100);
+}
+
+// The start also falls back when the chart of [MUKI  ] would need more scroll range down the screen.
+TEST_F(PersonalSettingsTest, ZoomFallsBackWhenTheChartWouldBeTooTall) {
+    struct Case {
+        const char* name;
+        std::int32_t chartHeight, chartWidth;
+        std::string orientation;
+        std::int16_t zoom;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"fits", 25000, 15000, "0", 150},         // 37500 - 8000 = 29500
+             {"too tall", 30000, 15000, "0", 100},     // 45000 - 8000 = 37000
+             {"turned", 5000, 28000, "2", 100},        // across 42000 - 15000 fits, down 42000 - 8000 does not
+             {"turned fits", 5000, 26000, "2", 150},   // 39000 - 8000 = 31000
+         }) {
+        records::AlldataRecord r = CurrentRecord();
+        r.ChartHeight = c.chartHeight;
+        r.ChartWidth = c.chartWidth;
+        writeAlldata(r);
+        writeClient("個人情報.ini", {"[BAIRIT]150", "[MUKI  ]" + c.orientation});
+        board::BoardSession s = read();
+        s.ApplyZoomLimit(8000, 15000);
+        EXPECT_EQ(s.personal.BAIRIT, c.zoom) << c.name;
+    }
 }
 
 }  // namespace

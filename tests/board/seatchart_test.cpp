@@ -181,6 +181,11 @@ TEST(SeatTipData, Positions) {
              {1224, 905, 123, 7, "12/24 09:05" "00123" "G1  " "PC01            " "memo                " "0007"},
              {0, 905, 123, -2, "           " "00123" "G1  " "PC01            " "memo                " "9998"},
              {101, 0, 5, -1, "01/01 00:00" "00005" "G1  " "PC01            " "memo                " "9999"},
+             {1214, 905, 5, -5, "12/14 09:05" "00005" "G1  " "PC01            " "memo                " "9999"},
+             // A damaged stamp (parts that cannot be two digits each) shows as no stamp, keeping the width.
+             {-1214, 905, 5, 300, "           " "00005" "G1  " "PC01            " "memo                " "0300"},
+             {1214, -5, 5, 300, "           " "00005" "G1  " "PC01            " "memo                " "0300"},
+             {12345, 905, 5, 300, "           " "00005" "G1  " "PC01            " "memo                " "0300"},
          }) {
         records::ZasekiRecord z = BoardFolders::Seat(3, "山田");
         z.SetDate = c.setDate;

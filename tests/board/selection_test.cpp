@@ -188,6 +188,32 @@ TEST_F(SelectionTest, TipTexts) {
     EXPECT_EQ(board::BuildSeatTipText(chart, 1, all).width, 4150);
 }
 
+// The date item shows the stamp of the last change; a stamp that is not a date and time (a damaged
+// record) shows no date at all, as when the status was never set.
+TEST_F(SelectionTest, DateOfTheLastChangeInTheTip) {
+    struct Case {
+        std::int16_t setDate, setTime;
+        std::string text;
+    };
+    const board::TipItems items = {true, true, false, false, false, true};
+    for (const Case& c : std::initializer_list<Case>{
+             {1214, 905, "123|12/14 09:05|K7"},
+             {101, 0, "123|01/01 00:00|K7"},
+             {0, 905, "123|K7"},
+             {-1214, 905, "123|K7"},
+             {1214, -905, "123|K7"},
+             {12345, 905, "123|K7"},
+         }) {
+        std::vector<records::ZasekiRecord> seats = Office();
+        seats[0].Extension = 123;
+        seats[0].SetterSeat = 7;
+        seats[0].SetDate = c.setDate;
+        seats[0].SetTime = c.setTime;
+        apply(seats);
+        EXPECT_EQ(board::BuildSeatTipText(chart, 1, items).text, c.text) << c.setDate << " " << c.setTime;
+    }
+}
+
 TEST(TipItems, TheLastCheckedItemStaysChecked) {
     board::TipItems items = {true, false, false, false, false, false};
     board::ToggleTipItem(items, 1);

@@ -105,6 +105,7 @@ TEST(ZasekiDisplay, SetterAndSetTime) {
     for (const Setter& c : std::initializer_list<Setter>{
              {-2, "9998", "自動設定"}, {-1, "9999", "名前未登録者"}, {-5, "9999", "名前未登録者"},
              {-32768, "9999", "名前未登録者"}, {0, "0000", ""}, {7, "0007", ""}, {300, "0300", ""},
+             {9998, "9998", "自動設定"}, {9999, "9999", "名前未登録者"},
          }) {
         EXPECT_EQ(records::SetterSeatText(c.seat), c.text) << c.seat;
         EXPECT_EQ(records::SetterSeatName(c.seat), c.name) << c.seat;
