@@ -237,7 +237,9 @@ public:
         b.path = path;
         b.name = FileNameOf(path);
     }
-    void PrintOut(int book) override { Record("PrintOut " + Get(book).name); }
+    void PrintOut(int book, const std::string& toFile) override {
+        Record("PrintOut " + Get(book).name + (toFile.empty() ? "" : " to " + toFile));
+    }
 
     int SheetCount(int book) override { return static_cast<int>(Get(book).data.sheets.size()); }
     int ActiveSheet(int book) override { return Get(book).data.activeSheet; }

@@ -54,7 +54,8 @@ public:
     std::unique_ptr<Instance> StartNew() override;
 
     // Every operation so far, one line each, in order ("Open Z:\t\a.xls", "SetCell 勤務形態1-20 4 2
-    // text 平日", "Color 勤務形態1-20 4 37 4 38 7", "Save a.xls", "Quit" ...).
+    // text 平日", "Color 勤務形態1-20 4 37 4 38 7", "Save a.xls", "PrintOut a.xls to Z:\t\a.prn",
+    // "Quit" ...). A print into a file writes no file.
     const std::vector<std::string>& log() const { return log_; }
     // The log lines that begin with the prefix.
     std::vector<std::string> logged(std::string_view prefix) const;

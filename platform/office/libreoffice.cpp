@@ -183,15 +183,25 @@ public:
         });
     }
 
-    void PrintOut(int book) override {
+    void PrintOut(int book, const std::string& toFile) override {
         Guard([&] {
             Reference<view::XPrintable> printable(Get(book).component, UNO_QUERY_THROW);
-            // Without a printer the office would print to nowhere and say nothing.
+            // Without a printer the office would print to nowhere and say nothing. A print file is
+            // made by the printer's driver too, so it needs one as well (an office built without a
+            // desktop has no printers at all).
             rtl::OUString printer;
             for (const beans::PropertyValue& p : printable->getPrinter())
                 if (p.Name == "Name") p.Value >>= printer;
             if (printer.isEmpty()) throw Error("no printer is set up");
-            printable->print(Args({Property("Wait", uno::Any(true))}));
+            if (toFile.empty()) {
+                printable->print(Args({Property("Wait", uno::Any(true))}));
+                return;
+            }
+            printable->print(Args({
+                Property("FileName", uno::Any(U(FileUrl(toFile)))),
+                Property("Wait", uno::Any(true)),
+            }));
+            if (!os::FileExists(toFile)) throw Error("the office wrote no print file " + toFile);
         });
     }
 

@@ -148,7 +148,7 @@ Sheet Workbook::AddSheet(std::string_view name) {
 
 void Workbook::Save() { instance_->Save(book_); }
 void Workbook::SaveAs(std::string_view path) { instance_->SaveAs(book_, std::string(path)); }
-void Workbook::PrintOut() { instance_->PrintOut(book_); }
+void Workbook::PrintOut(std::string_view toFile) { instance_->PrintOut(book_, std::string(toFile)); }
 void Workbook::Close() { instance_->Close(book_); }
 
 // ---- Sheet ----

@@ -100,7 +100,9 @@ public:
     virtual void Close(int book) = 0;                      // without saving
     virtual void Save(int book) = 0;
     virtual void SaveAs(int book, const std::string& path) = 0;   // Excel 97 workbook (.xls)
-    virtual void PrintOut(int book) = 0;                   // every sheet, to the default printer
+    // Every sheet, to the default printer; into the file toFile (Windows-form path) instead when
+    // one is given. Returns when the print job is finished.
+    virtual void PrintOut(int book, const std::string& toFile) = 0;
 
     virtual int SheetCount(int book) = 0;
     virtual int ActiveSheet(int book) = 0;
@@ -182,7 +184,11 @@ public:
     Sheet AddSheet(std::string_view name);
     void Save();
     void SaveAs(std::string_view path);        // Windows-form path; an Excel 97 workbook
-    void PrintOut();
+    // Prints every sheet to the default printer, or into the file toFile (Windows-form path) when
+    // one is given: the print job as the printer would get it (programs print to the printer; the
+    // file is how a machine without one sees what was printed). An office with no printer to print
+    // with fails either way.
+    void PrintOut(std::string_view toFile = {});
     void Close();                              // without saving
 
 private:

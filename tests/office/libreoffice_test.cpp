@@ -13,6 +13,7 @@
 #include "admin/PatternWorkbook.h"
 #include "platform/os/files.h"
 #include "platform/os/shell.h"
+#include "shared/records/recordfiles.h"
 #include "tests/support/support.h"
 #include "tools/templates/template_maker.h"
 
@@ -47,7 +48,7 @@ protected:
     }
 
     void SetUp() override {
-        if (!missing_.empty()) GTEST_SKIP() << missing_;
+        if (!missing_.empty()) GTEST_SKIP() << "without LibreOffice: " << missing_;
     }
 
     // The duty-pattern template made by the generator into the test's folder.
@@ -198,6 +199,34 @@ TEST_F(LibreOffice, PrintingReachesTheOffice) {
     book.Close();
 }
 
+TEST_F(LibreOffice, PrintedIntoAFileAsThePrinterWouldGetIt) {
+    // A machine without a printer sees the print job in a file: the filled sheets, in the
+    // printer's language (PostScript or PDF), written when PrintOut returns.
+    std::string path = dir_.win("勤務形態.xls");
+    os::CopyFile(MakeDutyPatternTemplate(), path);
+    office::Workbook book = app().Open(path);
+    office::Sheet sheet = book.Sheets("勤務形態1-20");
+    sheet.SetText(4, 2, "平日");
+    sheet.SetText(4, 3, "振出");
+    sheet.SetInteriorColorIndex({4, 37, 4, 38}, 7);
+    const std::string job = dir_.win("印刷.prn");
+    try {
+        book.PrintOut(job);
+    } catch (const office::Error& e) {
+        book.Close();
+        if (std::string_view(e.what()) != "no printer is set up") throw;
+        GTEST_SKIP() << "this LibreOffice has no printer driver to print with (an office built without a "
+                        "desktop, such as the -nogui packages, cannot print at all)";
+    }
+    const std::string bytes = os::ReadAllBytes(job);
+    EXPECT_TRUE(bytes.starts_with("%!PS") || bytes.starts_with("%PDF")) << bytes.substr(0, 40);
+    EXPECT_GT(bytes.size(), 1000u);
+    // A print file that cannot be written is reported; the workbook goes on as it was.
+    EXPECT_THROW(book.PrintOut(dir_.win("無い\\印刷.prn")), office::Error);
+    EXPECT_EQ(sheet.Value(4, 2), CellValue::Text("平日"));
+    book.Close();
+}
+
 TEST_F(LibreOffice, QuitAndTheLastHandleLeaveNoOfficeProcess) {
 #ifdef OMBREL_HAVE_LIBREOFFICE
     // Profiles go to TMPDIR; one left by a program that no longer runs is removed at the next
@@ -242,6 +271,25 @@ TEST_F(LibreOffice, QuitAndTheLastHandleLeaveNoOfficeProcess) {
     if (tmp) setenv("TMPDIR", savedTmp.c_str(), 1);
     else unsetenv("TMPDIR");
 #endif
+}
+
+TEST_F(LibreOffice, DemoOfficeHoldsTheDutyPatternTemplateWhereDunmereLooks) {
+    // The demo tool makes the templates through the office into the server folder, which is the
+    // administrator program's own folder: Excel出力 looks for the template there.
+    std::optional<os::ProgramOutput> run =
+        os::RunForOutput({OMBREL_DEMO_TOOL, dir_.nativePath("demo"), "--dunmere", OMBREL_DUNMERE}, 180000);
+    ASSERT_TRUE(run);
+    ASSERT_EQ(run->exitCode, 0) << run->text;
+    const std::string dunmereFolder = dir_.win("demo\\DATA");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_.nativePath("demo/DATA/Dunmere.exe")));
+    const std::string format = records::FileIn(dunmereFolder, admin::PatternTemplateFile);
+    ASSERT_TRUE(os::FileExists(format)) << run->text;
+    EXPECT_EQ(os::ReadAllBytes(format).substr(0, 4), "\xD0\xCF\x11\xE0");
+    office::Workbook book = app().Open(format);
+    ASSERT_EQ(book.SheetCount(), 2);
+    EXPECT_EQ(book.Sheets(1).Name(), "勤務形態1-20");
+    EXPECT_EQ(book.Sheets(2).Name(), "勤務形態21-40");
+    book.Close();
 }
 
 // The duty-pattern workbook made by the administrator's run on the generated template: written

@@ -170,6 +170,14 @@ TEST(FakeOffice, InjectedFailuresAndTheLog) {
     EXPECT_TRUE(s.Value(1, 2).isEmpty());
 }
 
+TEST(FakeOffice, PrintOutRecordsThePrinterOrTheFile) {
+    OpenBook b;
+    b.book.PrintOut();
+    b.book.PrintOut(b.dir.win("印刷.prn"));
+    EXPECT_EQ(b.fake.logged("PrintOut"),
+              (std::vector<std::string>{"PrintOut 勤務形態.xls", "PrintOut 勤務形態.xls to " + b.dir.win("印刷.prn")}));
+}
+
 TEST(FakeOffice, OfficesEndWithQuitOrTheirLastHandle) {
     FakeOffice fake;
     {
