@@ -112,6 +112,23 @@ public:
         return seats;
     }
     void writeSeats(const std::vector<records::ZasekiRecord>& seats) { writeServerRecords("Zaseki.tmp", seats); }
+    // The status entry's office: 休暇 (code 2) and 会議 (code 4) have the set button, 会議 needs a
+    // time, 出張 (code 6) has the set button and needs a period, 工場 (code 5) is written at once;
+    // 休暇 has the detail texts 外出 and 通院. `r` is written with those settings. The seats 1 to 8
+    // come back named, seat 5 the user's (山田), for the test to change and write.
+    std::vector<records::ZasekiRecord> writeStatusOffice(records::AlldataRecord r) {
+        r.StatusSetButton[2] = r.StatusSetButton[3] = r.StatusSetButton[5] = 1;
+        r.StatusForceTime[3] = 1;
+        r.StatusForcePeriod[5] = 1;
+        writeAlldata(r);
+        board::DetailTexts details{};
+        details[0][0] = "外出";
+        details[0][1] = "通院";
+        writeClient("set1.ini", board::Set1Lines(details));
+        std::vector<records::ZasekiRecord> seats = namedSeats(8, 1);
+        seats[4].Name.set("山田");
+        return seats;
+    }
     // The bytes of Zaseki.tmp and its record n, as stored.
     std::string seatFileBytes() const { return testsupport::ReadNativeFile(serverNative("Zaseki.tmp")); }
     std::string seatBytes(int seatNo) const { return seatFileBytes().substr((seatNo - 1) * records::ZasekiRecord::Length, records::ZasekiRecord::Length); }

@@ -32,20 +32,13 @@ std::int16_t StampTime(double moment) { return static_cast<std::int16_t>(text::H
 // How long a menu is left open before its item is clicked: it may still be opening.
 constexpr int MenuSettles = 600;
 
-// 会議 (code 4) needs a time, 出張 (code 6) a period; both have the set button. The user is 山田 on
-// seat 5; the clock face is the input kind chosen.
+// The status entry's office (writeStatusOffice): 会議 (code 4) needs a time, 出張 (code 6) a
+// period. The user is 山田 on seat 5; the clock face is the input kind chosen.
 class StatusEntryOnScreen : public BoardTest {
 protected:
     StatusEntryOnScreen() {
         gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
-        records::AlldataRecord r = CurrentRecord();
-        r.StatusSetButton[3] = r.StatusSetButton[5] = 1;
-        r.StatusForceTime[3] = 1;
-        r.StatusForcePeriod[5] = 1;
-        writeAlldata(r);
-        std::vector<records::ZasekiRecord> seats = namedSeats(8, 1);
-        seats[4].Name.set("山田");
-        writeSeats(seats);
+        writeSeats(writeStatusOffice(CurrentRecord()));
         writeClient("個人情報.ini", {"[TIME  ]0", "[LEFT  ]300", "[TOP   ]300", "[WIDTH ]11000", "[HEIGHT]9000"});
         // This PC is the one the identity names.
         session.desktop.PcNameGet = [] { return std::string(ComputerName); };

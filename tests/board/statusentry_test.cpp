@@ -15,23 +15,11 @@ namespace {
 
 using Outcome = board::EntryResult::Outcome;
 
-// Seats 1 to 8, seat 5 the user's (山田); 休暇 (code 2) and 会議 (code 4) have the set button, 会議
-// needs a time, 出張 (code 6) has the set button and needs a period; 工場 (code 5) is written at
-// once. 休暇 has the detail texts 外出 and 通院.
+// The status entry's office (writeStatusOffice).
 class StatusEntryTest : public BoardTest {
 public:
     StatusEntryTest() {
-        records::AlldataRecord r = CurrentRecord();
-        r.StatusSetButton[2] = r.StatusSetButton[3] = r.StatusSetButton[5] = 1;
-        r.StatusForceTime[3] = 1;
-        r.StatusForcePeriod[5] = 1;
-        writeAlldata(r);
-        board::DetailTexts details{};
-        details[0][0] = "外出";
-        details[0][1] = "通院";
-        writeClient("set1.ini", board::Set1Lines(details));
-        seats = namedSeats(8, 1);
-        seats[4].Name.set("山田");
+        seats = writeStatusOffice(CurrentRecord());
         // Bytes no status write touches: a remark cut by a NUL, the reserved bytes.
         seats[2].Remarks.setRaw(std::string("備考\0\x7f", 6));
         seats[2].Reserved = {0x12, 0x34};
