@@ -24,12 +24,7 @@ using admin::frmScChg;
 
 bool Changed(const admin::AdminSession& s, admin::SettingsDialog d) { return s.DialogChanged[static_cast<int>(d)]; }
 
-// The lines of a text file in CP932 with CR LF.
-std::string CrLfLines(std::initializer_list<std::string> lines) {
-    std::string out;
-    for (const std::string& l : lines) out += text::Cp932Encode(l) + "\r\n";
-    return out;
-}
+using testsupport::CrLfLines;
 
 class MemoChgTest : public SettingsTest {};
 

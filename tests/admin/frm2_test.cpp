@@ -84,20 +84,9 @@ protected:
     std::string zasekiBytes() const { return testsupport::ReadNativeFile(dir.nativePath("Zaseki.tmp")); }
 
     void writeCsv(std::initializer_list<std::string_view> lines) {
-        std::string bytes;
-        for (std::string_view l : lines) bytes += text::Cp932Encode(l) + "\r\n";
-        testsupport::WriteNativeFile(dir.nativePath("Zaseki.csv"), bytes);
+        testsupport::WriteNativeFile(dir.nativePath("Zaseki.csv"), testsupport::CrLfLines(lines));
     }
-    std::vector<std::string> csvLines() const {
-        std::string all = text::Cp932Decode(testsupport::ReadNativeFile(dir.nativePath("Zaseki.csv")));
-        std::vector<std::string> lines;
-        std::size_t p = 0, q;
-        while ((q = all.find("\r\n", p)) != std::string::npos) {
-            lines.push_back(all.substr(p, q - p));
-            p = q + 2;
-        }
-        return lines;
-    }
+    std::vector<std::string> csvLines() const { return testsupport::ReadNativeLines(dir.nativePath("Zaseki.csv")); }
 
     // The main window and the register over it, on the seats written before.
     frm2& openRegister() {
@@ -422,8 +411,7 @@ TEST_F(RegisterTest, IoFailuresOfAnImportNameTheFile) {
              // The normalising pass reads the small file in two reads (its bytes, then the end).
              {"the second reading of the CSV", complete, testsupport::Io::Read, 2, "Zaseki.csv"},
          }) {
-        std::string bytes;
-        for (std::string_view l : c.csv) bytes += text::Cp932Encode(l) + "\r\n";
+        const std::string bytes = testsupport::CrLfLines(c.csv);
         testsupport::WriteNativeFile(dir.nativePath("Zaseki.csv"), bytes);
         const std::string seats = zasekiBytes();
         {

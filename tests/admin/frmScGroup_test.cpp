@@ -16,11 +16,7 @@ namespace {
 
 using admin::frmScGroup;
 
-std::string CrLfLines(std::initializer_list<std::string> lines) {
-    std::string out;
-    for (const std::string& l : lines) out += text::Cp932Encode(l) + "\r\n";
-    return out;
-}
+using testsupport::CrLfLines;
 
 std::vector<std::string> Items(const ui::ListControl& list) {
     std::vector<std::string> items;

@@ -40,19 +40,10 @@ protected:
     std::string nendataBytes() const { return testsupport::ReadNativeFile(dir.nativePath("Nendata.tmp")); }
 
     std::vector<std::string> csvLines(int month) const {
-        std::string all = text::Cp932Decode(testsupport::ReadNativeFile(dir.nativePath(admin::NendataCsvName(month))));
-        std::vector<std::string> lines;
-        std::size_t p = 0, q;
-        while ((q = all.find("\r\n", p)) != std::string::npos) {
-            lines.push_back(all.substr(p, q - p));
-            p = q + 2;
-        }
-        return lines;
+        return testsupport::ReadNativeLines(dir.nativePath(admin::NendataCsvName(month)));
     }
     void writeCsv(int month, const std::vector<std::string>& lines) {
-        std::string bytes;
-        for (const std::string& l : lines) bytes += text::Cp932Encode(l) + "\r\n";
-        testsupport::WriteNativeFile(dir.nativePath(admin::NendataCsvName(month)), bytes);
+        testsupport::WriteNativeFile(dir.nativePath(admin::NendataCsvName(month)), testsupport::CrLfLines(lines));
     }
 
     admin::frm6& open() {

@@ -138,19 +138,10 @@ public:
 
     // Text files of the ClientFolder: CP932 lines ended by CR LF.
     void writeClient(const std::string& name, const std::vector<std::string>& lines) {
-        std::string bytes;
-        for (const std::string& l : lines) bytes += text::Cp932Encode(l) + "\r\n";
-        testsupport::WriteNativeFile(clientNative(name), bytes);
+        testsupport::WriteNativeFile(clientNative(name), testsupport::CrLfLines(lines));
     }
     std::vector<std::string> clientLines(const std::string& name) const {
-        std::string bytes = text::Cp932Decode(testsupport::ReadNativeFile(clientNative(name)));
-        std::vector<std::string> lines;
-        for (std::size_t at = 0; at < bytes.size();) {
-            std::size_t end = bytes.find("\r\n", at);
-            lines.push_back(bytes.substr(at, end - at));
-            at = end == std::string::npos ? bytes.size() : end + 2;
-        }
-        return lines;
+        return testsupport::ReadNativeLines(clientNative(name));
     }
     bool clientHas(const std::string& name) const { return std::filesystem::exists(clientNative(name)); }
     void removeClient(const std::string& name) { std::filesystem::remove(clientNative(name)); }

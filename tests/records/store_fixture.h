@@ -16,12 +16,6 @@ class StoreTest : public ::testing::Test {
 protected:
     StoreTest() { store.folder = data.win(); }
 
-    // The bytes of a CP932 text file of these lines, each ended by CR LF.
-    static std::string crlfLines(std::initializer_list<std::string_view> lines) {
-        std::string out;
-        for (std::string_view l : lines) out += text::Cp932Encode(l) + "\r\n";
-        return out;
-    }
 
     testsupport::ServerFolder server;
     const testsupport::Folder& data = server.data;

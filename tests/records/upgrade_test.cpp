@@ -113,10 +113,10 @@ TEST_F(AlldataUpgradeTest, Stored12015GetsTheStepsFrom12030AndTheMeetingRoomFile
     EXPECT_EQ(StoredVersion(server.read<AlldataRecord>(1)), 12200);
 
     EXPECT_EQ(data.bytes("会議室名称.ini"),
-              crlfLines({"サーバからスケジュール画面表示時にコピーしています。", "01会議室", "02会議室", "03会議室",
+              testsupport::CrLfLines({"サーバからスケジュール画面表示時にコピーしています。", "01会議室", "02会議室", "03会議室",
                          "04会議室", "05会議室", "06会議室", "07会議室"}));
     EXPECT_EQ(data.bytes("Schedule/ごみ箱/ReadMe.tmp"),
-              crlfLines({"会議室スケジュール削除用のフォルダです。", "フォルダは削除しないで下さい｡",
+              testsupport::CrLfLines({"会議室スケジュール削除用のフォルダです。", "フォルダは削除しないで下さい｡",
                          "ファイルは全て消してＯＫです。"}));
     EXPECT_FALSE(data.exists("MEMO"));                    // 11030 did not run
 }
@@ -173,8 +173,8 @@ TEST_F(AlldataUpgradeTest, MissingFileReadsAsVersion0AndRunsTheWholeChain) {
     EXPECT_EQ(saved.TitleName[2].raw(), std::string(50, '\0'));   // not cleaned
 
     EXPECT_FALSE(data.exists("OPTION1.INI"));
-    EXPECT_EQ(data.bytes("MEMO/ReadMe.tmp"), crlfLines({"メモ機能用のフォルダです。", "削除禁止です｡"}));
-    EXPECT_EQ(data.bytes("Schedule/ReadMe.tmp"), crlfLines({"スケジュール機能用のフォルダです。", "削除禁止です｡"}));
+    EXPECT_EQ(data.bytes("MEMO/ReadMe.tmp"), testsupport::CrLfLines({"メモ機能用のフォルダです。", "削除禁止です｡"}));
+    EXPECT_EQ(data.bytes("Schedule/ReadMe.tmp"), testsupport::CrLfLines({"スケジュール機能用のフォルダです。", "削除禁止です｡"}));
     EXPECT_TRUE(data.exists("Schedule/ごみ箱/ReadMe.tmp"));
     EXPECT_TRUE(data.exists("会議室名称.ini"));
 
@@ -212,15 +212,15 @@ TEST_F(AlldataUpgradeTest, OldSet1IniGivesTheStatusNames) {
     };
     for (const Case& c : std::initializer_list<Case>{
              // Old line form: names of status indexes 0-5 and 9 from the fifth character.
-             {crlfLines({"[00]在籍中", "[01]帰宅", "[02]お休み", "[03]会議中", "[04]外出", "[05]出張",
+             {testsupport::CrLfLines({"[00]在籍中", "[01]帰宅", "[02]お休み", "[03]会議中", "[04]外出", "[05]出張",
                          "[09]他", "[10]x"}),
               "お休み", "他"},
              // Quoted items and items split at commas.
-             {crlfLines({"\"[00]A\",  \"[01]B\",[02]C", "[03]D,[04]E", "[05]F", "[06]G"}), "C", "G"},
+             {testsupport::CrLfLines({"\"[00]A\",  \"[01]B\",[02]C", "[03]D,[04]E", "[05]F", "[06]G"}), "C", "G"},
              // Too few items: the names read so far are taken.
-             {crlfLines({"[00]A", "[01]B", "[02]C"}), "C", "その他"},
+             {testsupport::CrLfLines({"[00]A", "[01]B", "[02]C"}), "C", "その他"},
              // The current form begins with its header: nothing is taken.
-             {crlfLines({"行き先内容設定の行き先ｎ詳細データ", "[20]x", "[21]y", "[22]z", "[23]w", "[24]v",
+             {testsupport::CrLfLines({"行き先内容設定の行き先ｎ詳細データ", "[20]x", "[21]y", "[22]z", "[23]w", "[24]v",
                          "[25]u"}),
               "休暇", "その他"},
          }) {
@@ -231,7 +231,7 @@ TEST_F(AlldataUpgradeTest, OldSet1IniGivesTheStatusNames) {
         EXPECT_EQ(s.record.StatusName[9].get(), c.name9) << c.set1;
     }
     // For a record stored below 12013, that step sets names 0 and 1 again.
-    server.setup.put("Set1.ini", crlfLines({"[00]在籍中", "[01]退社", "[02]休"}));
+    server.setup.put("Set1.ini", testsupport::CrLfLines({"[00]在籍中", "[01]退社", "[02]休"}));
     server.write(1, Marked(9, 0, 0));
     EXPECT_TRUE(ShowStoreReport(AlldataLoad(store)));
     EXPECT_EQ(store.record.StatusName[0].get(), "在席");
@@ -420,7 +420,7 @@ TEST_F(AlldataUpgradeTest, FailedCloseOfTheSeatRewriteFailsTheLoad) {
 // The steps that look for a file in SETUP take only "no such file" as its absence: step 10000 reads
 // the old Set1.ini when the look fails, and step 12062 leaves the roster functions on.
 TEST_F(AlldataUpgradeTest, FailedLookInSetupIsNotAMissingFile) {
-    server.setup.put("Set1.ini", crlfLines({"[00]在籍中", "[01]帰宅", "[02]お休み"}));
+    server.setup.put("Set1.ini", testsupport::CrLfLines({"[00]在籍中", "[01]帰宅", "[02]お休み"}));
     {
         AlldataStore s{store.folder, Marked(9, 0, 0), false};
         testsupport::IoFault stale(testsupport::Io::Check, testsupport::ForCalls{1}, ESTALE);

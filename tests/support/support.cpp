@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/os/paths.h"
+#include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 
 namespace testsupport {
@@ -215,6 +216,30 @@ std::string ReadNativeFile(const std::string& nativePath) {
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+namespace {
+template <class Lines>
+std::string JoinCrLf(const Lines& lines) {
+    std::string bytes;
+    for (std::string_view l : lines) bytes += text::Cp932Encode(l) + "\r\n";
+    return bytes;
+}
+}  // namespace
+
+std::string CrLfLines(std::initializer_list<std::string_view> lines) { return JoinCrLf(lines); }
+std::string CrLfLines(const std::vector<std::string>& lines) { return JoinCrLf(lines); }
+std::string CrLfLines(const std::vector<std::string_view>& lines) { return JoinCrLf(lines); }
+
+std::vector<std::string> ReadNativeLines(const std::string& nativePath) {
+    const std::string text = text::Cp932Decode(ReadNativeFile(nativePath));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
 }
 
 void WriteNativeRecord(const std::string& nativePath, std::size_t length, std::int64_t n, const std::string& bytes) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -138,6 +139,13 @@ private:
 // Writes / reads a whole native file (test fixtures).
 void WriteNativeFile(const std::string& nativePath, const std::string& bytes);
 std::string ReadNativeFile(const std::string& nativePath);
+// The bytes of a text file of these lines in the system's encoding (CP932), each ended by CR LF.
+std::string CrLfLines(std::initializer_list<std::string_view> lines);
+std::string CrLfLines(const std::vector<std::string>& lines);
+std::string CrLfLines(const std::vector<std::string_view>& lines);
+// The lines of a native text file in the system's encoding (CP932), each ended by CR LF; a last
+// line without CR LF is kept.
+std::vector<std::string> ReadNativeLines(const std::string& nativePath);
 
 // Record n (from 1) of a native record file of records of `length` bytes, without the file layer
 // (so faults of a test never reach the fixture): a write creates a missing file and extends a
