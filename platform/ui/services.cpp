@@ -1,6 +1,7 @@
 #include "platform/ui/services.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #ifdef __linux__
@@ -175,6 +176,14 @@ std::optional<std::string> ShowOpenFileDialog(const OpenFileRequest& request) {
     // The name buffer holds maxLength characters; a longer path fails the dialog.
     if (utf8::length(win) > request.maxLength) return std::nullopt;
     return win;
+}
+
+std::optional<Image> FileIcon(std::string_view path, int size) {
+    const auto native = os::ResolveNative(path);
+    if (!native) return std::nullopt;
+    std::error_code ec;
+    if (!std::filesystem::exists(*native, ec)) return std::nullopt;
+    return backend().fileIcon(*native, size);
 }
 
 std::optional<Color> ShowColorDialog(const ColorRequest& request) {
