@@ -57,8 +57,6 @@ Form1::Form1(LauncherSession& session) : ui::Form("Form1"), session_(session) {
     tmrEnd.Interval(1000);
     tmrEnd.Enabled(false);
 
-    settingsWindow = ui::FormRef<Form2>([this] { return std::make_unique<Form2>(session_, *this); });
-
     Load = [this] { Form_Load(); };
     MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
     P_TSK.Click = [this](int i) { P_TSK_Click(i); };

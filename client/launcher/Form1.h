@@ -3,6 +3,8 @@
 // there only while the tray's pop-up menu is open); its title is the launcher's title, by which the
 // board finds and closes it. It owns the tray icon, the pop-up menu of the registered items, the
 // presence timers and the end of the launcher.
+#include <memory>
+
 #include "client/launcher/Form2.h"
 #include "client/launcher/LauncherSession.h"
 #include "platform/ui/array.h"
@@ -31,10 +33,14 @@ public:
     ui::Timer tmrZaisekiChk{this, "tmrZaisekiChk"};
     ui::Timer tmrZaisekiChk2{this, "tmrZaisekiChk2"};
     ui::Timer tmrEnd{this, "tmrEnd"};
+private:
+    LauncherSession& session_;
+
+public:
     ui::TrayIcon tray{*this};
 
     // The settings window (made afresh each time it opens).
-    ui::FormRef<Form2> settingsWindow;
+    ui::FormRef<Form2> settingsWindow{[this] { return std::make_unique<Form2>(session_, *this); }};
 
     // Rebuilds the menu slots from Lumbrisk.ini and sets the title, the start switch and the
     // left-click rule.
@@ -58,7 +64,6 @@ private:
     void tmrZaisekiChk2_Timer();
     void tmrEnd_Timer();
     void Form_QueryUnload(int& Cancel, int UnloadMode);
-    LauncherSession& session_;
 };
 
 }  // namespace launcher

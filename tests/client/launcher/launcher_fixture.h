@@ -48,6 +48,7 @@ public:
         records::AlldataRecord r;
         records::SetInitialSeatLayout(r);
         records::SetStatusDefaults(r);
+        r.FeatureFlag[2] = 1;   // memos on
         records::StampRunningVersion(r);
         return r;
     }

@@ -431,11 +431,16 @@ TEST_F(SessionEnd, SignalFileStartsTheCheckAtOnce) {
     ui.advance(60000);   // 9:01, planned 9:30: waiting
     EXPECT_TRUE(f.tmrZaisekiChk.Enabled());
     clock.Set(testsupport::At(2024, 5, 13, 9, 35));
-    client().put("Send_MF_ZaisekiRead.ini", "");
     ui.answer("予定の時刻を経過しています", ui::vbNo);
+    ui.advance(60000);
+    EXPECT_FALSE(f.tmrZaisekiChk.Enabled());
+    // The board wrote the signal: the check runs at once and asks again.
+    client().put("Send_MF_ZaisekiRead.ini", "");
+    ui.answer("予定の時刻を経過しています", ui::vbYes);
     ui.advance(60000);
     ui.advance(10);
     EXPECT_FALSE(client().exists("Send_MF_ZaisekiRead.ini"));
+    EXPECT_EQ(server.read<records::ZasekiRecord>(5).StatusCode, 1);
     EXPECT_FALSE(f.tmrZaisekiChk.Enabled());
 }
 

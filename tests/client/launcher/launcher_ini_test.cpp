@@ -50,7 +50,7 @@ TEST(LauncherMenu, ItemNamesProgramPartsAndPictureWidths) {
               "C:\\PC\\日報 へのショートカット.lnk", "日報 ", 6 * 5 + 30},
              {"C:\\bin\\y.exe C:\\d\\file.txt", "C:\\bin\\y.exe C:\\d\\file.txt", "C:\\bin\\y.exe", "file", 54},
              {"C:\\bin\\bar.exe /x", "C:\\bin\\bar.exe /x", "C:\\bin\\bar.exe", "bar", 48},
-             {"\\\\srv\\share\\", "\\\\srv\\share\\", "\\\\srv\\share\\", "\\\\srv\\share\\", 6 * 13 + 30},
+             {"\\\\srv\\share\\", "\\\\srv\\share\\", "\\\\srv\\share\\", "\\\\srv\\share\\", 6 * 12 + 30},
          }) {
         IniFolder f;
         f.write({"TITLE = Lumbrisk", "DEFLT = 1 1", "HIDARI = 0", c.line});
