@@ -27,8 +27,8 @@ Form2::Form2(LauncherSession& session, Form1& main) : ui::Form("Form2"), session
     BorderStyle(ui::vbSizable);
     MaxButton(false);
     StartUpPosition(ui::vbStartUpScreen);
-    Move(0, 0, 7200, 6300);
-    List1.Move(60, 480, 7080 - 120, 2700);
+    Move(0, 0, 7200, 6600);
+    List1.Move(0, 480, 7080, 4225);
     List1.ToolTipText("起動するタスクリストです。");
     List1.OLEDropMode(ui::vbOLEDropManual);
     Label1.Add(0).Caption("新規登録：ドラッグ＆ドロップで登録する。");
@@ -39,15 +39,15 @@ Form2::Form2(LauncherSession& session, Form1& main) : ui::Form("Form2"), session
     Label1[1].BackStyle(ui::vbTransparent);
     Check1.Caption("デフォルト起動");
     Check1.ToolTipText("チェック有りで、ランチャー起動時に右のタスクを一緒に起動します。");
-    Check1.Move(120, 3300, 1800, 270);
-    DEF.Move(2000, 3300, 4980, 270);
+    Check1.Move(120, 4760, 1800, 270);
+    DEF.Move(2000, 4760, 4980, 270);
     DEF.BorderStyle(1);
     DEF.BackColor(ui::vbWindowBackground);
     DEF.ToolTipText("左ダブルクリックだけで起動するタスクです。");
     DEF.OLEDropMode(ui::vbOLEDropManual);
     chkHidari.Caption("左クリック時は、ダブルクリックで起動する");
-    chkHidari.Move(120, 3660, 4800, 270);
-    const double buttonsTop = 4200;
+    chkHidari.Move(120, 5060, 4800, 270);
+    const double buttonsTop = 5400;
     cmdUp.Caption("↑");
     cmdUp.ToolTipText("リストを選択後、↑を押して下さい。");
     cmdUp.Move(120, buttonsTop, 600, 420);
@@ -70,7 +70,7 @@ Form2::Form2(LauncherSession& session, Form1& main) : ui::Form("Form2"), session
     Command1.ToolTipText("設定画面を閉じます。");
     Command1.Move(5900, buttonsTop, 1000, 420);
     STATES.ToolTipText("実行結果を表示します。");
-    STATES.Move(60, buttonsTop + 590, 7080 - 120, 270);
+    STATES.Move(0, buttonsTop + 590, 7080, 210);
     STATES.BorderStyle(1);
 
     Load = [this] { Form_Load(); };

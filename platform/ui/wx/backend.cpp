@@ -300,6 +300,7 @@ void WxBackend::createForm(Form& f) {
     // Other programs find the windows of a program by their titles, hidden ones included.
     RealizeWindow(frame->GetHandle());
     applyWindowFunctions(f, p);
+    if (f.OLEDropMode() != vbOLEDropNone) applyDrop(f);
 }
 
 void WxBackend::destroyForm(Form& f) {
@@ -511,11 +512,13 @@ FrameInsets WxBackend::frameInsets(const Form& f) {
 void WxBackend::createControl(Control& c) {
     if (IsWindowless(c.kind())) {
         refreshWindowless(c, false);
+        if (c.OLEDropMode() != vbOLEDropNone) applyDrop(c);
         return;
     }
     if (!buildPeer(c)) return;
     ReorderTabs(*c.container());
     static_cast<ControlPeer*>(peerOf(c))->attached();
+    if (c.OLEDropMode() != vbOLEDropNone) applyDrop(c);
 }
 
 // Makes the peer of the control's kind and builds its widget; false when it has none.
@@ -561,6 +564,10 @@ void WxBackend::destroyControl(Control& c) {
 }
 
 void WxBackend::changed(Object& o, Prop prop) {
+    if (prop == Prop::OLEDropMode) {
+        applyDrop(o);
+        return;
+    }
     if (o.kind() == Kind::Form) {
         changedForm(static_cast<Form&>(o), prop);
         return;

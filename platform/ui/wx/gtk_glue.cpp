@@ -177,7 +177,7 @@ void UseClassicBehaviour() {
     if (settings && set)
         if (void* s = settings())
             set(s, "gtk-entry-select-on-focus", 0, "gtk-primary-button-warps-slider", 0, "gtk-enable-animations", 0,
-                static_cast<void*>(nullptr));
+                "gtk-menu-images", 1, static_cast<void*>(nullptr));
 #endif
 }
 
