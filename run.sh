@@ -31,8 +31,11 @@ else
 fi
 
 # The client programs come from demo/SETUP, as on a PC: the programs built are copied there when
-# they changed and then stamped with one time (as the forced version-up does), so the updater copies
-# them into demo/CLIENT. The launcher's list starts the board with it.
+# they changed and then stamped with one time (as the forced version-up does). The PC has not taken
+# that version yet (its 更新日付.ini goes): the updater copies the programs into demo/CLIENT and
+# starts the launcher, which starts the board and ends (the stamps are not of one day yet); the
+# board brings the updater itself up to date, completes the stamps and starts the updater again,
+# which starts the launcher, which now stays in the tray and starts the board.
 changed=0
 for f in 行き先.exe Tirrow.exe Velkor.exe; do
   if ! cmp -s "$bin/$f" "demo/SETUP/$f"; then
@@ -44,11 +47,11 @@ done
 if [ "$changed" = 1 ]; then
   stamp=$(date +%Y%m%d%H%M.%S)
   for f in 行き先.exe Tirrow.exe Velkor.exe; do touch -t "$stamp" "demo/SETUP/$f"; done
+  rm -f "demo/CLIENT/更新日付.ini"
 fi
-[ -f demo/SETUP/Lumbrisk.ini ] ||
-  printf 'TITLE = Lumbrisk\r\nDEFLT = 1 1\r\nHIDARI = 0\r\nVelkor.exe MAIN\r\n' > demo/SETUP/Lumbrisk.ini
-# The launcher's icon file the updater installs with it (a one-pixel icon).
-[ -f demo/SETUP/Lumbrisk.ico ] || printf '\x00\x00\x01\x00\x01\x00\x01\x01\x00\x00\x01\x00\x20\x00\x30\x00\x00\x00\x16\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x02\x00\x00\x00\x01\x00\x20\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x9e\x5e\x2e\xff\x00\x00\x00\x00' > demo/SETUP/Lumbrisk.ico
+for f in Lumbrisk.ini Lumbrisk.ico; do
+  [ -f "demo/SETUP/$f" ] || { echo "run.sh: demo/SETUP/$f is missing: remove ./demo to make the demo office afresh" >&2; exit 1; }
+done
 for f in 行き先.exe Tirrow.exe Velkor.exe; do
   [ -L "demo/CLIENT/$f" ] && rm -f "demo/CLIENT/$f"
 done
@@ -77,8 +80,14 @@ timeout 180 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   # The programs of the PC run in a process group of their own, ended together afterwards.
   setsid bash -c "cd demo/CLIENT && exec ./行き先.exe" &
   group=$!
-  # The updater starts the launcher, which starts the board; the board may refresh the updater and
-  # start it again once. Wait for the board window, give it a moment to paint, then save the screen.
+  # The updater starts the launcher, which starts the board; on the first pass the board completes
+  # the stamps of 更新日付.ini and starts the updater again. Wait for the second line of the stamps,
+  # then for the board window of the pass that stays, give it a moment to paint, then save the screen.
+  for _ in $(seq 1 90); do
+    [ -n "$(sed -n 2p demo/CLIENT/更新日付.ini 2>/dev/null | tr -d "\r ")" ] && break
+    sleep 1
+  done
+  sleep 3
   if "$bin/screenshot" --window " Ombrel" --wait 90 demo/.screenshot-probe.png; then
     sleep 3
   fi

@@ -1,5 +1,6 @@
 #include "client/launcher/Form1.h"
 
+#include "client/launcher/LauncherIcon.h"
 #include "client/launcher/LauncherIni.h"
 #include "client/launcher/MenuPictures.h"
 #include "client/launcher/Presence.h"
@@ -21,6 +22,8 @@ constexpr int Px = ui::TwipsPerPixel;
 
 Form1::Form1(LauncherSession& session) : ui::Form("Form1"), session_(session) {
     Caption(ApplicationTitle);
+    Icon(LauncherIconName);
+    tray.DrawnIcon(LauncherIcon(), LauncherIconClear);
     ShowInTaskbar(false);
     Move(-10000, -10000, 1500, 600);
     P_Popup.Caption("Popup");

@@ -1,14 +1,17 @@
 #pragma once
 // An icon of the program in the desktop's notification area (the system tray). It belongs to a
-// form: the mouse on the icon reaches that form's MouseMove handler with the notification message
+// form (its icon is the owner's, Form::Icon, a file in the program folder): the mouse on the icon reaches that form's MouseMove handler with the notification message
 // as X (Button, Shift and Y are 0), as the system's tray delivers it to a window:
 //   513 left button down, 514 left button up, 515 left double click (instead of the second press),
 //   516 right button down, 517 right button up.
 // Trays report every press as a press: the runtime makes the second of two left presses within
 // the desktop's double-click time (Backend::doubleClickTime) the double click, as the system does.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/ui/image.h"
 
 namespace ui {
 
@@ -31,6 +34,14 @@ public:
     // Takes the icon out of the notification area (nothing when it is not there).
     void Remove();
     bool Shown() const { return shown_; }
+    // The picture the icon shows when the owner's icon file is not there (drawn by the program);
+    // pixels of the colour `clear` are left out. Without one the backend draws a plain icon.
+    void DrawnIcon(Image image, std::optional<Color> clear = std::nullopt) {
+        drawn_ = std::move(image);
+        clear_ = clear;
+    }
+    const Image& drawnIcon() const { return drawn_; }
+    std::optional<Color> drawnIconClear() const { return clear_; }
     const std::string& Tip() const { return tip_; }
     Form& owner() const { return owner_; }
 
@@ -45,6 +56,8 @@ private:
     std::string tip_;
     bool shown_ = false;
     void* peer_ = nullptr;
+    Image drawn_;
+    std::optional<Color> clear_;
 };
 
 // The tip text as the tray's 64-byte tip field holds it: at most 63 bytes in Shift-JIS (the field

@@ -1,6 +1,7 @@
 // ombrel-demo DIR [--dunmere PATH] [--velkor PATH]
 //   Makes a demo office in DIR:
-//     DIR/SETUP   stand-in client program images (Velkor.exe, 行き先.exe, Tirrow.exe)
+//     DIR/SETUP   stand-in client program images (Velkor.exe, 行き先.exe, Tirrow.exe) and the
+//                 launcher's list and icon (Lumbrisk.ini, Lumbrisk.ico)
 //     DIR/DATA    the server folder, created by the initialise-all procedure, with a register of
 //                 40 persons imported from DATA/Zaseki.csv through the seat register's import, a
 //                 seat layout of four islands of ten seats and statuses set on several seats today
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "admin/ZasekiCsv.h"
+#include "tools/demo/launcher_demo.h"
 #include "tools/templates/template_maker.h"
 #include "board/BoardFiles.h"
 #include "board/Identity.h"
@@ -269,6 +271,7 @@ int main(int argc, char** argv) {
             return Fail(std::string("cannot write SETUP\\") + image + ": " + e.description());
         }
     }
+    if (std::string why; !demo::MakeLauncherSetup(root / "SETUP", why)) return Fail(why);
 
     // The server folder, created as the initialise-all command creates it.
     records::AlldataStore store;

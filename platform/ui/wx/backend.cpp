@@ -13,6 +13,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/os/paths.h"
 #include "platform/os/shell.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/input.h"
@@ -383,10 +385,14 @@ void WxBackend::applyOwner(Form& f, FormPeer& p) {
     SetTransientFor(p.window->GetHandle(), owner ? owner->GetHandle() : nullptr);
 }
 
-void WxBackend::applyIcon(Form& f, FormPeer& p) {
-    // Icons are files in the program folder: the form's icon by its name, else the program's own
-    // (the program file's name with .png or .ico).
+wxIcon FormIconFile(const Form& f) {
+    // Icons are files in the program folder (the folder the program was started from, then the
+    // one its file lies in): the form's icon by its name, else the program's own (the program
+    // file's name with .png or .ico).
     wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    std::vector<wxString> folders;
+    if (const auto started = os::ResolveNative(os::AppPath())) folders.push_back(wxString::FromUTF8(*started));
+    folders.push_back(exe.GetPath());
     std::vector<wxString> names;
     if (!f.Icon().empty()) {
         names.push_back(Wx(f.Icon()));
@@ -395,16 +401,21 @@ void WxBackend::applyIcon(Form& f, FormPeer& p) {
     }
     names.push_back(exe.GetName() + ".png");
     names.push_back(exe.GetName() + ".ico");
-    for (const wxString& n : names) {
-        wxFileName file(exe.GetPath(), n);
-        if (!file.FileExists()) continue;
-        wxIcon icon;
-        wxBitmapType type = file.GetExt().Lower() == "ico" ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_PNG;
-        if (icon.LoadFile(file.GetFullPath(), type) && icon.IsOk()) {
-            static_cast<wxFrame*>(p.window)->SetIcon(icon);
-            return;
+    for (const wxString& folder : folders)
+        for (const wxString& n : names) {
+            wxFileName file(folder, n);
+            if (!file.FileExists()) continue;
+            wxIcon icon;
+            wxBitmapType type = file.GetExt().Lower() == "ico" ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_PNG;
+            wxLogNull quiet;   // a file that is no icon is passed over
+            if (icon.LoadFile(file.GetFullPath(), type) && icon.IsOk()) return icon;
         }
-    }
+    return wxIcon();
+}
+
+void WxBackend::applyIcon(Form& f, FormPeer& p) {
+    const wxIcon icon = FormIconFile(f);
+    if (icon.IsOk()) static_cast<wxFrame*>(p.window)->SetIcon(icon);
 }
 
 void WxBackend::onCharHook(Form& f, wxKeyEvent& e) {

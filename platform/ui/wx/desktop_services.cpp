@@ -20,21 +20,27 @@ namespace {
 
 // ---- the notification area ----
 
-// The icon of the program: a file beside the program (its name with .png or .ico); a plain one
-// drawn here when there is none.
-wxIcon ProgramIcon() {
-    wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    for (const wxString& ext : {wxString("png"), wxString("ico")}) {
-        wxFileName file(exe.GetPath(), exe.GetName() + "." + ext);
-        if (!file.FileExists()) continue;
-        wxIcon icon;
-        if (icon.LoadFile(file.GetFullPath(), ext == "ico" ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_PNG) && icon.IsOk())
-            return icon;
+// The icon of a tray: its owner's icon file, else the picture the program drew for it, else a
+// plain one drawn here.
+wxIcon TrayPicture(const TrayIcon& tray) {
+    if (wxIcon file = FormIconFile(tray.owner()); file.IsOk()) return file;
+    const Image& drawn = tray.drawnIcon();
+    wxImage image;
+    if (drawn.width() > 0 && drawn.height() > 0) {
+        image.Create(drawn.width(), drawn.height());
+        image.InitAlpha();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const Color c = drawn.pixel(x, y);
+                image.SetRGB(x, y, Red(c), Green(c), Blue(c));
+                image.SetAlpha(x, y, tray.drawnIconClear() == c ? 0 : 255);
+            }
+    } else {
+        image.Create(22, 22);
+        image.SetRGB(wxRect(0, 0, 22, 22), 0x2E, 0x5E, 0x9E);
+        image.SetRGB(wxRect(5, 5, 12, 12), 0xF0, 0xF0, 0xF0);
+        image.SetRGB(wxRect(8, 8, 6, 6), 0x2E, 0x5E, 0x9E);
     }
-    wxImage image(22, 22);
-    image.SetRGB(wxRect(0, 0, 22, 22), 0x2E, 0x5E, 0x9E);
-    image.SetRGB(wxRect(5, 5, 12, 12), 0xF0, 0xF0, 0xF0);
-    image.SetRGB(wxRect(8, 8, 6, 6), 0x2E, 0x5E, 0x9E);
     wxIcon icon;
     icon.CopyFromBitmap(wxBitmap(image));
     return icon;
@@ -115,7 +121,7 @@ void WxBackend::trayIconChanged(TrayIcon& icon) {
         return;
     }
     if (it == trays_.end()) it = trays_.emplace(&icon, std::make_unique<TrayPeer>(icon)).first;
-    it->second->SetIcon(wxBitmapBundle(ProgramIcon()), Wx(icon.Tip()));
+    it->second->SetIcon(wxBitmapBundle(TrayPicture(icon)), Wx(icon.Tip()));
 }
 
 wxTaskBarIcon* WxBackend::trayOf(const TrayIcon& icon) const {

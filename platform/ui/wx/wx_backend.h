@@ -24,6 +24,9 @@
 
 namespace ui::wx {
 
+// The icon file of a form (Form::Icon) or of the program; not IsOk() when there is none.
+wxIcon FormIconFile(const Form& f);
+
 class WxBackend final : public ui::Backend {
 public:
     WxBackend();
