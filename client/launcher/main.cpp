@@ -8,6 +8,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/shell.h"
 #include "platform/ui/program.h"
+#include "platform/ui/sessionend.h"
 
 int main(int argc, char** argv) {
     os::InitAppPath(argv[0]);
@@ -18,5 +19,7 @@ int main(int argc, char** argv) {
     }
     launcher::LauncherSession session(os::AppPath(), os::ProgramCommandLine(argc, argv), os::AppExeName());
     launcher::Form1 form(session);
+    // A logout asks the launcher first (it may cancel it to ask about going home).
+    ui::JoinSessionManager();
     return ui::RunMain(argc, argv, [&] { ui::Load(form); });
 }

@@ -377,6 +377,7 @@ void WebLoaded(WebBrowser& view, std::string_view url) { Runtime::webLoaded(view
 bool SessionEnd() { return Runtime::sessionEnd(); }
 bool QuerySessionEnd() { return Runtime::querySessionEnd(); }
 bool SessionEndCancellable() { return Runtime::s().sessionCancellable; }
+void SessionEndCalledOff() { Runtime::s().sessionAgreed = false; }
 
 // ---- files dragged from other programs ----
 

@@ -171,5 +171,8 @@ bool QuerySessionEnd();
 // True while QueryUnload runs for an end of the session that a form may cancel (QuerySessionEnd);
 // false for one that ends anyway (a signal, the display lost).
 bool SessionEndCancellable();
+// The session manager called the end of the session off (another program cancelled it): the
+// agreement QuerySessionEnd gave no longer holds, and a later end asks the forms again.
+void SessionEndCalledOff();
 
 }  // namespace ui::input

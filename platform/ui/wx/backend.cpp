@@ -34,6 +34,7 @@
 #include "platform/ui/wx/peers/menus.h"
 #include "platform/ui/wx/peers/registry.h"
 #include "platform/ui/wx/peers/web_view.h"
+#include "platform/ui/wx/session_manager.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wxutil.h"
 
@@ -756,6 +757,7 @@ void WxBackend::run() {
     mainLoop_ = nullptr;
     quit_ = false;
     lastResort_.Stop();   // every loop has ended
+    DisconnectSessionManager();
 }
 
 void WxBackend::quit() {
@@ -770,12 +772,17 @@ void WxBackend::watchSessionEnd() {
     static SessionEndWatch watch;
     sessionWatch_ = wxEventLoopBase::AddSourceForFD(fd, &watch, wxEVENT_SOURCE_INPUT);
     OnDisplayLost(&DisplayLost);
+    if (JoinsSessionManager()) ConnectSessionManager([this] { endSession(); });
 }
 
 void WxBackend::sessionEndSignalled() {
-    // A signal that comes while the forms are being asked (a handler's message box is open) is
-    // the same end of the session.
-    if (!TakeSessionEndSignal() || endingSession_) return;
+    if (TakeSessionEndSignal()) endSession();
+}
+
+void WxBackend::endSession() {
+    // An end that comes while the forms are being asked (a handler's message box is open) is the
+    // same end of the session.
+    if (endingSession_) return;
     endingSession_ = true;
     bool ended = input::SessionEnd();
     endingSession_ = false;

@@ -71,6 +71,9 @@ public:
     // ---- for the event loop's watch of the session-end pipe ----
     // The pipe became readable: the session ends, unless a form cancels.
     void sessionEndSignalled();
+    // The session ends (a signal, or the session manager's end after the forms agreed): the forms
+    // are unloaded (asked first, unless they agreed already) and the program ends.
+    void endSession();
 
     // ---- for the testing helpers ----
     // The outermost native window of a form (its frame) or windowed control; nullptr for
