@@ -8,9 +8,14 @@
 #include "board/Registration.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
+#include "shared/client/Launcher.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/keylines.h"
 #include "shared/helpers/shellhelpers.h"
 #include "shared/helpers/ui/dialogs.h"
+#include "shared/programs/programs.h"
 #include "shared/records/messages.h"
 
 namespace board {
@@ -245,8 +250,8 @@ void frmKojin::Form_Load() {
 
 void frmKojin::subKojinLoad() {
     const records::AlldataRecord& settings = session_.settings;
-    PersonalSettings& p = session_.personal;
-    DetailText = ReadSet1Lines(helpers::ReadLinesQuietly(session_.ClientFile(Set1File))).details;
+    client::PersonalSettings& p = session_.personal;
+    DetailText = ReadSet1Lines(helpers::ReadLinesQuietly(session_.ClientFile(client::Set1File))).details;
 
     for (int s = 0; s < Statuses; ++s) {
         ui::TextBox& name = AIKI1[s];
@@ -292,7 +297,7 @@ void frmKojin::subKojinLoad() {
         cboName.AddItem(e.name);
         cboName.ItemData(cboName.NewIndex(), e.seat);
     }
-    if (persons.readFailed) ShowRequest(ReadErrorRequest());
+    if (persons.readFailed) ShowRequest(records::ReadErrorRequest());
     const std::int16_t own = session_.identity.OwnSeat;
     if (own >= 0) {
         for (int i = 0; i < cboName.ListCount(); ++i)
@@ -376,9 +381,10 @@ void frmKojin::chkWinEnd2_Click() {
 }
 
 void frmKojin::cmdDir_Click() {
-    using namespace std::string_literals;
-    const std::string chosen =
-        helpers::DialogRead(this, session_.ClientFolder, "ipmsg.exe または Pobblepopup.exe\0ipmsg.exe;Pobblepopup.exe\0"s);
+    const std::string messenger(programs::Messenger), popupTool(programs::PopupTool);
+    // The filter: its description, a NUL, the patterns, a NUL.
+    const std::string filter = messenger + " または " + popupTool + '\0' + messenger + ";" + popupTool + '\0';
+    const std::string chosen = helpers::DialogRead(this, session_.ClientFolder, filter);
     if (chosen.empty()) return;
     if (os::FileExists(chosen))
         CDir.Caption(chosen);
@@ -420,17 +426,17 @@ void frmKojin::cmdOk_Click() {
         return;
     }
     if (!SaveSettings(registering)) return;
-    subLauncherRestart(session_, session_.personal.JYOCYU, -1);
+    client::subLauncherRestart(session_.ClientFolder, session_.personal.JYOCYU, -1);
     ui::Unload(*this);
 }
 
 bool frmKojin::SaveSettings(bool registering) {
-    auto saved = [](const SaveResult& r) {
+    auto saved = [](const client::SaveResult& r) {
         if (!r.ok()) records::ShowWriteFailure(*r.error);
         return r.ok();
     };
 
-    Identity identity = session_.identity;
+    client::Identity identity = session_.identity;
     if (registering) {
         identity.OwnName = text::Trim(cboName.Text());
         identity.OwnSeat = static_cast<std::int16_t>(cboName.ItemData(cboName.ListIndex()));
@@ -446,8 +452,8 @@ bool frmKojin::SaveSettings(bool registering) {
     if (!saved(session_.SaveDetailTexts(DetailText))) return false;
 
     // The personal settings change only when their file was written.
-    const PersonalSettings before = session_.personal;
-    PersonalSettings& p = session_.personal;
+    const client::PersonalSettings before = session_.personal;
+    client::PersonalSettings& p = session_.personal;
     p.LIST.clear();
     for (const ui::TextBox& preset : DText1) p.LIST.push_back(text::Trim(preset.Text()));
     p.IPMSG = text::Trim(CDir.Caption());
@@ -465,7 +471,7 @@ bool frmKojin::SaveSettings(bool registering) {
     p.IPCHK = static_cast<std::int16_t>(chkIp.Value());
     p.MUKI = DialogOrientation;
     p.GAMN = 0;
-    const SaveResult written = session_.subKojinWrite(nullptr, nullptr);
+    const client::SaveResult written = session_.subKojinWrite(nullptr, nullptr);
     if (!written.ok()) {
         session_.personal = before;
         return saved(written);

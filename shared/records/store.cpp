@@ -7,6 +7,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/strings.h"
+#include "shared/programs/programs.h"
 #include "shared/records/create.h"
 #include "shared/records/defaults.h"
 #include "shared/records/meetingrooms.h"
@@ -183,7 +184,7 @@ void AlldataUpgrade10000(AlldataStore& store) {
     // Status names of an old-form Set1.ini in SETUP: its first seven items name the statuses 0 to 5
     // and 9 from their fifth character on. A file of the current form starts with its header.
     // Without a file there the step ends; a look that failed is skipped and the file read.
-    std::string set1 = ServerRoot(store.folder) + "SETUP\\Set1.ini";
+    std::string set1 = ServerRoot(store.folder) + std::string(programs::SetupFolder) + "\\Set1.ini";
     if (os::CheckPath(set1).state == os::PathState::Missing) return;
     try {
         std::vector<std::string> items = InputItems(os::ReadTextLines(set1), 7);
@@ -279,7 +280,8 @@ StoreReport AlldataUpgrade12030(AlldataStore& store) {
 
 void AlldataUpgrade12062(AlldataStore& store) {
     AlldataRecord& r = store.record;
-    std::string program = ServerRoot(store.folder) + "SETUP\\勤務表.exe";
+    std::string program =
+        ServerRoot(store.folder) + std::string(programs::SetupFolder) + "\\" + std::string(programs::Timesheet);
     // The roster functions are on when the timesheet program is offered in SETUP, and when that
     // cannot be told (the look fails, or the path leads nowhere on this PC); off only when
     // nothing, or a folder, has that name.

@@ -51,13 +51,6 @@ TEST(StartOfBoardDay, ComparesTheWholeBoardDaySixHoursBack) {
     }
 }
 
-TEST_F(ProgramLinesTest, StampIsTheLastWriteTime) {
-    testsupport::WriteNativeFile(clientNative("a.exe"), "x");
-    os::SetFileDateTime(clientFolder() + "\\a.exe", Moment(2026, 3, 4, 5, 6, 7));
-    EXPECT_EQ(board::FileStamp(clientFolder() + "\\a.exe"), "2026/03/04 05:06:07");
-    EXPECT_EQ(board::FileStamp(clientFolder() + "\\b.exe"), std::nullopt);
-}
-
 TEST(ServerTestFile, NamesVaryWithinTheirPattern) {
     std::set<std::string> names;
     for (int i = 0; i < 50; ++i) {

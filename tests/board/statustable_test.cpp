@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/StatusTable.h"
+#include "shared/client/ClientFiles.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {
@@ -24,7 +25,7 @@ public:
         result = s.BuildStatusTable();
         return s;
     }
-    board::SaveResult result;
+    client::SaveResult result;
 };
 
 TEST_F(StatusTableTest, DefaultNamesWithUnusedStatusesAndOneDetail) {
@@ -163,6 +164,11 @@ TEST_F(StatusTableTest, DetailTextsSavedInTheCurrentForm) {
     EXPECT_EQ(lines[5], "[24]外出");
     EXPECT_EQ(lines[72], "[98]長期出張");
     EXPECT_EQ(board::ReadSet1Lines(lines).details, details);
+}
+
+// The client-folder fixture installs set1.ini as the board writes it with no detail texts.
+TEST(Set1Lines, TheFixturesSet1IniIsTheBoardsEmptyOne) {
+    EXPECT_EQ(testsupport::EmptySet1Lines(), board::Set1Lines({}));
 }
 
 }  // namespace
