@@ -11,7 +11,9 @@
 #include "platform/text/strings.h"
 #include "platform/ui/input.h"
 #include "platform/ui/services.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/helpers/filehelpers.h"
+#include "shared/programs/programs.h"
 
 namespace launcher {
 
@@ -101,7 +103,7 @@ void Form1::Form_Load() {
     ReadLocalSettings(s, 1, 1);
     bool memo = false;
     try {
-        memo = os::FileExists(s.ClientFile("MEMO.exe"));
+        memo = os::FileExists(s.ClientFile(programs::MemoReader));
     } catch (const os::IoError&) {
     }
     if (!memo) s.settings.FeatureFlag[2] = 0;
@@ -206,7 +208,7 @@ void Form1::tmrZaisekiChk_Timer() {
 }
 
 void Form1::tmrZaisekiChk2_Timer() {
-    const std::string signal = session_.ClientFile("Send_MF_ZaisekiRead.ini");
+    const std::string signal = session_.ClientFile(client::LauncherSignalFile);
     if (!os::FileExists(signal)) return;
     tmrZaisekiChk.Interval(1);
     tmrZaisekiChk.Enabled(true);

@@ -13,11 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/programs/programs.h"
+
 namespace launcher {
 
 inline constexpr std::string_view LauncherIniName = "Lumbrisk.ini";
-// The application title: the title when line 1 gives none.
-inline constexpr std::string_view ApplicationTitle = "Lumbrisk";
+// The application title: the title when line 1 gives none (it holds the word by which the board
+// finds the launcher's window).
+inline constexpr std::string_view ApplicationTitle = programs::LauncherWindow;
 // Items the settings window registers besides the default item; the tray menu has one more slot.
 inline constexpr std::int16_t LauncherItemMaxDefault = 30;
 

@@ -1,5 +1,6 @@
 #include "client/launcher/LauncherSession.h"
 
+#include "client/launcher/LauncherIni.h"
 #include "platform/os/desktop.h"
 #include "platform/os/programs.h"
 #include "platform/os/x11windows.h"
@@ -35,7 +36,7 @@ LauncherSession::LauncherSession(std::string clientFolder, std::string commandLi
       CommandLine(std::move(commandLine)),
       ExeName(std::move(exeName)),
       desktop(std::move(desktop)),
-      LauncherIniPath(ClientFolder + "\\Lumbrisk.ini") {}
+      LauncherIniPath(ClientFile(LauncherIniName)) {}
 
 std::string LauncherSession::ClientFile(std::string_view name) const { return ClientFolder + "\\" + std::string(name); }
 

@@ -5,7 +5,9 @@
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/helpers/keylines.h"
+#include "shared/programs/programs.h"
 #include "shared/records/plannedreturn.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
@@ -30,7 +32,7 @@ void ReadLocalSettings(LauncherSession& session, int identity, int settings) {
     if (identity == 1) {
         session.UserName.clear();
         session.OwnSeat = -1;
-        for (const std::string& line : helpers::ReadLinesQuietly(session.ClientFile("個人名称.ini"))) {
+        for (const std::string& line : helpers::ReadLinesQuietly(session.ClientFile(client::IdentityFile))) {
             const std::string key = helpers::KeyOfLine(line);
             if (key == "[NAME  ]") session.UserName = helpers::ValueOfLine(line);
             else if (key == "[ID    ]") session.OwnSeat = NumberOr(helpers::ValueOfLine(line), session.OwnSeat);
@@ -41,7 +43,7 @@ void ReadLocalSettings(LauncherSession& session, int identity, int settings) {
     l.WinEnd = -1;
     l.WinEd2 = 0;
     l.Jyocyu = 1;
-    const std::string path = session.ClientFile("個人情報.ini");
+    const std::string path = session.ClientFile(client::KojinFile);
     if (!os::FileExists(path)) return;
     for (const std::string& line : helpers::ReadLinesQuietly(path)) {
         const std::string key = helpers::KeyOfLine(line);
@@ -78,8 +80,8 @@ bool IsMainProgramRunning(const LauncherSession& session) {
     ListRunningPrograms(session, programs);
     for (const RunningProgram& p : programs) {
         const std::string name = text::UCase(p.name);
-        if (name.find("VELKOR.EXE") != std::string::npos || name.find("QUORVANE.EXE") != std::string::npos)
-            return true;
+        for (std::string_view board : {programs::BoardEXE, programs::OtherBoardEXE})
+            if (name.find(text::UCase(board)) != std::string::npos) return true;
     }
     return false;
 }

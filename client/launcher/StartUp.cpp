@@ -8,7 +8,10 @@
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "platform/text/strings.h"
+#include "shared/client/PathFile.h"
+#include "shared/client/Stamps.h"
 #include "shared/helpers/paths.h"
+#include "shared/records/recordfiles.h"
 
 namespace launcher {
 
@@ -25,27 +28,17 @@ core::MessageBoxRequest NotStartedByUpdater(std::string_view exeName) {
 }
 
 bool CheckUpdateStamps(std::string_view clientFolder) {
-    try {
-        const std::vector<std::string> lines = os::ReadTextLines(std::string(clientFolder) + "\\更新日付.ini");
-        if (lines.size() < 2) return false;
-        const auto first = text::ParseDateTime(lines[0]);
-        const auto second = text::ParseDateTime(lines[1]);
-        if (!first || !second) return false;
-        return std::floor(*first) == std::floor(*second);
-    } catch (const os::IoError&) {
-        return false;
-    }
+    const std::optional<client::UpdateStamps> stamps =
+        client::ReadUpdateStamps(records::FileIn(clientFolder, client::UpdateDatesFile));
+    if (!stamps) return false;
+    const auto first = text::ParseDateTime(stamps->main);
+    const auto second = text::ParseDateTime(stamps->updater);
+    return first && second && std::floor(*first) == std::floor(*second);
 }
 
 void ReadServerFolders(LauncherSession& session) {
-    std::string line;
-    try {
-        const std::vector<std::string> lines = os::ReadTextLines(session.ClientFile("Path.ini"));
-        if (!lines.empty()) line = lines[0];
-    } catch (const os::IoError&) {
-    }
-    const std::size_t slash = text::InStrRev(line, "\\");
-    session.ServerFolder = helpers::PathChg(text::Trim(text::Left(line, slash)), session.ClientFolder);
+    const std::string line = client::PathFileLine(session.ClientFile(client::PathFile));
+    session.ServerFolder = client::ResolveServerPaths(line, session.ClientFolder).ServerFolder;
     session.MemoFolder = helpers::PathChg(session.ServerFolder + "Memo", session.ClientFolder);
     session.ScheduleFolder = helpers::PathChg(session.ServerFolder + "Schedule", session.ClientFolder);
 }
