@@ -381,6 +381,29 @@ void MakeMenuBarCommand(void* menuItem, void (*onChoose)(void* data), void* data
 #endif
 }
 
+bool SetMenuItemFace(void* menuItem, void* pixbuf) {
+#ifdef __WXGTK__
+    static auto child = Lookup<void* (*)(void*)>("gtk_bin_get_child");
+    static auto remove = Lookup<void (*)(void*, void*)>("gtk_container_remove");
+    static auto add = Lookup<void (*)(void*, void*)>("gtk_container_add");
+    static auto newImage = Lookup<void* (*)(void*)>("gtk_image_new_from_pixbuf");
+    static auto setAlign = Lookup<void (*)(void*, int)>("gtk_widget_set_halign");
+    static auto show = Lookup<void (*)(void*)>("gtk_widget_show");
+    if (!menuItem || !pixbuf || !child || !remove || !add || !newImage || !setAlign || !show) return false;
+    void* image = newImage(pixbuf);
+    if (!image) return false;
+    if (void* old = child(menuItem)) remove(menuItem, old);
+    setAlign(image, 1);   // GTK_ALIGN_START: at the left, as the item's text would be
+    add(menuItem, image);
+    show(image);
+    return true;
+#else
+    (void)menuItem;
+    (void)pixbuf;
+    return false;
+#endif
+}
+
 void SetBoldLabel(void* menuItem) {
 #ifdef __WXGTK__
     static auto child = Lookup<void* (*)(void*)>("gtk_bin_get_child");

@@ -309,10 +309,11 @@ private:
                 b.id = NextId();
                 byId_[b.id] = child;
                 if (!child->Picture().empty()) {
-                    // The picture is the item's face: a plain item showing it instead of the caption.
-                    b.item = new wxMenuItem(into, b.id, " ");
-                    b.item->SetBitmap(BitmapOf(child->Picture().image()));
-                    into->Append(b.item);
+                    // The picture is the item's face: a plain item showing it instead of its caption
+                    // (the caption stays when the toolkit cannot show it).
+                    b.item = into->Append(b.id, Label(*child));
+                    const wxBitmap face = BitmapOf(child->Picture().image());
+                    SetMenuItemFace(b.item->GetMenuItem(), face.GetPixbuf());
                     break;
                 }
                 b.item = into->AppendCheckItem(b.id, Label(*child));
