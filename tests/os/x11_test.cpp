@@ -176,6 +176,30 @@ TEST_F(X11Windows, BringToFrontAsksTheWindowManager) {
     EXPECT_EQ(titles().front(), "ombrel-test B");   // the window manager decides; nothing was raised
 }
 
+// "Show the desktop" is asked of a window manager that announces _NET_SHOWING_DESKTOP (here the
+// test plays it); without one nothing is sent and the answer is false.
+TEST_F(X11Windows, ShowDesktopAsksTheWindowManager) {
+    EXPECT_FALSE(os::ShowDesktop());
+    long supported = static_cast<long>(atom("_NET_SHOWING_DESKTOP"));
+    XChangeProperty(d, root, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&supported), 1);
+    XSelectInput(d, root, SubstructureNotifyMask);
+    XSync(d, False);
+    struct Cleanup {
+        Display* d;
+        Window root;
+        ~Cleanup() {
+            XDeleteProperty(d, root, XInternAtom(d, "_NET_SUPPORTED", False));
+            XSelectInput(d, root, NoEventMask);
+            XSync(d, False);
+        }
+    } cleanup{d, root};
+    EXPECT_TRUE(os::ShowDesktop());
+    EXPECT_TRUE(received([&](const XClientMessageEvent& m) {
+        return m.message_type == atom("_NET_SHOWING_DESKTOP") && m.window == root && m.data.l[0] == 1;
+    }));
+}
+
 TEST_F(X11Windows, FrontPopupIsTheShownDialog) {
     Window owner = titled("ombrel-test owner");
     Window dialog = make();

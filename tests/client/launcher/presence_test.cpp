@@ -1,10 +1,15 @@
 // The presence agent: its readers, the board's presence in this session, the planned-return check
 // and the gone-home write.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "client/launcher/Presence.h"
 #include "client/launcher/StartUp.h"
 #include "launcher_fixture.h"
+#include "platform/os/shell.h"
 #include "tests/support/faults.h"
 
 namespace {
@@ -63,6 +68,25 @@ TEST_F(Presence, BoardRunningInThisSession) {
     EXPECT_TRUE(launcher::IsMainProgramRunning(*s));   // the name inside a longer one counts, as it always did
     log.running = {{14, "Tirrow.exe"}};
     EXPECT_FALSE(launcher::IsMainProgramRunning(*s));
+}
+
+// Through the system's process list: a board started in this session (a stand-in program file
+// named Velkor.exe) counts as running while it runs.
+TEST_F(Presence, BoardProcessOfThisSessionCounts) {
+    launcher::LauncherSession system(client().win(), "MAIN", "Tirrow.exe", launcher::SystemDesktop());
+    const std::string board = client().nativePath("Velkor.exe");
+    std::filesystem::copy_file("/bin/sleep", board);
+    std::filesystem::permissions(board, std::filesystem::perms::owner_all);
+    const int pid = os::StartProgram({board, "30"});
+    ASSERT_GT(pid, 0);
+    bool running = false;
+    for (int i = 0; i < 200 && !running; ++i) {
+        running = launcher::IsMainProgramRunning(system);
+        if (!running) usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    os::WaitProgramEnd(pid, 5000);
+    EXPECT_TRUE(running);
 }
 
 TEST_F(Presence, PlannedReturnCheck) {
