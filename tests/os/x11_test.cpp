@@ -30,6 +30,12 @@ protected:
     }
     void TearDown() override {
         if (!d) return;
+        if (announced) {
+            XDeleteProperty(d, root, atom("_NET_SUPPORTING_WM_CHECK"));
+            XDeleteProperty(d, root, atom("_NET_SUPPORTED"));
+            XSelectInput(d, root, NoEventMask);
+            XSync(d, False);
+        }
         for (Window w : created) XDestroyWindow(d, w);
         XCloseDisplay(d);
     }
@@ -78,6 +84,16 @@ protected:
         }
         return false;
     }
+    // The test plays a window manager that announces one feature (_NET_SUPPORTED on the root) and
+    // watches the root for the requests sent to it, until the end of the test.
+    void announce(const char* feature) {
+        long supported = static_cast<long>(atom(feature));
+        XChangeProperty(d, root, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&supported), 1);
+        XSelectInput(d, root, SubstructureNotifyMask);
+        XSync(d, False);
+        announced = true;
+    }
     std::vector<std::string> titles() {
         std::vector<std::string> r;
         for (const auto& w : ours()) r.push_back(w.title);
@@ -88,6 +104,7 @@ protected:
     Window root = 0;
     std::vector<Window> created;
     std::set<os::WindowId> clients;   // client windows inside test frames
+    bool announced = false;
 };
 
 TEST_F(X11Windows, FrontToBackWithHiddenOnesAndWithoutEmptyTitles) {
@@ -153,21 +170,7 @@ TEST_F(X11Windows, BringToFrontAsksTheWindowManager) {
     for (Window w : {root, wm})
         XChangeProperty(d, w, atom("_NET_SUPPORTING_WM_CHECK"), XA_WINDOW, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&wmId), 1);
-    long supported = static_cast<long>(atom("_NET_ACTIVE_WINDOW"));
-    XChangeProperty(d, root, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&supported), 1);
-    XSelectInput(d, root, SubstructureNotifyMask);
-    XSync(d, False);
-    struct Cleanup {
-        Display* d;
-        Window root;
-        ~Cleanup() {
-            XDeleteProperty(d, root, XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False));
-            XDeleteProperty(d, root, XInternAtom(d, "_NET_SUPPORTED", False));
-            XSelectInput(d, root, NoEventMask);
-            XSync(d, False);
-        }
-    } cleanup{d, root};
+    announce("_NET_ACTIVE_WINDOW");
 
     EXPECT_TRUE(os::BringWindowToFront(a));
     EXPECT_TRUE(received([&](const XClientMessageEvent& m) {
@@ -180,20 +183,7 @@ TEST_F(X11Windows, BringToFrontAsksTheWindowManager) {
 // test plays it); without one nothing is sent and the answer is false.
 TEST_F(X11Windows, ShowDesktopAsksTheWindowManager) {
     EXPECT_FALSE(os::ShowDesktop());
-    long supported = static_cast<long>(atom("_NET_SHOWING_DESKTOP"));
-    XChangeProperty(d, root, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&supported), 1);
-    XSelectInput(d, root, SubstructureNotifyMask);
-    XSync(d, False);
-    struct Cleanup {
-        Display* d;
-        Window root;
-        ~Cleanup() {
-            XDeleteProperty(d, root, XInternAtom(d, "_NET_SUPPORTED", False));
-            XSelectInput(d, root, NoEventMask);
-            XSync(d, False);
-        }
-    } cleanup{d, root};
+    announce("_NET_SHOWING_DESKTOP");
     EXPECT_TRUE(os::ShowDesktop());
     EXPECT_TRUE(received([&](const XClientMessageEvent& m) {
         return m.message_type == atom("_NET_SHOWING_DESKTOP") && m.window == root && m.data.l[0] == 1;
