@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/text/dates.h"
 #include "tests/client/updater/updater_fixture.h"
+#include "tests/os/standins/standins.h"
 #include "tests/support/faults.h"
 
 namespace {
@@ -81,6 +84,24 @@ TEST_F(UpdaterTest, ProgramThatCannotBeWrittenIsSkippedAndTheNextStartUpdatesAga
     EXPECT_FALSE(client.exists("更新日付.ini"));
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(starts.size(), 1u);
+}
+
+TEST_F(UpdaterTest, RunningBoardIsSkipped) {
+    standins::Install(OMBREL_STANDIN_RECORDER, client.nativePath("Velkor.exe"));
+    const std::string before = client.bytes("Velkor.exe");
+    const std::string record = server.root().nativePath("board.txt");
+    standins::ScopedEnv out("OMBREL_STANDIN_RECORD", record);
+    standins::ScopedEnv sleep("OMBREL_TEST_SLEEP_MS", "1000");
+    const pid_t board = fork();
+    if (board == 0) {
+        execl(client.nativePath("Velkor.exe").c_str(), "Velkor.exe", "MAIN", nullptr);
+        _exit(127);
+    }
+    ASSERT_TRUE(standins::WaitForLine(record, "arg=MAIN"));
+    EXPECT_EQ(Run(), Outcome::LauncherStarted);
+    EXPECT_EQ(client.bytes("Velkor.exe"), before);
+    EXPECT_FALSE(client.exists("更新日付.ini"));
+    waitpid(board, nullptr, 0);
 }
 
 TEST_F(UpdaterTest, TimesheetGroupComesWithItsDataAndPrograms) {
