@@ -29,12 +29,14 @@ int main() {
         bench::g_sink = report.size();
     };
     const double whole = bench::MicrosPerPass(20, 5, check);
-    const double writes = bench::MicrosPerPass(20, 5, [&](int) { bench::g_sink = checker::WriteTest(store.folder).passed; });
+    const double writes =
+        bench::MicrosPerPass(20, 5, [&](int) { bench::g_sink = checker::WriteTest(store.folder).passed; });
     const double sizes = bench::MicrosPerPass(20, 5, [&](int) {
         checker::IniWriteChk(store.folder, table);
         bench::g_sink = checker::SizeChk(store.folder).report.size() + checker::ZokuChk(store.folder).report.size();
     });
-    std::printf("data checker, complete server folder (%s)\n", report.find("全部ＯＫでした") != std::string::npos ? "全部ＯＫ" : "findings");
+    std::printf("data checker, complete server folder (%s)\n",
+                report.find("全部ＯＫでした") != std::string::npos ? "全部ＯＫ" : "findings");
     std::printf("  full check:                 %8.1f ms\n", whole / 1000);
     std::printf("  write test alone:           %8.1f ms\n", writes / 1000);
     std::printf("  table, sizes and attributes:%8.1f ms\n", sizes / 1000);

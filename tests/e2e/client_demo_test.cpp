@@ -46,8 +46,8 @@ TEST_F(ClientProgramsOnDemoOffice, UpdaterCopiesTheStampedImages) {
     const std::vector<std::string> lines = os::ReadTextLines(os::NativeToWindows(client + "/更新日付.ini"));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "2026/12/24 09:30:00");
-    EXPECT_FALSE(fs::is_symlink(client + "/Velkor.exe"));   // the link into the build was replaced,
-    EXPECT_EQ(Bytes(bin + "/Velkor.exe"), built);           // never written through
+    EXPECT_FALSE(fs::is_symlink(client + "/Velkor.exe"));  // the link into the build was replaced,
+    EXPECT_EQ(Bytes(bin + "/Velkor.exe"), built);          // never written through
     EXPECT_EQ(Bytes(client + "/Velkor.exe"), Bytes(setup + "/Velkor.exe"));
     EXPECT_TRUE(fs::exists(client + "/Lumbrisk.ini"));
 }

@@ -18,7 +18,7 @@ namespace demo {
 namespace {
 
 // The client programs SETUP holds when they are built.
-constexpr std::string_view ClientPrograms[] = {"Velkor.exe",  "行き先.exe",  "MEMO.EXE",     "勤務表.exe",
+constexpr std::string_view ClientPrograms[] = {"Velkor.exe",  "行き先.exe",   "MEMO.EXE",     "勤務表.exe",
                                                "Gantrel.exe", "Tallomer.exe", "Lendrick.exe", "Warvel.exe"};
 
 std::string Win(const fs::path& p) { return os::NativeToWindows(p.string()); }
@@ -35,8 +35,8 @@ std::string LauncherIcon() {
     auto put = [&](std::uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) ico += static_cast<char>((v >> (8 * i)) & 0xFF);
     };
-    const std::uint32_t image = 40 + Size * Size * 4 + Size * 4;   // header, colours, AND mask
-    put(0, 2), put(1, 2), put(1, 2);                               // icon file, one image
+    const std::uint32_t image = 40 + Size * Size * 4 + Size * 4;  // header, colours, AND mask
+    put(0, 2), put(1, 2), put(1, 2);                              // icon file, one image
     put(Size, 1), put(Size, 1), put(0, 1), put(0, 1), put(1, 2), put(32, 2), put(image, 4), put(22, 4);
     put(40, 4), put(Size, 4), put(Size * 2, 4), put(1, 2), put(32, 2), put(0, 4), put(Size * Size * 4, 4);
     put(0, 4), put(0, 4), put(0, 4), put(0, 4);
@@ -77,11 +77,14 @@ bool AddClientPrograms(const fs::path& root, const std::string& programFolder) {
     try {
         os::CopyFile(Win(client / "set1.ini"), Win(setup / "Set1.ini"));
         if (os::FileExists(Win(data / "MASTER.XLS"))) os::CopyFile(Win(data / "MASTER.XLS"), Win(setup / "MASTER.XLS"));
-        os::WriteTextLines(Win(setup / "Lumbrisk.ini"), {"TITLE = Lumbrisk", "DEFLT = 1 1", "HIDARI = 0", "Velkor.exe MAIN"});
+        os::WriteTextLines(Win(setup / "Lumbrisk.ini"),
+                           {"TITLE = Lumbrisk", "DEFLT = 1 1", "HIDARI = 0", "Velkor.exe MAIN"});
         os::WriteAllBytesAtomic(Win(setup / "Lumbrisk.ico"), LauncherIcon());
         const fs::path updater = fs::path(programFolder) / "行き先.exe";
-        if (fs::exists(updater)) os::CopyFile(Win(updater), Win(client / "行き先.exe"));
-        else std::fprintf(stderr, "ombrel-demo: %s not found; CLIENT holds no updater\n", updater.string().c_str());
+        if (fs::exists(updater))
+            os::CopyFile(Win(updater), Win(client / "行き先.exe"));
+        else
+            std::fprintf(stderr, "ombrel-demo: %s not found; CLIENT holds no updater\n", updater.string().c_str());
     } catch (const os::IoError& e) {
         return Report("cannot add the client programs: " + e.description());
     }

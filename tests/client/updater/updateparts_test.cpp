@@ -32,10 +32,11 @@ TEST_F(UpdaterTest, MissingStampFileUpdatesAndWritesIt) {
     EXPECT_EQ(client.bytes("Velkor.exe"), "Velkor.EXE image");
     EXPECT_EQ(client.bytes("Lumbrisk.ini"), "launcher settings");
     EXPECT_EQ(client.bytes("Lumbrisk.ico"), "icon");
-    EXPECT_FALSE(client.exists("行き先.exe"));   // never replaces itself
-    EXPECT_EQ(client.bytes("MEMO.EXE"), "local memo");   // SETUP has none: kept
+    EXPECT_FALSE(client.exists("行き先.exe"));          // never replaces itself
+    EXPECT_EQ(client.bytes("MEMO.EXE"), "local memo");  // SETUP has none: kept
     // SETUP without the timesheet program: it leaves the PC with what goes with it.
-    for (std::string_view gone : {"勤務表.exe", "Gantrel.exe", "Kinmu.tmp", "kindat.tmp", "DAMMY.ini"}) EXPECT_FALSE(client.exists(gone)) << gone;
+    for (std::string_view gone : {"勤務表.exe", "Gantrel.exe", "Kinmu.tmp", "kindat.tmp", "DAMMY.ini"})
+        EXPECT_FALSE(client.exists(gone)) << gone;
     EXPECT_EQ(client.bytes("更新日付.ini"), std::string(BoardImageStamp) + "\r\n \r\n");
     EXPECT_EQ(starts, std::vector<std::string>{LauncherLine()});
     EXPECT_TRUE(boxes.shown().empty());
@@ -43,8 +44,8 @@ TEST_F(UpdaterTest, MissingStampFileUpdatesAndWritesIt) {
 
 TEST_F(UpdaterTest, UpToDateClientCopiesNothing) {
     UpToDate();
-    client.put("Velkor.exe", updatertest::ProgramImage());   // our version
-    client.put("Tool.exe", "#!/bin/sh\n");                    // no version
+    client.put("Velkor.exe", updatertest::ProgramImage());  // our version
+    client.put("Tool.exe", "#!/bin/sh\n");                  // no version
     client.put("setup.exe", updatertest::OtherVersionImage());
     const auto before = client.snapshot();
     EXPECT_EQ(Run(), Outcome::LauncherStarted);
@@ -56,9 +57,10 @@ TEST_F(UpdaterTest, ProgramOfAnotherVersionOrAnotherStampUpdates) {
     UpToDate();
     client.put("Warvel.exe", updatertest::OtherVersionImage());
     EXPECT_EQ(Run(), Outcome::LauncherStarted);
-    EXPECT_FALSE(client.exists("Warvel.exe"));   // SETUP has no rota editor any more
+    EXPECT_FALSE(client.exists("Warvel.exe"));  // SETUP has no rota editor any more
     EXPECT_EQ(client.bytes("Velkor.exe"), "Velkor.EXE image");
-    EXPECT_EQ(client.bytes("更新日付.ini"), std::string(BoardImageStamp) + "\r\n2024/04/30 08:00:00\r\n");   // line 2 kept
+    EXPECT_EQ(client.bytes("更新日付.ini"),
+              std::string(BoardImageStamp) + "\r\n2024/04/30 08:00:00\r\n");  // line 2 kept
 
     os::SetFileDateTime(setup.win("Velkor.EXE"), BoardImageTime + 1);
     client.put("Velkor.exe", "installed");
@@ -76,11 +78,12 @@ TEST_F(UpdaterTest, StampFileOfOneLineUpdatesWithABlankSecondLine) {
 
 TEST_F(UpdaterTest, ProgramThatCannotBeWrittenIsSkippedAndTheNextStartUpdatesAgain) {
     client.put("Velkor.exe", "running board");
-    fs::permissions(client.nativePath("Velkor.exe"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(client.nativePath("Velkor.exe"),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     EXPECT_EQ(Run(), Outcome::LauncherStarted);
     EXPECT_EQ(client.bytes("Velkor.exe"), "running board");
-    EXPECT_EQ(client.bytes("Tirrow.EXE"), "Tirrow.EXE image");   // the other parts go on
+    EXPECT_EQ(client.bytes("Tirrow.EXE"), "Tirrow.EXE image");  // the other parts go on
     EXPECT_FALSE(client.exists("更新日付.ini"));
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(starts.size(), 1u);
@@ -112,9 +115,13 @@ TEST_F(UpdaterTest, TimesheetGroupComesWithItsDataAndPrograms) {
     setup.put("Lendrick.exe", "loans");
     client.put("Tallomer.exe", "old viewer");
     EXPECT_EQ(Run(), Outcome::LauncherStarted);
-    for (auto [file, bytes] : {std::pair<std::string_view, std::string_view>{"勤務表.exe", "timesheet"}, {"Kinmu.tmp", "kinmu"},
-                               {"Calen.tmp", "calen"}, {"MASTER.xls", "template"}, {"Gantrel.exe", "group summary"},
-                               {"MEMO.EXE", "memo reader"}, {"Lendrick.exe", "loans"}})
+    for (auto [file, bytes] : {std::pair<std::string_view, std::string_view>{"勤務表.exe", "timesheet"},
+                               {"Kinmu.tmp", "kinmu"},
+                               {"Calen.tmp", "calen"},
+                               {"MASTER.xls", "template"},
+                               {"Gantrel.exe", "group summary"},
+                               {"MEMO.EXE", "memo reader"},
+                               {"Lendrick.exe", "loans"}})
         EXPECT_EQ(client.bytes(file), bytes) << file;
     EXPECT_FALSE(client.exists("Tallomer.exe"));
     EXPECT_TRUE(client.exists("更新日付.ini"));
@@ -149,7 +156,8 @@ TEST_F(UpdaterTest, CopyFailingHalfWayLeavesTheOldProgram) {
     }
     EXPECT_EQ(client.bytes("Tirrow.EXE"), "old launcher");
     EXPECT_NE(boxes.shown().back().prompt.find("　" + setup.win("Tirrow.EXE") + "\r\n"), std::string::npos);
-    EXPECT_EQ(client.list(), (std::vector<std::string>{"Lumbrisk.ico", "Lumbrisk.ini", "Path.ini", "Tirrow.EXE", "Velkor.exe", "個人情報.ini"}));
+    EXPECT_EQ(client.list(), (std::vector<std::string>{"Lumbrisk.ico", "Lumbrisk.ini", "Path.ini", "Tirrow.EXE",
+                                                       "Velkor.exe", "個人情報.ini"}));
     EXPECT_TRUE(starts.empty());
 }
 
@@ -173,14 +181,15 @@ TEST_F(UpdaterTest, Set1IsCopiedWhenNewerToTheMinute) {
     };
     const double at = testsupport::At(2024, 5, 1, 10, 20, 10);
     const double second = 1.0 / 86400;
-    for (const Case& c : {Case{at, at + 60 * second, true}, Case{at, at + 30 * second, false}, Case{at + 40 * second, at + 55 * second, true},
-                          Case{at + 1, at + 600 * second, false}}) {
+    for (const Case& c : {Case{at, at + 60 * second, true}, Case{at, at + 30 * second, false},
+                          Case{at + 40 * second, at + 55 * second, true}, Case{at + 1, at + 600 * second, false}}) {
         setup.put("Set1.ini", "server");
         client.put("Set1.ini", "local");
         os::SetFileDateTime(setup.win("Set1.ini"), c.server);
         os::SetFileDateTime(client.win("Set1.ini"), c.local);
         Run();
-        EXPECT_EQ(client.bytes("Set1.ini"), c.copied ? "server" : "local") << text::FormatDateTime(c.local) << " " << text::FormatDateTime(c.server);
+        EXPECT_EQ(client.bytes("Set1.ini"), c.copied ? "server" : "local")
+            << text::FormatDateTime(c.local) << " " << text::FormatDateTime(c.server);
     }
     fs::remove(client.nativePath("Set1.ini"));
     Run();

@@ -26,7 +26,7 @@ inline std::string OtherVersionImage() {
     const std::string note("\x07\0\0\0\x0c\0\0\0\x01\0\0\0Ombrel\0\0\x0c\0\0\0\x14\0\0\0", 28);
     const std::size_t at = bytes.find(note);
     EXPECT_NE(at, std::string::npos) << "no version note in " << OMBREL_UPDATER_EXE;
-    if (at != std::string::npos) bytes[at + 24] = 19;   // 12.19.0
+    if (at != std::string::npos) bytes[at + 24] = 19;  // 12.19.0
     return bytes;
 }
 
@@ -43,15 +43,17 @@ protected:
         data.put("Alldata.tmp", std::string(11041, '\0'));
         data.put("Kinmu.tmp", "kinmu");
         data.put("Calen.tmp", "calen");
-        for (std::string_view image : {"Velkor.EXE", "行き先.EXE", "Tirrow.EXE"}) setup.put(image, std::string(image) + " image");
+        for (std::string_view image : {"Velkor.EXE", "行き先.EXE", "Tirrow.EXE"})
+            setup.put(image, std::string(image) + " image");
         setup.put("Lumbrisk.ini", "launcher settings");
         setup.put("Lumbrisk.ico", "icon");
         os::SetFileDateTime(setup.win("Velkor.EXE"), BoardImageTime);
     }
 
     updater::Updater Make(std::string commandLine = "") {
-        return updater::Updater(client.win(), std::move(commandLine), "行き先",
-                                {[this](int ms) { pauses.push_back(ms); }, [this](const std::string& line) { starts.push_back(line); }});
+        return updater::Updater(
+            client.win(), std::move(commandLine), "行き先",
+            {[this](int ms) { pauses.push_back(ms); }, [this](const std::string& line) { starts.push_back(line); }});
     }
     updater::Outcome Run(std::string commandLine = "") { return Make(std::move(commandLine)).Run(); }
 
@@ -59,7 +61,7 @@ protected:
     void UpToDate() { client.put("更新日付.ini", std::string(BoardImageStamp) + "\r\n2024/04/30 08:00:00\r\n"); }
     std::string LauncherLine() const { return client.win("Tirrow.exe") + " MAIN"; }
 
-    static constexpr double BoardImageTime = 45413.5;   // 2024/05/01 12:00:00
+    static constexpr double BoardImageTime = 45413.5;  // 2024/05/01 12:00:00
     static constexpr std::string_view BoardImageStamp = "2024/05/01 12:00:00";
 
     testsupport::ServerFolder server;
