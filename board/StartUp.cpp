@@ -7,6 +7,7 @@
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/helpers/commandline.h"
+#include "shared/programs/programs.h"
 #include "shared/records/recordfiles.h"
 
 namespace board {

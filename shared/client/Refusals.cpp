@@ -2,6 +2,7 @@
 
 #include "platform/core/version.h"
 #include "platform/text/numbers.h"
+#include "shared/programs/programs.h"
 
 namespace client {
 
@@ -24,7 +25,7 @@ std::string RefusalTitle(std::string_view exeName) {
 }
 
 int ServerCopyPlace(std::string_view programFolder) {
-    if (programFolder.find("SETUP") != std::string_view::npos) return 3;
+    if (programFolder.find(programs::SetupFolder) != std::string_view::npos) return 3;
     if (programFolder.starts_with("Y")) return 1;
     if (programFolder.starts_with("y")) return 2;
     if (programFolder.find("\\\\") != std::string_view::npos) return 4;

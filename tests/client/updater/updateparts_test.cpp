@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/text/dates.h"
+#include "shared/client/ClientFiles.h"
 #include "tests/client/updater/updater_fixture.h"
 #include "tests/os/standins/standins.h"
 #include "tests/support/faults.h"
@@ -92,7 +93,7 @@ TEST_F(UpdaterTest, ProgramThatCannotBeWrittenIsSkippedAndTheNextStartUpdatesAga
 TEST_F(UpdaterTest, RunningBoardIsSkipped) {
     standins::Install(OMBREL_STANDIN_RECORDER, client.nativePath("Velkor.exe"));
     const std::string before = client.bytes("Velkor.exe");
-    const std::string record = server.root().nativePath("board.txt");
+    const std::string record = pc.root().nativePath("board.txt");
     standins::ScopedEnv out("OMBREL_STANDIN_RECORD", record);
     standins::ScopedEnv sleep("OMBREL_TEST_SLEEP_MS", "1000");
     const pid_t board = fork();
@@ -134,7 +135,7 @@ TEST_F(UpdaterTest, MissingLauncherSettingsEndWithTheLongCopyMessage) {
     EXPECT_EQ(boxes.shown().back().prompt,
               "ファイルのコピーに失敗しました\r\n以下を確認下さい\r\n1.ディスクの空き容量を確認下さい\r\n"
               "2.以下のファイルがあるか確認下さい\r\n　" +
-                  server.root().win() +
+                  pc.root().win() +
                   "\\SETUP\\Lumbrisk.ini\r\n3.OmbrelのEXEが起動中でないか確認下さい\r\n"
                   "4.上記２のＥＸＥを、自ＰＣのOmbrelフォルダにコピーできるか確認下さい\r\n"
                   "　サーバからＥＸＥをコピーする際にエラーになっている可能性があります");
@@ -157,18 +158,18 @@ TEST_F(UpdaterTest, CopyFailingHalfWayLeavesTheOldProgram) {
     EXPECT_EQ(client.bytes("Tirrow.EXE"), "old launcher");
     EXPECT_NE(boxes.shown().back().prompt.find("　" + setup.win("Tirrow.EXE") + "\r\n"), std::string::npos);
     EXPECT_EQ(client.list(), (std::vector<std::string>{"Lumbrisk.ico", "Lumbrisk.ini", "Path.ini", "Tirrow.EXE",
-                                                       "Velkor.exe", "個人情報.ini"}));
+                                                       "Velkor.exe", "set1.ini", "個人名称.ini", "個人情報.ini"}));
     EXPECT_TRUE(starts.empty());
 }
 
 TEST_F(UpdaterTest, ImagesKeepTheirExecuteBitAndTimeAndLinksAreReplaced) {
     chmod(setup.nativePath("Velkor.EXE").c_str(), 0755);
-    server.root().put("elsewhere/Velkor.exe", "built board");
-    fs::create_symlink(server.root().nativePath("elsewhere/Velkor.exe"), client.nativePath("Velkor.exe"));
+    pc.root().put("elsewhere/Velkor.exe", "built board");
+    fs::create_symlink(pc.root().nativePath("elsewhere/Velkor.exe"), client.nativePath("Velkor.exe"));
     EXPECT_EQ(Run(), Outcome::LauncherStarted);
     EXPECT_FALSE(fs::is_symlink(client.nativePath("Velkor.exe")));
     EXPECT_EQ(client.bytes("Velkor.exe"), "Velkor.EXE image");
-    EXPECT_EQ(server.root().bytes("elsewhere/Velkor.exe"), "built board");
+    EXPECT_EQ(pc.root().bytes("elsewhere/Velkor.exe"), "built board");
     EXPECT_NE(fs::status(client.nativePath("Velkor.exe")).permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_EQ(text::FormatDateTime(os::FileDateTime(client.win("Velkor.exe"))), BoardImageStamp);
 }
@@ -184,16 +185,16 @@ TEST_F(UpdaterTest, Set1IsCopiedWhenNewerToTheMinute) {
     for (const Case& c : {Case{at, at + 60 * second, true}, Case{at, at + 30 * second, false},
                           Case{at + 40 * second, at + 55 * second, true}, Case{at + 1, at + 600 * second, false}}) {
         setup.put("Set1.ini", "server");
-        client.put("Set1.ini", "local");
+        client.put(client::Set1File, "local");
         os::SetFileDateTime(setup.win("Set1.ini"), c.server);
-        os::SetFileDateTime(client.win("Set1.ini"), c.local);
+        os::SetFileDateTime(client.win(client::Set1File), c.local);
         Run();
-        EXPECT_EQ(client.bytes("Set1.ini"), c.copied ? "server" : "local")
+        EXPECT_EQ(client.bytes(client::Set1File), c.copied ? "server" : "local")
             << text::FormatDateTime(c.local) << " " << text::FormatDateTime(c.server);
     }
-    fs::remove(client.nativePath("Set1.ini"));
+    fs::remove(client.nativePath(client::Set1File));
     Run();
-    EXPECT_FALSE(client.exists("Set1.ini"));
+    EXPECT_FALSE(client.exists(client::Set1File));
 }
 
 }  // namespace

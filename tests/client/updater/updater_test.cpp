@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/os/paths.h"
+#include "shared/client/ClientFiles.h"
 #include "tests/client/updater/updater_fixture.h"
 #include "tests/os/standins/standins.h"
 
@@ -84,7 +85,7 @@ TEST_F(UpdaterTest, MissingLocalFilesAreRefused) {
 
 TEST_F(UpdaterTest, ProgramFolderOnTheServerDriveIsRefused) {
     std::filesystem::create_directories(std::filesystem::path(os::ConfigFolderNative()));
-    std::ofstream(os::ConfigFolderNative() + "/drives.ini") << "Y:=" << server.root().native() << "\n";
+    std::ofstream(os::ConfigFolderNative() + "/drives.ini") << "Y:=" << pc.root().native() << "\n";
     os::ReloadDriveMappings();
     client.put("Path.ini", "Y:\\DATA\\Zaseki.tmp\r\n");
     updater::Updater run("Y:\\CLIENT", "", "行き先",
@@ -140,7 +141,7 @@ TEST_F(UpdaterTest, MissingImagesInSetupAreRefused) {
     struct Case {
         std::string_view image, prompt;
     };
-    const std::string root = server.root().win() + "\\";
+    const std::string root = pc.root().win() + "\\";
     const std::string board =
         root + "SETUP\\Velkor.EXEが存在しません。\r\n\r\nドライブが正常に動作しているか確認して下さい。";
     const std::string updaterImage = root + "SETUP\\行き先.EXEが存在しません。";
@@ -158,18 +159,16 @@ TEST_F(UpdaterTest, MissingImagesInSetupAreRefused) {
 // was started) gets "MAIN".
 TEST_F(UpdaterTest, TheProgramStartsTheLauncherWithMain) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "skipped: the program needs a display for its messages";
-    standins::Install(OMBREL_UPDATER_EXE, client.nativePath("行き先.exe"));
-    standins::Install(OMBREL_STANDIN_RECORDER, setup.nativePath("Tirrow.EXE"));
-    const std::string record = server.root().nativePath("launcher.txt");
-    standins::ScopedEnv env("OMBREL_STANDIN_RECORD", record);
-    const std::string command = "cd / && '" + client.nativePath("行き先.exe") + "' >/dev/null 2>&1";
+    standins::Install(OMBREL_UPDATER_EXE, client.nativePath(programs::Updater));
+    pc.installStandIn(setup, programs::LauncherEXE);
+    const std::string command = "cd / && '" + client.nativePath(programs::Updater) + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    ASSERT_TRUE(standins::WaitForLine(record, "ended"));
-    const auto started = standins::ReadRecord(record);
+    const auto started = pc.started(programs::LauncherEXE);
+    ASSERT_TRUE(started.has_value());
     EXPECT_EQ(started->args, std::vector<std::string>{"MAIN"});
     EXPECT_EQ(started->cwd, client.native());
-    EXPECT_EQ(client.bytes("更新日付.ini"), std::string(BoardImageStamp) + "\r\n \r\n");
-    EXPECT_EQ(client.bytes("Velkor.exe"), "Velkor.EXE image");
+    EXPECT_EQ(client.bytes(client::UpdateDatesFile), std::string(BoardImageStamp) + "\r\n \r\n");
+    EXPECT_EQ(client.bytes(programs::Board), "Velkor.EXE image");
 }
 
 }  // namespace
