@@ -22,6 +22,7 @@ else
   # at the programs just built.
   ln -sfn "$bin/Dunmere.exe" demo/DATA/Dunmere.exe
   ln -sfn "$bin/Velkor.exe" demo/CLIENT/Velkor.exe
+  ln -sfn "$bin/Scrudel.exe" demo/DATA/Scrudel.exe
   # The workbook templates are made when the demo office holds none yet.
   if [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] && [ -x "$bin/ombrel-templates" ]; then
     "$bin/ombrel-templates" demo/DATA tools/templates/*.workbook >/dev/null ||
@@ -31,29 +32,30 @@ else
 fi
 
 # The client programs come from demo/SETUP, as on a PC: the programs built are copied there when
-# they changed and then stamped with one time (as the forced version-up does). The PC has not taken
-# that version yet (its 更新日付.ini goes): the updater copies the programs into demo/CLIENT and
-# starts the launcher, which starts the board and ends (the stamps are not of one day yet); the
+# they changed. The links the demo office holds in demo/CLIENT go: the PC runs its own copies. When
+# SETUP holds programs the PC has not taken yet, they are stamped with one time (as the forced
+# version-up does) and the PC's 更新日付.ini goes: the updater copies the programs into demo/CLIENT
+# and starts the launcher, which starts the board and ends (the stamps are not of one day yet); the
 # board brings the updater itself up to date, completes the stamps and starts the updater again,
 # which starts the launcher, which now stays in the tray and starts the board.
-changed=0
+pending=0
 for f in 行き先.exe Tirrow.exe Velkor.exe; do
   if ! cmp -s "$bin/$f" "demo/SETUP/$f"; then
     rm -f "demo/SETUP/$f"
     cp "$bin/$f" "demo/SETUP/$f"
-    changed=1
   fi
+  [ -L "demo/CLIENT/$f" ] && rm -f "demo/CLIENT/$f"
+  # The PC's copy, whatever the case of its name (the updater installs some as "Tirrow.EXE").
+  installed=$(find demo/CLIENT -maxdepth 1 -iname "$f" -type f | head -n 1)
+  { [ -n "$installed" ] && cmp -s "demo/SETUP/$f" "$installed"; } || pending=1
 done
-if [ "$changed" = 1 ]; then
+if [ "$pending" = 1 ]; then
   stamp=$(date +%Y%m%d%H%M.%S)
   for f in 行き先.exe Tirrow.exe Velkor.exe; do touch -t "$stamp" "demo/SETUP/$f"; done
   rm -f "demo/CLIENT/更新日付.ini"
 fi
 for f in Lumbrisk.ini Lumbrisk.ico; do
   [ -f "demo/SETUP/$f" ] || { echo "run.sh: demo/SETUP/$f is missing: remove ./demo to make the demo office afresh" >&2; exit 1; }
-done
-for f in 行き先.exe Tirrow.exe Velkor.exe; do
-  [ -L "demo/CLIENT/$f" ] && rm -f "demo/CLIENT/$f"
 done
 [ -f "demo/CLIENT/行き先.exe" ] || cp "$bin/行き先.exe" "demo/CLIENT/行き先.exe"
 

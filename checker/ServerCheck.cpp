@@ -24,9 +24,9 @@ struct ExpectedSize {
 // The sizes a folder made by the administrator program has. NENDATA.TMP holds room for the group
 // records beyond the 300 persons.
 constexpr ExpectedSize ExpectedSizes[] = {
-    {"Alldata.tmp", 11041},   {"CALEN.TMP", 3636},     {"Grpgu.tmp", 27600},     {"Grpki.tmp", 27600},
-    {"Kanri.tmp", 10200},     {"Kinmu.tmp", 25200},    {"NENDATA.TMP", 412160},  {"Timgu.tmp", 1139352},
-    {"Timki.tmp", 1139352},   {"Touban.tmp", 1152},    {"Touban2.tmp", 1152},    {"TUKI.TMP", 832500},
+    {"Alldata.tmp", 11041}, {"CALEN.TMP", 3636},  {"Grpgu.tmp", 27600},    {"Grpki.tmp", 27600},
+    {"Kanri.tmp", 10200},   {"Kinmu.tmp", 25200}, {"NENDATA.TMP", 412160}, {"Timgu.tmp", 1139352},
+    {"Timki.tmp", 1139352}, {"Touban.tmp", 1152}, {"Touban2.tmp", 1152},   {"TUKI.TMP", 832500},
     {"Zaseki.tmp", 42000},
 };
 
@@ -70,7 +70,8 @@ std::vector<TableLine> ReadTable(std::string_view folder) {
 
 std::string ExpectedSizesText() {
     std::string text;
-    for (const ExpectedSize& e : ExpectedSizes) text += std::string(e.file) + "," + std::to_string(e.bytes) + std::string(CrLf);
+    for (const ExpectedSize& e : ExpectedSizes)
+        text += std::string(e.file) + "," + std::to_string(e.bytes) + std::string(CrLf);
     return text;
 }
 
@@ -96,7 +97,8 @@ DataVersion ReadDataVersion(std::string_view folder) {
     try {
         const std::string path = In(folder, records::AlldataFile);
         if (!os::FileExists(path)) return {};
-        const records::AlldataRecord r = records::AlldataRecord::decode(os::ReadRecord(path, records::AlldataRecord::Length, 1));
+        const records::AlldataRecord r =
+            records::AlldataRecord::decode(os::ReadRecord(path, records::AlldataRecord::Length, 1));
         return {r.VersionMajor, r.VersionMinor, r.VersionRevision};
     } catch (const std::exception&) {
         return {};
@@ -118,7 +120,8 @@ CheckResult IniWriteChk(std::string_view folder, std::string_view tableText) {
     try {
         os::WriteAllBytesAtomic(path, text::Cp932Encode(tableText));
     } catch (const std::exception&) {
-        return {false, "",
+        return {false,
+                "",
                 {Box("INIファイル書き込みエラー！", "エラー"),
                  Box("このフォルダへの書き込み権がありません\r\n書き込み権を確認して下さい", "異常有り")}};
     }
@@ -130,21 +133,25 @@ CheckResult SizeChk(std::string_view folder) {
     try {
         table = ReadTable(folder);
     } catch (const std::exception&) {
-        return {false, "", {Box("サイズ確認エラー！", "エラー"), Box("ファイルのサイズが異常です\r\n壊れているかもしれません", "異常有り")}};
+        return {false,
+                "",
+                {Box("サイズ確認エラー！", "エラー"),
+                 Box("ファイルのサイズが異常です\r\n壊れているかもしれません", "異常有り")}};
     }
     std::string lines;
     for (const TableLine& t : table) {
         const std::int32_t size = FileSizeGet(In(folder, t.file));
         if (size == -1)
-            lines += "ファイル名：" + t.file + "　現サイズ：ファイルが無い！　正規サイズ：" + std::to_string(t.bytes) + std::string(CrLf);
-        else if (size != t.bytes)
-            lines += "ファイル名：" + t.file + "　現サイズ：" + std::to_string(size) + "　正規サイズ：" + std::to_string(t.bytes) +
+            lines += "ファイル名：" + t.file + "　現サイズ：ファイルが無い！　正規サイズ：" + std::to_string(t.bytes) +
                      std::string(CrLf);
+        else if (size != t.bytes)
+            lines += "ファイル名：" + t.file + "　現サイズ：" + std::to_string(size) + "　正規サイズ：" +
+                     std::to_string(t.bytes) + std::string(CrLf);
     }
     CheckResult r{true, "", {}};
     if (!lines.empty())
-        r.report = std::string(CrLf) + "ファイルサイズに異常がありましたが、たぶん問題無いと思います" + std::string(CrLf) + lines +
-                   std::string(CrLf);
+        r.report = std::string(CrLf) + "ファイルサイズに異常がありましたが、たぶん問題無いと思います" +
+                   std::string(CrLf) + lines + std::string(CrLf);
     r.report += "ファイルの有無・サイズはＯＫ。\r\n";
     return r;
 }
@@ -181,15 +188,18 @@ CheckResult WriteTest(std::string_view folder) {
             }
             file.close();
         } catch (const std::exception&) {
-            std::string report = std::string(CrLf) + "書き込めないファイルがありました" + std::string(CrLf) + std::string(w.file) +
-                                 std::string(CrLf);
+            std::string report = std::string(CrLf) + "書き込めないファイルがありました" + std::string(CrLf) +
+                                 std::string(w.file) + std::string(CrLf);
             for (std::string_view line :
-                 {"読み取り専用でないか確認して下さい", "正常な場合は、資源の開放を行って下さい", "＜資源の解放:WinNT＞",
-                  "コントロールパネル→サーバ→使用", "Ombrelと名前のあるものを選択し「資源を閉じる」を行う",
+                 {"読み取り専用でないか確認して下さい", "正常な場合は、資源の開放を行って下さい",
+                  "＜資源の解放:WinNT＞", "コントロールパネル→サーバ→使用",
+                  "Ombrelと名前のあるものを選択し「資源を閉じる」を行う",
                   "データが失われるとかＭＳＧが出ますが、気にせず実行して良いです",
                   "（WinXP,2000はコンピュータの管理→システムツール→共有フォルダ→開いてるファイル）"})
                 report += std::string(line) + std::string(CrLf);
-            return {false, report, {Box("実際に書き込めないファイルがありました\r\n資源の開放を実施して下さい\r\n", "異常有り")}};
+            return {false,
+                    report,
+                    {Box("実際に書き込めないファイルがありました\r\n資源の開放を実施して下さい\r\n", "異常有り")}};
         }
     }
     return {true, "書き込み試験はＯＫ。\r\n\r\n全部ＯＫでした\r\n\r\n問題無く動作するはずです\r\n", {}};
@@ -227,7 +237,8 @@ bool WriteTableFromFiles(std::string_view folder, const std::vector<std::string>
 }
 
 MessageBoxRequest WriteTableQuestion() {
-    return {"Scrudel.iniを書き込んでもいいかい？", core::vbCritical + core::vbYesNo + core::vbDefaultButton2, "Orlent用設定"};
+    return {"Scrudel.iniを書き込んでもいいかい？", core::vbCritical + core::vbYesNo + core::vbDefaultButton2,
+            "Orlent用設定"};
 }
 
 MessageBoxRequest WriteTableFailed() { return Box("エラー！", "エラー"); }

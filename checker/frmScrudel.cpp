@@ -84,9 +84,10 @@ void frmScrudel::cmdCheck_Click() {
     }
     if (ui::MsgBox(StartQuestion()) != ui::vbYes) return;
     txtKekka.Text("");
-    RunCheck(session_.ProgramFolder, txtData.Text(), session_.Maintenance(),
-             [](const core::MessageBoxRequest& m) { ui::MsgBox(m); },
-             [this](const std::string& report) { txtKekka.Text(report); });
+    RunCheck(
+        session_.ProgramFolder, txtData.Text(), session_.Maintenance(),
+        [](const core::MessageBoxRequest& m) { ui::MsgBox(m); },
+        [this](const std::string& report) { txtKekka.Text(report); });
     // The write test read the settings record again.
     allData_ = ReadDataVersion(session_.ProgramFolder);
 }

@@ -15,8 +15,13 @@
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/PathFile.h"
+#include "shared/client/Refusals.h"
+#include "shared/client/Stamps.h"
 #include "shared/helpers/filehelpers.h"
 #include "shared/helpers/tasks.h"
+#include "shared/programs/programs.h"
 
 namespace updater {
 
@@ -24,49 +29,12 @@ namespace {
 
 using core::MessageBoxRequest;
 
-constexpr std::string_view PathFile = "Path.ini";
-constexpr std::string_view KojinFile = "個人情報.ini";
-constexpr std::string_view Set1File = "Set1.ini";
 constexpr std::string_view WaitKey = "[STIMER]";
 constexpr std::int32_t DefaultWaitSeconds = 10;
 constexpr int PollMs = 100;
 
-// The lines of a message, CR LF between them.
-std::string Lines(std::initializer_list<std::string_view> lines) {
-    std::string out;
-    bool first = true;
-    for (std::string_view line : lines) {
-        if (!first) out += "\r\n";
-        out += line;
-        first = false;
-    }
-    return out;
-}
-
 std::string In(std::string_view clientFolder, std::string_view name) {
     return std::string(clientFolder) + "\\" + std::string(name);
-}
-
-// A file's last-write time as a stamp; nullopt when it is missing or cannot be looked at.
-std::optional<std::string> Stamp(std::string_view path) {
-    try {
-        if (!os::FileExists(path)) return std::nullopt;
-        return text::FormatDateTime(os::FileDateTime(path));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-// The first line of Path.ini; nullopt when the file is missing, empty or unreadable. A native path
-// written on a Linux PC is taken in its Windows form.
-std::optional<std::string> PathLine(std::string_view clientFolder) {
-    try {
-        const std::vector<std::string> lines = os::ReadTextLines(In(clientFolder, PathFile));
-        if (lines.empty()) return std::nullopt;
-        return os::NormalizeWindowsPath(lines.front());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 bool SameVersion(const os::FileVersion& v) {
@@ -90,21 +58,13 @@ int StartDelaySeconds(std::string_view commandLine) {
     return seconds >= 1 && seconds <= 60 ? static_cast<int>(seconds) : 0;
 }
 
-int DRIVCHK(std::string_view clientFolder) {
-    if (clientFolder.find("SETUP") != std::string_view::npos) return 3;
-    if (clientFolder.starts_with("Y")) return 1;
-    if (clientFolder.starts_with("y")) return 2;
-    if (clientFolder.find("\\\\") != std::string_view::npos) return 4;
-    return 0;
-}
-
 std::optional<ServerPaths> SAVAGET(std::string_view clientFolder) {
-    const std::optional<std::string> line = PathLine(clientFolder);
-    if (!line) return std::nullopt;
-    const std::size_t last = line->rfind('\\');
+    // The line as it stands: no trimming and no "..\" resolved.
+    const std::string line = client::PathFileLine(In(clientFolder, client::PathFile));
+    const std::size_t last = line.rfind('\\');
     if (last == std::string::npos) return std::nullopt;
     ServerPaths p;
-    p.ServerFolder = line->substr(0, last + 1);
+    p.ServerFolder = line.substr(0, last + 1);
     const std::string parent = p.ServerFolder.substr(0, p.ServerFolder.size() - 1);
     const std::size_t up = parent.rfind('\\');
     if (up != std::string::npos) p.ServerRoot = parent.substr(0, up + 1);
@@ -114,7 +74,7 @@ std::optional<ServerPaths> SAVAGET(std::string_view clientFolder) {
 std::int32_t subKojinRead(std::string_view clientFolder) {
     std::int32_t seconds = 0;
     try {
-        for (const std::string& line : os::ReadTextLines(In(clientFolder, KojinFile)))
+        for (const std::string& line : os::ReadTextLines(In(clientFolder, client::KojinFile)))
             if (line.starts_with(WaitKey)) seconds = text::CLngText(line.substr(WaitKey.size()));
     } catch (const std::exception&) {
         // The reading ends at the first error; what was read stays.
@@ -124,13 +84,14 @@ std::int32_t subKojinRead(std::string_view clientFolder) {
 
 void subSet1Modi(std::string_view clientFolder, std::string_view setupFolder) {
     try {
-        const std::string server = std::string(setupFolder) + std::string(Set1File);
-        const std::string local = In(clientFolder, Set1File);
-        const std::optional<std::string> serverStamp = Stamp(server), localStamp = Stamp(local);
+        const std::string server = std::string(setupFolder) + std::string(client::Set1File);
+        const std::string local = In(clientFolder, client::Set1File);
+        const std::optional<std::string> serverStamp = client::FileStamp(server), localStamp = client::FileStamp(local);
         if (!serverStamp || !localStamp) return;
         const double s = text::ParseDateTime(*serverStamp).value(), l = text::ParseDateTime(*localStamp).value();
         const long long days = text::DateDiff(text::DateInterval::Day, l, s);
-        if (days > 0 || (days == 0 && text::DateDiff(text::DateInterval::Minute, l, s) > 0)) os::CopyFileReplacingLink(server, local);
+        if (days > 0 || (days == 0 && text::DateDiff(text::DateInterval::Minute, l, s) > 0))
+            os::CopyFileReplacingLink(server, local);
     } catch (const std::exception&) {
     }
 }
@@ -138,13 +99,14 @@ void subSet1Modi(std::string_view clientFolder, std::string_view setupFolder) {
 UpdateCheck ADATEGET(std::string_view clientFolder, std::string_view setupFolder) {
     UpdateCheck c;
     try {
-        const std::optional<std::string> main = Stamp(std::string(setupFolder) + "Velkor.EXE");
+        const std::optional<std::string> main =
+            client::FileStamp(std::string(setupFolder) + std::string(programs::BoardEXE));
         if (!main) return c;
         c.MainStamp = *main;
-        const std::string dates = In(clientFolder, UpdateDatesFile);
+        const std::string dates = In(clientFolder, client::UpdateDatesFile);
         if (!os::FileExists(dates)) return c;
         const std::vector<std::string> lines = os::ReadTextLines(dates);
-        if (lines.size() < 2) return c;   // a file of one line cannot be read to its second
+        if (lines.size() < 2) return c;  // a file of one line cannot be read to its second
         c.UpdaterStamp = lines[1];
         if (lines[0] != c.MainStamp) return c;
         for (const std::string& name : os::ListDir(clientFolder, "*.exe")) {
@@ -160,39 +122,37 @@ UpdateCheck ADATEGET(std::string_view clientFolder, std::string_view setupFolder
 }
 
 void ADATEPUT(std::string_view clientFolder, const UpdateCheck& stamps) {
-    os::WriteTextLines(In(clientFolder, UpdateDatesFile), {stamps.MainStamp, stamps.UpdaterStamp});
-}
-
-std::string RefusalTitle(std::string_view exeName) {
-    return std::string(exeName) + " 動作不可能 " + text::Format(core::VersionMajor, "00") + "." + text::Format(core::VersionMinor, "00");
+    const client::SaveResult r =
+        client::WriteUpdateStamps(In(clientFolder, client::UpdateDatesFile), {stamps.MainStamp, stamps.UpdaterStamp});
+    if (!r.ok()) throw *r.error;
 }
 
 MessageBoxRequest FileMissingMessage(std::string_view title, std::string_view path) {
-    return {Lines({std::string(path) + "が無いですよ！", "", "SETUPを実行して下さい。"}), core::vbOKOnly, std::string(title)};
-}
-
-MessageBoxRequest ServerStartMessage(std::string_view title, std::string_view serverRoot) {
-    const std::string root(serverRoot);
-    return {Lines({"共通サーバで起動しちゃ駄目ですよ！", "", root + "SETUP\\SETUP.EXE", "を実行してインストールして下さい。",
-                   "ハードディスクは常に書き込める所にして下さい。", "", root + "SETUPのファイルを",
-                   "自分のパソコンのハードディスクの同一ディレクトリに", "コピーすれば動作します。"}),
-            core::vbOKOnly, std::string(title)};
-}
-
-MessageBoxRequest PathContentMessage(std::string_view title, std::string_view clientFolder) {
-    return {Lines({In(clientFolder, PathFile) + "の内容が異常です", "", "Path.ini の内容を確認して下さい"}), core::vbOKOnly,
+    return {client::MessageLines({std::string(path) + "が無いですよ！", "", "SETUPを実行して下さい。"}), core::vbOKOnly,
             std::string(title)};
 }
 
+MessageBoxRequest ServerStartMessage(std::string_view title, std::string_view serverRoot) {
+    return {client::ServerCopyText(serverRoot), core::vbOKOnly, std::string(title)};
+}
+
+MessageBoxRequest PathContentMessage(std::string_view title, std::string_view clientFolder) {
+    return {client::MessageLines(
+                {In(clientFolder, client::PathFile) + "の内容が異常です", "", "Path.ini の内容を確認して下さい"}),
+            core::vbOKOnly, std::string(title)};
+}
+
 MessageBoxRequest ServerWaitMessage(std::string_view title, std::int32_t seconds, std::string_view serverFolder) {
-    return {Lines({"必要なファイルが見つかりませんでした(" + std::to_string(seconds) + "秒検索)", "", "以下を確認して下さい",
-                   "1.ネットワークドライブが正常に動作していること", "2.以下のパスのファイルが存在すること",
-                   "　" + std::string(serverFolder) + "AllData.tmp"}),
+    return {client::MessageLines({"必要なファイルが見つかりませんでした(" + std::to_string(seconds) + "秒検索)", "",
+                                  "以下を確認して下さい", "1.ネットワークドライブが正常に動作していること",
+                                  "2.以下のパスのファイルが存在すること",
+                                  "　" + std::string(serverFolder) + "AllData.tmp"}),
             core::vbOKOnly, std::string(title)};
 }
 
 MessageBoxRequest BoardImageMessage(std::string_view title, std::string_view serverRoot) {
-    return {Lines({std::string(serverRoot) + "SETUP\\Velkor.EXEが存在しません。", "", "ドライブが正常に動作しているか確認して下さい。"}),
+    return {client::MessageLines({std::string(serverRoot) + "SETUP\\Velkor.EXEが存在しません。", "",
+                                  "ドライブが正常に動作しているか確認して下さい。"}),
             core::vbOKOnly, std::string(title)};
 }
 
@@ -202,24 +162,26 @@ MessageBoxRequest ImageMissingMessage(std::string_view title, std::string_view i
 
 MessageBoxRequest CopyFailedMessage(std::string_view lastCopySource) {
     if (lastCopySource.empty())
-        return {Lines({"ファイルのコピーに失敗しました", "以下を確認下さい", "1.ディスクの空き容量を確認下さい",
-                       "2.OmbrelのEXEが起動中でないか確認下さい"}),
+        return {client::MessageLines({"ファイルのコピーに失敗しました", "以下を確認下さい",
+                                      "1.ディスクの空き容量を確認下さい", "2.OmbrelのEXEが起動中でないか確認下さい"}),
                 core::vbCritical, "エラー"};
-    return {Lines({"ファイルのコピーに失敗しました", "以下を確認下さい", "1.ディスクの空き容量を確認下さい",
-                   "2.以下のファイルがあるか確認下さい", "　" + std::string(lastCopySource), "3.OmbrelのEXEが起動中でないか確認下さい",
-                   "4.上記２のＥＸＥを、自ＰＣのOmbrelフォルダにコピーできるか確認下さい",
-                   "　サーバからＥＸＥをコピーする際にエラーになっている可能性があります"}),
+    return {client::MessageLines({"ファイルのコピーに失敗しました", "以下を確認下さい",
+                                  "1.ディスクの空き容量を確認下さい", "2.以下のファイルがあるか確認下さい",
+                                  "　" + std::string(lastCopySource), "3.OmbrelのEXEが起動中でないか確認下さい",
+                                  "4.上記２のＥＸＥを、自ＰＣのOmbrelフォルダにコピーできるか確認下さい",
+                                  "　サーバからＥＸＥをコピーする際にエラーになっている可能性があります"}),
             core::vbCritical, "エラー"};
 }
 
 Updater::Updater(std::string clientFolder, std::string commandLine, std::string exeName, UpdaterServices services)
     : client_(std::move(clientFolder)),
       commandLine_(std::move(commandLine)),
-      title_(RefusalTitle(exeName)),
+      title_(client::RefusalTitle(exeName)),
       services_(std::move(services)) {}
 
 std::string Updater::Client(std::string_view name) const { return In(client_, name); }
-std::string Updater::Setup(std::string_view name) const { return ServerRoot + "SETUP\\" + std::string(name); }
+std::string Updater::Setup(std::string_view name) const { return SetupFolder() + std::string(name); }
+std::string Updater::SetupFolder() const { return ServerRoot + std::string(programs::SetupFolder) + "\\"; }
 
 Outcome Updater::Refuse(const MessageBoxRequest& message) const {
     core::MsgBox(message);
@@ -239,7 +201,7 @@ Outcome Updater::Run() {
 Outcome Updater::Sequence() {
     if (const int delay = StartDelaySeconds(commandLine_); delay > 0) services_.pause(delay * 1000);
 
-    for (std::string_view required : {PathFile, KojinFile})
+    for (std::string_view required : {client::PathFile, client::KojinFile})
         if (!os::FileExists(Client(required))) return Refuse(FileMissingMessage(title_, Client(required)));
     if (DRIVCHK(client_) != 0) {
         const std::optional<ServerPaths> p = SAVAGET(client_);
@@ -260,19 +222,19 @@ Outcome Updater::Sequence() {
     }
     if (!os::FileExists(alldata)) return Refuse(ServerWaitMessage(title_, ServerWaitSeconds, ServerFolder));
 
-    if (!os::FileExists(Setup("Velkor.EXE"))) return Refuse(BoardImageMessage(title_, ServerRoot));
-    for (std::string_view image : {"行き先.EXE", "Tirrow.EXE"})
+    if (!os::FileExists(Setup(programs::BoardEXE))) return Refuse(BoardImageMessage(title_, ServerRoot));
+    for (std::string_view image : {programs::UpdaterEXE, programs::LauncherEXE})
         if (!os::FileExists(Setup(image))) return Refuse(ImageMissingMessage(title_, Setup(image)));
 
-    subSet1Modi(client_, ServerRoot + "SETUP\\");
+    subSet1Modi(client_, SetupFolder());
     helpers::KillQuietly(Client("DAMMY.ini"));
-    Stamps = ADATEGET(client_, ServerRoot + "SETUP\\");
+    Stamps = ADATEGET(client_, SetupFolder());
     if (!Stamps.upToDate) {
         PartsDone = 0;
         UpdateParts();
         if (PartsDone == AllParts) ADATEPUT(client_, Stamps);
     }
-    services_.start(Client("Tirrow.exe") + " MAIN");
+    services_.start(Client(programs::Launcher) + " MAIN");
     for (std::string_view scratch : {"kinbyt.tmp", "kindat.tmp", "kinset.tmp"}) helpers::KillQuietly(Client(scratch));
     return Outcome::LauncherStarted;
 }
@@ -293,7 +255,7 @@ bool Updater::CopyProgram(std::string_view setupName, std::string_view localName
 void Updater::UpdateParts() {
     if (!os::FileExists(Client("Lumbrisk.ini"))) Copy(Setup("Lumbrisk.ini"), "Lumbrisk.ini");
 
-    if (CopyProgram("Tirrow.EXE", "Tirrow.EXE")) {
+    if (CopyProgram(programs::LauncherEXE, programs::LauncherEXE)) {
         if (!os::FileExists(Client("Lumbrisk.ico"))) Copy(Setup("Lumbrisk.ico"), "Lumbrisk.ico");
         PartsDone += LauncherBit;
     }
@@ -303,32 +265,38 @@ void Updater::UpdateParts() {
         std::string_view file;
         int bit;
     };
-    for (const Optional& o : {Optional{"MEMO.EXE", MemoBit}, Optional{"Schedule.exe", ScheduleBit}}) {
+    for (const Optional& o : {Optional{programs::MemoReaderEXE, MemoBit}, Optional{programs::Schedule, ScheduleBit}}) {
         if (!os::FileExists(Setup(o.file)) || CopyProgram(o.file, o.file)) PartsDone += o.bit;
     }
-    if (CopyProgram("Velkor.exe", "Velkor.exe")) PartsDone += BoardBit;
+    if (CopyProgram(programs::Board, programs::Board)) PartsDone += BoardBit;
 
     // The timesheet program brings its local data, its workbook template and the two programs
     // that go with it; without it in SETUP they all leave the PC.
-    if (os::FileExists(Setup("勤務表.exe"))) {
-        if (CopyProgram("勤務表.exe", "勤務表.exe")) {
+    if (os::FileExists(Setup(programs::Timesheet))) {
+        if (CopyProgram(programs::Timesheet, programs::Timesheet)) {
             Copy(ServerFolder + "Kinmu.tmp", "Kinmu.tmp");
             Copy(ServerFolder + "Calen.tmp", "Calen.tmp");
             if (os::FileExists(Setup("MASTER.xls"))) Copy(Setup("MASTER.xls"), "MASTER.xls");
-            for (std::string_view program : {"Gantrel.exe", "Tallomer.exe"}) {
-                if (os::FileExists(Setup(program))) Copy(Setup(program), program);
-                else helpers::KillQuietly(Client(program));
+            for (std::string_view program : {programs::GroupSummary, programs::WorkRecord}) {
+                if (os::FileExists(Setup(program)))
+                    Copy(Setup(program), program);
+                else
+                    helpers::KillQuietly(Client(program));
             }
             PartsDone += TimesheetBit;
         }
     } else {
-        for (std::string_view gone : {"勤務表.exe", "MASTER.xls", "Gantrel.exe", "Tallomer.exe", "Kinmu.tmp", "CALEN.tmp"})
+        for (std::string_view gone :
+             {programs::Timesheet, std::string_view("MASTER.xls"), programs::GroupSummary, programs::WorkRecord,
+              std::string_view("Kinmu.tmp"), std::string_view("CALEN.tmp")})
             helpers::KillQuietly(Client(gone));
         PartsDone += TimesheetBit;
     }
-    for (std::string_view program : {"Lendrick.exe", "Warvel.exe"}) {
-        if (os::FileExists(Setup(program))) Copy(Setup(program), program);
-        else helpers::KillQuietly(Client(program));
+    for (std::string_view program : {programs::LoanRegister, programs::DutyRota}) {
+        if (os::FileExists(Setup(program)))
+            Copy(Setup(program), program);
+        else
+            helpers::KillQuietly(Client(program));
     }
 }
 

@@ -13,10 +13,9 @@
 #include <string_view>
 
 #include "platform/core/msgbox.h"
+#include "shared/client/Refusals.h"
 
 namespace updater {
-
-inline constexpr std::string_view UpdateDatesFile = "更新日付.ini";
 
 // What the updater asks of the PC; tests answer here.
 struct UpdaterServices {
@@ -33,7 +32,7 @@ int StartDelaySeconds(std::string_view commandLine);
 
 // Where the ClientFolder lies: 0 allowed; 3 its path holds "SETUP" (this case only), 1 it begins
 // with "Y", 2 with "y", 4 it holds "\\" (a network path). The first hit in that order decides.
-int DRIVCHK(std::string_view clientFolder);
+inline int DRIVCHK(std::string_view clientFolder) { return client::ServerCopyPlace(clientFolder); }
 
 // The server folder and its parent from the first line of Path.ini: the line up to and including
 // its last backslash, and that without its last character up to and including its last backslash.
@@ -55,8 +54,8 @@ void subSet1Modi(std::string_view clientFolder, std::string_view setupFolder);
 // The update rule: the stamps and whether the client is up to date.
 struct UpdateCheck {
     bool upToDate = false;
-    std::string MainStamp;            // SETUP's board image, "YYYY/MM/DD HH:MM:SS"
-    std::string UpdaterStamp = " ";   // line 2 of 更新日付.ini as read
+    std::string MainStamp;           // SETUP's board image, "YYYY/MM/DD HH:MM:SS"
+    std::string UpdaterStamp = " ";  // line 2 of 更新日付.ini as read
 };
 UpdateCheck ADATEGET(std::string_view clientFolder, std::string_view setupFolder);
 // Writes 更新日付.ini: the two stamps, each ended by CR LF. Throws os::IoError when it cannot.
@@ -67,14 +66,14 @@ enum PartBit : int { LauncherBit = 1, BoardBit = 2, TimesheetBit = 4, MemoBit = 
 
 // The messages: M1 to M6 refuse the start (title: the program's name, " 動作不可能 " and its version
 // "12.20"); M7 reports a failed copy, naming the last copy's source when there was one.
-core::MessageBoxRequest FileMissingMessage(std::string_view title, std::string_view path);        // M1
-core::MessageBoxRequest ServerStartMessage(std::string_view title, std::string_view serverRoot);  // M2
-core::MessageBoxRequest PathContentMessage(std::string_view title, std::string_view clientFolder); // M3
-core::MessageBoxRequest ServerWaitMessage(std::string_view title, std::int32_t seconds, std::string_view serverFolder); // M4
-core::MessageBoxRequest BoardImageMessage(std::string_view title, std::string_view serverRoot);   // M5
-core::MessageBoxRequest ImageMissingMessage(std::string_view title, std::string_view image);      // M6
-core::MessageBoxRequest CopyFailedMessage(std::string_view lastCopySource);                       // M7
-std::string RefusalTitle(std::string_view exeName);
+core::MessageBoxRequest FileMissingMessage(std::string_view title, std::string_view path);          // M1
+core::MessageBoxRequest ServerStartMessage(std::string_view title, std::string_view serverRoot);    // M2
+core::MessageBoxRequest PathContentMessage(std::string_view title, std::string_view clientFolder);  // M3
+core::MessageBoxRequest ServerWaitMessage(std::string_view title, std::int32_t seconds,
+                                          std::string_view serverFolder);                        // M4
+core::MessageBoxRequest BoardImageMessage(std::string_view title, std::string_view serverRoot);  // M5
+core::MessageBoxRequest ImageMissingMessage(std::string_view title, std::string_view image);     // M6
+core::MessageBoxRequest CopyFailedMessage(std::string_view lastCopySource);                      // M7
 
 // How a run ended.
 enum class Outcome {
@@ -101,6 +100,7 @@ private:
     Outcome Sequence();
     std::string Client(std::string_view name) const;
     std::string Setup(std::string_view name) const;
+    std::string SetupFolder() const;  // the server root's SETUP folder, with its backslash
     Outcome Refuse(const core::MessageBoxRequest& message) const;
     // Copies a file over the ClientFolder's, remembering the source for the failure message.
     void Copy(const std::string& from, std::string_view localName);

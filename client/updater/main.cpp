@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         std::error_code ignored;
         std::filesystem::current_path(*folder, ignored);
     }
-    updater::Updater run(os::AppPath(), os::ProgramCommandLine(argc, argv), ui::App::EXEName(), updater::DesktopServices());
+    updater::Updater run(os::AppPath(), os::ProgramCommandLine(argc, argv), ui::App::EXEName(),
+                         updater::DesktopServices());
     return ui::RunMain(argc, argv, [&] {
         run.Run();
         ui::End();

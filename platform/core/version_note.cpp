@@ -12,11 +12,11 @@ struct VersionNote {
     std::uint32_t nameSize;
     std::uint32_t descSize;
     std::uint32_t type;
-    char name[8];   // "Ombrel" and its NUL, padded to four bytes
+    char name[8];  // "Ombrel" and its NUL, padded to four bytes
     std::int32_t version[3];
 };
 
-[[gnu::used, gnu::section(".note.ombrel.version"), gnu::aligned(4)]]
-const VersionNote ProgramVersionNote = {7, 12, 1, "Ombrel", {core::VersionMajor, core::VersionMinor, core::VersionRevision}};
+[[gnu::used, gnu::section(".note.ombrel.version"), gnu::aligned(4)]] const VersionNote ProgramVersionNote = {
+    7, 12, 1, "Ombrel", {core::VersionMajor, core::VersionMinor, core::VersionRevision}};
 
 }  // namespace

@@ -60,7 +60,8 @@ std::optional<FileVersion> FindNote(const std::string& seg) {
         if (nameSize > seg.size() || descSize > seg.size() || desc + descSize > seg.size()) return std::nullopt;
         if (type == VersionNoteType && descSize == 12 &&
             std::string_view(seg).substr(name, static_cast<std::size_t>(nameSize)) == VersionNoteName) {
-            return FileVersion{static_cast<std::int32_t>(Le(seg, desc, 4)), static_cast<std::int32_t>(Le(seg, desc + 4, 4)),
+            return FileVersion{static_cast<std::int32_t>(Le(seg, desc, 4)),
+                               static_cast<std::int32_t>(Le(seg, desc + 4, 4)),
                                static_cast<std::int32_t>(Le(seg, desc + 8, 4))};
         }
         at = desc + Align4(descSize);
@@ -78,9 +79,12 @@ std::optional<FileVersion> FileVerGet(std::string_view path) {
     const Reader file(fd);
 
     std::string header;
-    if (!file.read(0, 64, header) || header.compare(0, 4, "\x7f" "ELF") != 0) return std::nullopt;
-    const bool wide = header[4] == 2;   // ELFCLASS64
-    if ((header[4] != 1 && !wide) || header[5] != 1) return std::nullopt;   // little-endian only
+    if (!file.read(0, 64, header) || header.compare(0, 4,
+                                                    "\x7f"
+                                                    "ELF") != 0)
+        return std::nullopt;
+    const bool wide = header[4] == 2;                                      // ELFCLASS64
+    if ((header[4] != 1 && !wide) || header[5] != 1) return std::nullopt;  // little-endian only
     const std::uint64_t phOff = wide ? Le(header, 32, 8) : Le(header, 28, 4);
     const std::uint64_t phSize = wide ? Le(header, 54, 2) : Le(header, 42, 2);
     const std::uint64_t phCount = wide ? Le(header, 56, 2) : Le(header, 44, 2);

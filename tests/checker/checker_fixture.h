@@ -28,13 +28,15 @@ protected:
     std::string folder() const { return data.win(); }
     void Remove(std::string_view name) const { std::filesystem::remove(data.nativePath(name)); }
     void ReadOnly(std::string_view name) const {
-        std::filesystem::permissions(data.nativePath(name), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                                                 std::filesystem::perms::others_write,
+        std::filesystem::permissions(data.nativePath(name),
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
                                      std::filesystem::perm_options::remove);
     }
 
     static constexpr std::string_view CleanReport =
-        "フォルダの書き込み権はＯＫ。\r\nファイルの有無・サイズはＯＫ。\r\nファイルの属性はＯＫ。\r\n書き込み試験はＯＫ。\r\n\r\n"
+        "フォルダの書き込み権はＯＫ。\r\nファイルの有無・サイズはＯＫ。\r\nファイルの属性はＯＫ。\r\n書き込み試験はＯＫ"
+        "。\r\n\r\n"
         "全部ＯＫでした\r\n\r\n問題無く動作するはずです\r\n";
 
     testsupport::ServerFolder server;

@@ -59,7 +59,7 @@ TEST_F(ScrudelWindowTest, DataOfAnotherVersionOrNoDataIsRefused) {
         EXPECT_EQ(ui.boxes().back().style, ui::vbCritical);
         EXPECT_EQ(f.txtKekka.Text(), hint);
         ui.click(f.cmdEnd);
-        EXPECT_TRUE(testsupport::SameBytes(before, data.snapshot())) << stored;   // nothing created
+        EXPECT_TRUE(testsupport::SameBytes(before, data.snapshot())) << stored;  // nothing created
     }
 }
 

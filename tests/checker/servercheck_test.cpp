@@ -23,7 +23,8 @@ struct CheckRun {
 };
 CheckRun RunOn(const std::string& folder, bool keepTable = false) {
     CheckRun r;
-    r.report = RunCheck(folder, ExpectedSizesText(), keepTable, [&](const core::MessageBoxRequest& m) { r.boxes.push_back(m); });
+    r.report = RunCheck(folder, ExpectedSizesText(), keepTable,
+                        [&](const core::MessageBoxRequest& m) { r.boxes.push_back(m); });
     return r;
 }
 std::vector<std::string> Titles(const CheckRun& r) {
@@ -63,16 +64,17 @@ TEST_F(CheckerTest, HealthyFolderGivesTheCleanReportAndKeepsItsBytes) {
     const CheckRun run = RunOn(folder());
     EXPECT_EQ(run.report, CleanReport);
     EXPECT_TRUE(run.boxes.empty());
-    EXPECT_TRUE(testsupport::SameBytes(before, data.snapshot()));   // records written back unchanged, no table left
+    EXPECT_TRUE(testsupport::SameBytes(before, data.snapshot()));  // records written back unchanged, no table left
 }
 
 TEST_F(CheckerTest, FreshStoreShowsTheNendataSizeLineOnly) {
     MakeFolder(false);
     const CheckRun run = RunOn(folder());
-    EXPECT_EQ(run.report,
-              "フォルダの書き込み権はＯＫ。\r\n\r\nファイルサイズに異常がありましたが、たぶん問題無いと思います\r\n"
-              "ファイル名：NENDATA.TMP　現サイズ：386400　正規サイズ：412160\r\n\r\nファイルの有無・サイズはＯＫ。\r\n"
-              "ファイルの属性はＯＫ。\r\n書き込み試験はＯＫ。\r\n\r\n全部ＯＫでした\r\n\r\n問題無く動作するはずです\r\n");
+    EXPECT_EQ(
+        run.report,
+        "フォルダの書き込み権はＯＫ。\r\n\r\nファイルサイズに異常がありましたが、たぶん問題無いと思います\r\n"
+        "ファイル名：NENDATA.TMP　現サイズ：386400　正規サイズ：412160\r\n\r\nファイルの有無・サイズはＯＫ。\r\n"
+        "ファイルの属性はＯＫ。\r\n書き込み試験はＯＫ。\r\n\r\n全部ＯＫでした\r\n\r\n問題無く動作するはずです\r\n");
 }
 
 TEST_F(CheckerTest, SizeFindingsDoNotFailTheCheck) {
@@ -80,25 +82,29 @@ TEST_F(CheckerTest, SizeFindingsDoNotFailTheCheck) {
     std::filesystem::resize_file(data.nativePath(records::TukiFile), 832500 - 2775);
     Remove(records::KanriFile);
     const CheckRun run = RunOn(folder());
-    EXPECT_NE(run.report.find("\r\nファイルサイズに異常がありましたが、たぶん問題無いと思います\r\n"
-                              "ファイル名：Kanri.tmp　現サイズ：ファイルが無い！　正規サイズ：10200\r\n"
-                              "ファイル名：TUKI.TMP　現サイズ：829725　正規サイズ：832500\r\n\r\nファイルの有無・サイズはＯＫ。\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.report.find(
+            "\r\nファイルサイズに異常がありましたが、たぶん問題無いと思います\r\n"
+            "ファイル名：Kanri.tmp　現サイズ：ファイルが無い！　正規サイズ：10200\r\n"
+            "ファイル名：TUKI.TMP　現サイズ：829725　正規サイズ：832500\r\n\r\nファイルの有無・サイズはＯＫ。\r\n"),
+        std::string::npos)
         << run.report;
-    EXPECT_NE(run.report.find("全部ＯＫでした"), std::string::npos);   // a missing Kanri.tmp is no attribute finding
+    EXPECT_NE(run.report.find("全部ＯＫでした"), std::string::npos);  // a missing Kanri.tmp is no attribute finding
     EXPECT_TRUE(run.boxes.empty());
-    EXPECT_FALSE(data.exists(records::KanriFile));   // the write test does not touch it
+    EXPECT_FALSE(data.exists(records::KanriFile));  // the write test does not touch it
 }
 
 TEST_F(CheckerTest, ReadOnlyFileFailsTheAttributesAndSkipsTheWriteTest) {
     MakeFolder();
     ReadOnly(records::ZasekiFile);
     const CheckRun run = RunOn(folder());
-    EXPECT_NE(run.report.find("ファイルの属性に異常がありました\r\nファイル名：Zaseki.tmp　属性が異常です。読み取り専用になってませんか？\r\n"),
+    EXPECT_NE(run.report.find("ファイルの属性に異常がありました\r\nファイル名：Zaseki."
+                              "tmp　属性が異常です。読み取り専用になってませんか？\r\n"),
               std::string::npos);
     EXPECT_EQ(run.report.find("書き込み試験"), std::string::npos);
     ASSERT_EQ(run.boxes.size(), 1u);
-    EXPECT_EQ(run.boxes[0].prompt, "ファイルの属性が異常です\r\nアクセス権の確認と、ファイルの読み取り専用を外して下さい");
+    EXPECT_EQ(run.boxes[0].prompt,
+              "ファイルの属性が異常です\r\nアクセス権の確認と、ファイルの読み取り専用を外して下さい");
     EXPECT_EQ(run.boxes[0].title, "異常有り");
     EXPECT_FALSE(data.exists(TableFile));
 }
@@ -113,7 +119,7 @@ TEST_F(CheckerTest, MissingRotaFileIsNotCreatedByTheWriteTest) {
 
 TEST_F(CheckerTest, FileTheWriteTestCannotWriteIsNamed) {
     MakeFolder();
-    ReadOnly("Touban3.tmp");   // not in the table: only the write test finds it
+    ReadOnly("Touban3.tmp");  // not in the table: only the write test finds it
     const CheckRun run = RunOn(folder());
     EXPECT_NE(run.report.find("ファイルの属性はＯＫ。\r\n\r\n書き込めないファイルがありました\r\nTouban3.tmp\r\n"
                               "読み取り専用でないか確認して下さい\r\n"),
@@ -128,11 +134,13 @@ TEST_F(CheckerTest, FileTheWriteTestCannotWriteIsNamed) {
 TEST_F(CheckerTest, FolderWithoutWriteRightLeavesTheReportEmpty) {
     MakeFolder();
     const auto before = data.snapshot();
-    std::filesystem::permissions(data.native(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                                    std::filesystem::perms::others_write,
+    std::filesystem::permissions(data.native(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     const CheckRun run = RunOn(folder());
-    std::filesystem::permissions(data.native(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    std::filesystem::permissions(data.native(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
     EXPECT_EQ(run.report, "");
     EXPECT_EQ(Titles(run), (std::vector<std::string>{"エラー", "異常有り"}));
     EXPECT_EQ(run.boxes[0].prompt, "INIファイル書き込みエラー！");

@@ -1,22 +1,16 @@
-// The PC of the demo office started as a user does, with new programs in SETUP (copied there and
-// stamped with one time, as the forced version-up does) that it has not taken yet: the updater
-// 行き先 copies them and starts the tray launcher, which starts the board and ends (the stamps of
-// 更新日付.ini are not of one day yet); the board brings the updater itself up to date, completes
-// the stamps and starts the updater again, which starts the launcher; the launcher now stays and
-// starts the board, whose window appears. Under the X server of the run; skipped without one.
+// The start-up updater and the data checker started as real programs on the demo office, under
+// the X server of the run (xvfb-run in CI); without an X server the tests are skipped.
 #include <gtest/gtest.h>
-#include <signal.h>
 
-#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
-#include "platform/os/programs.h"
-#include "platform/text/strings.h"
-#include "shared/client/Stamps.h"
+#include "platform/text/dates.h"
+#include "platform/ui/wx/testing.h"
 #include "tests/e2e/demo_office.h"
 
 namespace fs = std::filesystem;
@@ -25,74 +19,54 @@ namespace {
 
 using namespace e2e;
 
-class PcOnDemoOffice : public DemoOffice {
-protected:
-    ~PcOnDemoOffice() override {
-        // The programs of the demo PC end with the test (the updater's children run on their own).
-        for (int pass = 0; pass < 2; ++pass) {
-            for (const os::SessionProcess& p : ofOffice()) kill(p.Pid, pass == 0 ? SIGTERM : SIGKILL);
-            std::this_thread::sleep_for(std::chrono::milliseconds(pass == 0 ? 2000 : 200));
-        }
-    }
-    // The running programs of the demo PC's program folder.
-    std::vector<os::SessionProcess> ofOffice() const {
-        std::vector<os::SessionProcess> found;
-        if (office.empty()) return found;
-        for (const os::SessionProcess& p : os::ProcessesOfThisSession())
-            if (p.ImagePath.rfind(office + "/", 0) == 0) found.push_back(p);
-        return found;
-    }
-    // A program file of the program folder runs (its name in any case: a program the updater
-    // installed anew takes the spelling of the updater's list).
-    bool running(const std::string& programFile) const {
-        for (const os::SessionProcess& p : ofOffice())
-            if (text::EqualsNoCase(p.ProgramFile, programFile)) return true;
-        return false;
-    }
-};
+class ClientProgramsOnDemoOffice : public DemoOffice {};
 
-TEST_F(PcOnDemoOffice, UpdaterLauncherAndBoardInTwoPasses) {
-    const std::string setup = office + "/SETUP", client = office + "/CLIENT";
-    const auto stamp = fs::file_time_type::clock::now();
-    for (const char* program : {"行き先.exe", "Tirrow.exe", "Velkor.exe"}) {
-        fs::remove(setup + "/" + program);
-        fs::copy_file(bin + "/" + program, setup + "/" + program);
-        fs::last_write_time(setup + "/" + program, stamp);
-        fs::remove(client + "/" + program);
-    }
-    fs::copy_file(bin + "/行き先.exe", client + "/行き先.exe");
-    fs::remove(client + "/更新日付.ini");
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
-    pid_t updater = Start(client + "/行き先.exe", {}, client);
-    ASSERT_GT(updater, 0);
-    // The second pass: the stamps complete, the launcher resident and the board's window shown.
-    std::optional<client::UpdateStamps> stamps;
-    std::string why;
-    ui::wx::ScreenRect where;
-    bool done = false;
-    for (int i = 0; i < 600 && !done; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        stamps = client::ReadUpdateStamps(client + "/更新日付.ini");
-        done = stamps && !stamps->updater.empty() && running("Tirrow.exe") &&
-               ui::wx::FindWindowByTitle(" Ombrel", &where, &why);
-    }
-    if (done) std::this_thread::sleep_for(std::chrono::milliseconds(2000));   // the launcher stays
-    const std::string shot = ShotPath("demo-pc-board.png");
-    const bool shot_saved = done && ui::wx::SaveWindowByTitle(" Ombrel", shot, &why);
-    ASSERT_TRUE(done) << "the second pass did not come: " << why;
-    EXPECT_TRUE(running("Tirrow.exe"));
-    EXPECT_TRUE(running("Velkor.exe"));
-    EXPECT_TRUE(shot_saved) << why;
-    // Both stamps are those of the SETUP images, of one day.
-    ASSERT_TRUE(stamps);
-    EXPECT_EQ(stamps->main, client::FileStamp(setup + "/Velkor.exe").value_or("?"));
-    EXPECT_EQ(stamps->updater, client::FileStamp(setup + "/行き先.exe").value_or("?"));
-    // The programs of the program folder are the new ones.
-    for (const char* program : {"行き先.exe", "Tirrow.exe", "Velkor.exe"}) {
-        const auto installed = os::ResolveNative(os::NativeToWindows(client) + "\\" + program);
-        ASSERT_TRUE(installed) << program;
-        EXPECT_EQ(fs::file_size(*installed), fs::file_size(bin + "/" + program)) << program;
-    }
+// After the forced version-up (the images of the board, the updater and the launcher stamped with
+// a new time), the updater in the client folder copies the board and writes the new stamp.
+TEST_F(ClientProgramsOnDemoOffice, UpdaterCopiesTheStampedImages) {
+    const std::string client = office + "/CLIENT", setup = office + "/SETUP";
+    ASSERT_TRUE(fs::is_regular_file(client + "/行き先.exe") && !fs::is_symlink(client + "/行き先.exe"));
+    ASSERT_TRUE(fs::is_symlink(client + "/Velkor.exe"));
+    const std::string built = Bytes(bin + "/Velkor.exe");
+    const double stamped = text::DateSerial(2026, 12, 24) + text::TimeSerial(9, 30, 0);
+    for (const char* image : {"Velkor.exe", "行き先.exe", "Tirrow.exe"})
+        os::SetFileDateTime(os::NativeToWindows(setup + "/" + image), stamped);
+
+    const pid_t pid = Start(client + "/行き先.exe", {}, "/");
+    ASSERT_GT(pid, 0);
+    const std::optional<int> code = WaitWithin(pid, 30000);
+    if (!code) Stop(pid);
+    ASSERT_EQ(code, 0);
+
+    const std::vector<std::string> lines = os::ReadTextLines(os::NativeToWindows(client + "/更新日付.ini"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "2026/12/24 09:30:00");
+    EXPECT_FALSE(fs::is_symlink(client + "/Velkor.exe"));  // the link into the build was replaced,
+    EXPECT_EQ(Bytes(bin + "/Velkor.exe"), built);          // never written through
+    EXPECT_EQ(Bytes(client + "/Velkor.exe"), Bytes(setup + "/Velkor.exe"));
+    EXPECT_TRUE(fs::exists(client + "/Lumbrisk.ini"));
+}
+
+// The data checker opens on the server folder and creates nothing there until asked to check.
+TEST_F(ClientProgramsOnDemoOffice, CheckerOpensOnTheServerFolder) {
+    const std::string data = office + "/DATA";
+    ASSERT_TRUE(fs::exists(data + "/Scrudel.exe"));
+    const testsupport::Snapshot before = testsupport::SnapshotOf(data);
+    const pid_t pid = Start(data + "/Scrudel.exe", {}, data);
+    ASSERT_GT(pid, 0);
+    const std::string shot = ShotPath("scrudel-demo.png");
+    const std::string failure = ShootWindowOf(pid, "サーバScrudel", shot);
+    ASSERT_TRUE(failure.empty()) << failure;
+    const auto summary = ui::wx::testing::SummarisePng(shot);
+    ASSERT_TRUE(summary.has_value()) << shot;
+    EXPECT_GT(summary->width, 500);
+    EXPECT_GT(summary->height, 300);
+    EXPECT_TRUE(testsupport::SameBytes(before, testsupport::SnapshotOf(data)));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/programs.h"
 #include "platform/ui/wx/screenshot.h"
 #include "tests/support/support.h"
 
@@ -169,6 +170,25 @@ protected:
         ASSERT_EQ(Wait(Start(bin + "/ombrel-demo",
                              {office, "--dunmere", bin + "/Dunmere.exe", "--velkor", bin + "/Velkor.exe"}, tmp.native())),
                   0);
+    }
+
+    // The programs of the demo office end with the test: those a test's program started in turn
+    // (the updater starts the launcher, which starts the board) run on their own.
+    void TearDown() override {
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::vector<os::SessionProcess> running = officePrograms();
+            if (running.empty()) break;
+            for (const os::SessionProcess& p : running) kill(p.Pid, pass == 0 ? SIGTERM : SIGKILL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(pass == 0 ? 2000 : 200));
+        }
+    }
+    // The running programs whose files lie in the demo office.
+    std::vector<os::SessionProcess> officePrograms() const {
+        std::vector<os::SessionProcess> found;
+        if (office.empty()) return found;
+        for (const os::SessionProcess& p : os::ProcessesOfThisSession())
+            if (p.ImagePath.rfind(office + "/", 0) == 0) found.push_back(p);
+        return found;
     }
 
     testsupport::TempDir tmp;

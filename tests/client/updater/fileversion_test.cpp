@@ -17,7 +17,7 @@ TEST(FileVerGet, ProgramsOfOursAndFilesWithoutAVersion) {
 
     const std::string stripped = dir.nativePath("Stripped.exe");
     const std::string strip = "strip -o '" + stripped + "' '" + OMBREL_UPDATER_EXE + "'";
-    ASSERT_EQ(std::system(strip.c_str()), 0);   // binutils come with the compiler
+    ASSERT_EQ(std::system(strip.c_str()), 0);  // binutils come with the compiler
     EXPECT_EQ(os::FileVerGet(dir.win("STRIPPED.EXE")), (os::FileVersion{12, 20, 0}));
 
     dir.put("Other.exe", updatertest::OtherVersionImage());
@@ -25,7 +25,9 @@ TEST(FileVerGet, ProgramsOfOursAndFilesWithoutAVersion) {
 
     dir.put("Script.exe", "#!/bin/sh\nexit 0\n");
     std::filesystem::create_symlink(dir.nativePath("Script.exe"), dir.nativePath("Link.exe"));
-    dir.put("Short.exe", "\x7f" "ELF");
+    dir.put("Short.exe",
+            "\x7f"
+            "ELF");
     for (std::string_view none : {"Script.exe", "Link.exe", "Short.exe", "Missing.exe"})
         EXPECT_FALSE(os::FileVerGet(dir.win(none)).has_value()) << none;
 }

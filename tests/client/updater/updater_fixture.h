@@ -14,7 +14,8 @@
 #include "client/updater/Updater.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
-#include "tests/support/server_folder.h"
+#include "shared/programs/programs.h"
+#include "tests/support/client_folder.h"
 #include "tests/support/support.h"
 
 namespace updatertest {
@@ -26,7 +27,7 @@ inline std::string OtherVersionImage() {
     const std::string note("\x07\0\0\0\x0c\0\0\0\x01\0\0\0Ombrel\0\0\x0c\0\0\0\x14\0\0\0", 28);
     const std::size_t at = bytes.find(note);
     EXPECT_NE(at, std::string::npos) << "no version note in " << OMBREL_UPDATER_EXE;
-    if (at != std::string::npos) bytes[at + 24] = 19;   // 12.19.0
+    if (at != std::string::npos) bytes[at + 24] = 19;  // 12.19.0
     return bytes;
 }
 
@@ -38,34 +39,35 @@ inline std::string ProgramImage() {
 class UpdaterTest : public ::testing::Test {
 protected:
     UpdaterTest() {
-        client.put("Path.ini", text::Cp932Encode(data.win("Zaseki.tmp")) + "\r\n");
-        client.put("個人情報.ini", text::Cp932Encode("[STIMER]1\r\n"));
-        data.put("Alldata.tmp", std::string(11041, '\0'));
         data.put("Kinmu.tmp", "kinmu");
         data.put("Calen.tmp", "calen");
-        for (std::string_view image : {"Velkor.EXE", "行き先.EXE", "Tirrow.EXE"}) setup.put(image, std::string(image) + " image");
+        for (std::string_view image : {programs::BoardEXE, programs::UpdaterEXE, programs::LauncherEXE})
+            setup.put(image, std::string(image) + " image");
         setup.put("Lumbrisk.ini", "launcher settings");
         setup.put("Lumbrisk.ico", "icon");
-        os::SetFileDateTime(setup.win("Velkor.EXE"), BoardImageTime);
+        os::SetFileDateTime(setup.win(programs::BoardEXE), BoardImageTime);
     }
 
     updater::Updater Make(std::string commandLine = "") {
         return updater::Updater(client.win(), std::move(commandLine), "行き先",
-                                {[this](int ms) { pauses.push_back(ms); }, [this](const std::string& line) { starts.push_back(line); }});
+                                {[this](int ms) { pauses.push_back(ms); },
+                                 [this](const std::string& line) { starts.push_back(line); }});
     }
     updater::Outcome Run(std::string commandLine = "") { return Make(std::move(commandLine)).Run(); }
 
     // 更新日付.ini as a complete update at the current board image leaves it.
     void UpToDate() { client.put("更新日付.ini", std::string(BoardImageStamp) + "\r\n2024/04/30 08:00:00\r\n"); }
-    std::string LauncherLine() const { return client.win("Tirrow.exe") + " MAIN"; }
+    std::string LauncherLine() const { return client.win(programs::Launcher) + " MAIN"; }
 
     static constexpr double BoardImageTime = 45413.5;   // 2024/05/01 12:00:00
     static constexpr std::string_view BoardImageStamp = "2024/05/01 12:00:00";
 
-    testsupport::ServerFolder server;
-    const testsupport::Folder& data = server.data;
-    const testsupport::Folder& setup = server.setup;
-    const testsupport::Folder& client = server.client;
+    // DATA with the settings record, SETUP, and CLIENT as installed (Path.ini, set1.ini, an empty
+    // 個人情報.ini, 個人名称.ini).
+    testsupport::ClientFolder pc;
+    const testsupport::Folder& data = pc.data;
+    const testsupport::Folder& setup = pc.setup;
+    const testsupport::Folder& client = pc.client;
     testsupport::ScriptedBoxes boxes;
     std::vector<int> pauses;
     std::vector<std::string> starts;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/os/paths.h"
+#include "shared/client/ClientFiles.h"
 #include "tests/client/updater/updater_fixture.h"
 #include "tests/os/standins/standins.h"
 
@@ -22,8 +23,9 @@ TEST(UpdaterStart, DelayOfTheCommandLine) {
         std::string_view line;
         int seconds;
     };
-    for (const Case& c : {Case{"1", 1}, Case{"60", 60}, Case{"45", 45}, Case{"0", 0}, Case{"61", 0}, Case{"-5", 0},
-                          Case{"abc", 0}, Case{"", 0}, Case{"2.5", 2}, Case{"0.5", 0}, Case{"  3", 3}, Case{"99999999", 0}})
+    for (const Case& c :
+         {Case{"1", 1}, Case{"60", 60}, Case{"45", 45}, Case{"0", 0}, Case{"61", 0}, Case{"-5", 0}, Case{"abc", 0},
+          Case{"", 0}, Case{"2.5", 2}, Case{"0.5", 0}, Case{"  3", 3}, Case{"99999999", 0}})
         EXPECT_EQ(StartDelaySeconds(c.line), c.seconds) << c.line;
 }
 
@@ -32,8 +34,9 @@ TEST(UpdaterStart, PlaceOfTheProgramFolder) {
         std::string_view folder;
         int result;
     };
-    for (const Case& c : {Case{"C:\\Ombrel", 0}, Case{"Y:\\Ombrel", 1}, Case{"y:\\Ombrel", 2}, Case{"\\\\srv\\share\\Ombrel", 4},
-                          Case{"C:\\SETUP\\Ombrel", 3}, Case{"Y:\\SETUP", 3}, Case{"C:\\setup\\Ombrel", 0}})
+    for (const Case& c :
+         {Case{"C:\\Ombrel", 0}, Case{"Y:\\Ombrel", 1}, Case{"y:\\Ombrel", 2}, Case{"\\\\srv\\share\\Ombrel", 4},
+          Case{"C:\\SETUP\\Ombrel", 3}, Case{"Y:\\SETUP", 3}, Case{"C:\\setup\\Ombrel", 0}})
         EXPECT_EQ(DRIVCHK(c.folder), c.result) << c.folder;
 }
 
@@ -43,10 +46,10 @@ TEST_F(UpdaterTest, ServerFolderAndRootFromPathIni) {
         bool ok;
         std::string folder, root;
     };
-    for (const Case& c : {Case{"\\\\srv\\share\\data\\Zaseki.tmp", true, "\\\\srv\\share\\data\\", "\\\\srv\\share\\"},
-                          Case{"C:\\Ombrel Data\\a b\\Zaseki .tmp", true, "C:\\Ombrel Data\\a b\\", "C:\\Ombrel Data\\"},
-                          Case{"Zaseki.tmp\\", true, "Zaseki.tmp\\", ""}, Case{"Zaseki.tmp", false, "", ""},
-                          Case{"", false, "", ""}}) {
+    for (const Case& c :
+         {Case{"\\\\srv\\share\\data\\Zaseki.tmp", true, "\\\\srv\\share\\data\\", "\\\\srv\\share\\"},
+          Case{"C:\\Ombrel Data\\a b\\Zaseki .tmp", true, "C:\\Ombrel Data\\a b\\", "C:\\Ombrel Data\\"},
+          Case{"Zaseki.tmp\\", true, "Zaseki.tmp\\", ""}, Case{"Zaseki.tmp", false, "", ""}, Case{"", false, "", ""}}) {
         client.put("Path.ini", c.line.empty() ? "" : c.line + "\r\n");
         const auto p = SAVAGET(client.win());
         ASSERT_EQ(p.has_value(), c.ok) << c.line;
@@ -62,7 +65,8 @@ TEST_F(UpdaterTest, BadPathIniIsRefused) {
         client.put("Path.ini", content);
         boxes.answer("の内容が異常です", core::vbOK);
         EXPECT_EQ(Run(), Outcome::Refused);
-        EXPECT_EQ(boxes.shown().back().prompt, client.win("Path.ini") + "の内容が異常です\r\n\r\nPath.ini の内容を確認して下さい");
+        EXPECT_EQ(boxes.shown().back().prompt,
+                  client.win("Path.ini") + "の内容が異常です\r\n\r\nPath.ini の内容を確認して下さい");
         EXPECT_EQ(boxes.shown().back().title, "行き先 動作不可能 12.20");
         EXPECT_EQ(boxes.shown().back().style, core::vbOKOnly);
     }
@@ -81,10 +85,11 @@ TEST_F(UpdaterTest, MissingLocalFilesAreRefused) {
 
 TEST_F(UpdaterTest, ProgramFolderOnTheServerDriveIsRefused) {
     std::filesystem::create_directories(std::filesystem::path(os::ConfigFolderNative()));
-    std::ofstream(os::ConfigFolderNative() + "/drives.ini") << "Y:=" << server.root().native() << "\n";
+    std::ofstream(os::ConfigFolderNative() + "/drives.ini") << "Y:=" << pc.root().native() << "\n";
     os::ReloadDriveMappings();
     client.put("Path.ini", "Y:\\DATA\\Zaseki.tmp\r\n");
-    updater::Updater run("Y:\\CLIENT", "", "行き先", {[](int) {}, [this](const std::string& l) { starts.push_back(l); }});
+    updater::Updater run("Y:\\CLIENT", "", "行き先",
+                         {[](int) {}, [this](const std::string& l) { starts.push_back(l); }});
     boxes.answer("共通サーバで起動しちゃ駄目ですよ！", core::vbOK);
     EXPECT_EQ(run.Run(), Outcome::Refused);
     EXPECT_EQ(boxes.shown().back().prompt,
@@ -121,13 +126,14 @@ TEST_F(UpdaterTest, WaitsForTheSharedDataAsLongAsSet) {
 TEST_F(UpdaterTest, SharedDataThatAppearsEndsTheWait) {
     UpToDate();
     std::filesystem::remove(data.nativePath("Alldata.tmp"));
-    updater::Updater run(client.win(), "3", "行き先", {[&](int ms) {
-                                                             pauses.push_back(ms);
-                                                             if (pauses.size() == 6) data.put("Alldata.tmp", "x");
-                                                         },
-                                                         [this](const std::string& l) { starts.push_back(l); }});
+    updater::Updater run(client.win(), "3", "行き先",
+                         {[&](int ms) {
+                              pauses.push_back(ms);
+                              if (pauses.size() == 6) data.put("Alldata.tmp", "x");
+                          },
+                          [this](const std::string& l) { starts.push_back(l); }});
     EXPECT_EQ(run.Run(), Outcome::LauncherStarted);
-    EXPECT_EQ(pauses, (std::vector<int>{3000, 100, 100, 100, 100, 100}));   // the delay first
+    EXPECT_EQ(pauses, (std::vector<int>{3000, 100, 100, 100, 100, 100}));  // the delay first
     EXPECT_EQ(starts, std::vector<std::string>{LauncherLine()});
 }
 
@@ -135,8 +141,9 @@ TEST_F(UpdaterTest, MissingImagesInSetupAreRefused) {
     struct Case {
         std::string_view image, prompt;
     };
-    const std::string root = server.root().win() + "\\";
-    const std::string board = root + "SETUP\\Velkor.EXEが存在しません。\r\n\r\nドライブが正常に動作しているか確認して下さい。";
+    const std::string root = pc.root().win() + "\\";
+    const std::string board =
+        root + "SETUP\\Velkor.EXEが存在しません。\r\n\r\nドライブが正常に動作しているか確認して下さい。";
     const std::string updaterImage = root + "SETUP\\行き先.EXEが存在しません。";
     const std::string launcher = root + "SETUP\\Tirrow.EXEが存在しません。";
     for (const Case& c : {Case{"Tirrow.EXE", launcher}, Case{"行き先.EXE", updaterImage}, Case{"Velkor.EXE", board}}) {
@@ -152,18 +159,16 @@ TEST_F(UpdaterTest, MissingImagesInSetupAreRefused) {
 // was started) gets "MAIN".
 TEST_F(UpdaterTest, TheProgramStartsTheLauncherWithMain) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "skipped: the program needs a display for its messages";
-    standins::Install(OMBREL_UPDATER_EXE, client.nativePath("行き先.exe"));
-    standins::Install(OMBREL_STANDIN_RECORDER, setup.nativePath("Tirrow.EXE"));
-    const std::string record = server.root().nativePath("launcher.txt");
-    standins::ScopedEnv env("OMBREL_STANDIN_RECORD", record);
-    const std::string command = "cd / && '" + client.nativePath("行き先.exe") + "' >/dev/null 2>&1";
+    standins::Install(OMBREL_UPDATER_EXE, client.nativePath(programs::Updater));
+    pc.installStandIn(setup, programs::LauncherEXE);
+    const std::string command = "cd / && '" + client.nativePath(programs::Updater) + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    ASSERT_TRUE(standins::WaitForLine(record, "ended"));
-    const auto started = standins::ReadRecord(record);
+    const auto started = pc.started(programs::LauncherEXE);
+    ASSERT_TRUE(started.has_value());
     EXPECT_EQ(started->args, std::vector<std::string>{"MAIN"});
     EXPECT_EQ(started->cwd, client.native());
-    EXPECT_EQ(client.bytes("更新日付.ini"), std::string(BoardImageStamp) + "\r\n \r\n");
-    EXPECT_EQ(client.bytes("Velkor.exe"), "Velkor.EXE image");
+    EXPECT_EQ(client.bytes(client::UpdateDatesFile), std::string(BoardImageStamp) + "\r\n \r\n");
+    EXPECT_EQ(client.bytes(programs::Board), "Velkor.EXE image");
 }
 
 }  // namespace
