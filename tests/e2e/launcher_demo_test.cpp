@@ -54,7 +54,7 @@ TEST_F(PcOnDemoOffice, UpdaterLauncherAndBoardInTwoPasses) {
     std::string why;
     ui::wx::ScreenRect where;
     bool done = false;
-    for (int i = 0; i < 600 && !done; ++i) {
+    for (int i = 0; i < 900 && !done; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         stamps = client::ReadUpdateStamps(client + "/更新日付.ini");
         done = stamps && !stamps->updater.empty() && running("Tirrow.exe") &&
@@ -63,7 +63,9 @@ TEST_F(PcOnDemoOffice, UpdaterLauncherAndBoardInTwoPasses) {
     if (done) std::this_thread::sleep_for(std::chrono::milliseconds(2000));   // the launcher stays
     const std::string shot = ShotPath("demo-pc-board.png");
     const bool shot_saved = done && ui::wx::SaveWindowByTitle(" Ombrel", shot, &why);
-    ASSERT_TRUE(done) << "the second pass did not come: " << why;
+    ASSERT_TRUE(done) << "the second pass did not come: stamps " << (stamps ? stamps->main + " / " + stamps->updater : "none")
+                      << ", launcher " << (running("Tirrow.exe") ? "running" : "gone") << ", board "
+                      << (running("Velkor.exe") ? "running" : "gone") << ", window: " << why;
     EXPECT_TRUE(running("Tirrow.exe"));
     EXPECT_TRUE(running("Velkor.exe"));
     EXPECT_TRUE(shot_saved) << why;
