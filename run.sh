@@ -74,9 +74,11 @@ rm -f demo/screenshot.png
 timeout 180 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   set -u
   bin="$1"
+  tray=
   if command -v trayer >/dev/null; then
     trayer --edge top --align right --widthtype pixel --width 120 --height 28 --transparent false --tint 0x808080 \
       >/dev/null 2>&1 &
+    tray=$!
     sleep 1
   fi
   # The programs of the PC run in a process group of their own, ended together afterwards.
@@ -98,6 +100,9 @@ timeout 180 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   kill -- "-$group" 2>/dev/null || true
   sleep 1
   kill -9 -- "-$group" 2>/dev/null || true
+  # trayer outlives its X server: it ends with the run.
+  [ -n "$tray" ] && kill "$tray" 2>/dev/null
+  wait 2>/dev/null || true
 ' run-under-xvfb "$bin" || true
 
 if [ -f demo/screenshot.png ]; then
