@@ -1,6 +1,5 @@
 #include "satellites/group/HalfYearReport.h"
 
-#include <optional>
 
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
@@ -186,34 +185,21 @@ void ExcelKanriOld(office::Workbook& book, const FillInput& in) { FillKanri(book
 void ExcelJikan97(office::Workbook& book, const FillInput& in) { FillJikan(book, in); }
 void ExcelJikanOld(office::Workbook& book, const FillInput& in) { FillJikan(book, in); }
 
-bool ExcelRun(std::string_view kind, std::string_view name, std::string_view path, const FillInput& in,
+bool ExcelRun(std::string_view kind, std::string_view path, const FillInput& in,
               const std::function<void()>& jikanError) {
-    std::optional<office::Application> app;
-    office::Try([&] { app = office::AttachRunning(); });
-    const bool newExcel = !app.has_value();
-
-    std::optional<office::Workbook> book;
-    office::Try([&] {
-        if (!app) app = office::StartNew();
-        book = app->Open(path);
-    });
-    bool complete = book.has_value();
-    if (book) {
-        // An office started for this run works unseen; the report's own window is shown.
-        if (newExcel) office::Try([&] { app->SetVisible(false); });
-        office::Try([&] { app->Windows(name).SetVisible(true); });
+    const bool made = office::WorkOnWorkbook(path, [&](office::Application& app, office::Workbook& book) {
         std::string version;
-        office::Try([&] { version = app->Version(); });
+        office::Try([&] { version = app.Version(); });
         Report(in, 15);
         const bool activeSheet = office::ActiveSheetAddressing(version);
         bool filled = false;
         try {
             if (kind == KanriKind) {
-                if (activeSheet) ExcelKanri97(*book, in);
-                else ExcelKanriOld(*book, in);
+                if (activeSheet) ExcelKanri97(book, in);
+                else ExcelKanriOld(book, in);
             } else {
-                if (activeSheet) ExcelJikan97(*book, in);
-                else ExcelJikanOld(*book, in);
+                if (activeSheet) ExcelJikan97(book, in);
+                else ExcelJikanOld(book, in);
             }
             filled = true;
         } catch (const office::Error&) {
@@ -222,15 +208,10 @@ bool ExcelRun(std::string_view kind, std::string_view name, std::string_view pat
         if (!filled && kind != KanriKind && jikanError) jikanError();
         Report(in, 90);
         // What was written is saved even when the filling stopped early.
-        const bool saved = office::Try([&] { book->Save(); });
-        complete = filled && saved;
-    }
-    if (app) {
-        if (newExcel) office::Try([&] { app->Quit(); });
-        else office::Try([&] { app->Windows(1).Close(); });
-    }
+        return office::Try([&] { book.Save(); }) && filled;
+    });
     Report(in, 100);
-    return complete;
+    return made;
 }
 
 }  // namespace gantrel

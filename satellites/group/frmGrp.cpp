@@ -333,7 +333,7 @@ void frmGrp::ExcelHyouMake(std::string_view kind) {
                        .reportTitle = session_.ReportTitle,
                        .now = now,
                        .progress = show};
-    const bool made = ExcelRun(kind, name, path, in, [] {
+    const bool made = ExcelRun(kind, path, in, [] {
         ui::MsgBox(JikanErrorText, ui::vbOKOnly | ui::vbExclamation, "エラー");
     });
 
