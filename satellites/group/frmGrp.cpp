@@ -60,7 +60,7 @@ frmGrp::frmGrp(GantrelSession& session)
     };
     for (const Guide& g : {Guide{2, "グループリーダーは、グループ員の情報を確認し、申請して下さい。", 120, 60, 12500, 375},
                            Guide{3, "リーダー以外は、参照のみとして下さい。", 120, 450, 12500, 375},
-                           Guide{0, "グループ", 3960, 960, 1095, 330},
+                           Guide{0, "グループ", 3900, 960, 1260, 330},
                            Guide{1, "月選択", 7560, 960, 855, 330}}) {
         ui::Label& l = Label1.Add(g.index);
         l.Caption(g.caption);
@@ -83,7 +83,7 @@ frmGrp::frmGrp(GantrelSession& session)
 
     Grplist.Style(ui::vbComboDropdownList);
     Grplist.ToolTipText("表示するグループを選択します。");
-    Grplist.Move(5100, 900, 2295, 420);
+    Grplist.Move(5220, 900, 2175, 420);
     Fonts(Grplist, 14.25);
     Tukilist.Style(ui::vbComboDropdownList);
     Tukilist.ToolTipText("表示する月を選択します。");

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "admin/ZasekiCsv.h"
+#include "tools/demo/gantrel_demo.h"
 #include "tools/templates/template_maker.h"
 #include "board/BoardFiles.h"
 #include "board/Identity.h"
@@ -323,6 +324,7 @@ int main(int argc, char** argv) {
     if (!SetDemoStatuses(store.folder, core::Now())) return 1;
     if (!MakeClientFolder(root / "CLIENT", store.folder, People[0].name)) return 1;
     MakeTemplates(store.folder);
+    if (!demo::AddGroupSummary(store, (root / "CLIENT").string(), SelfFolder())) return 1;
 
     // The client as the updater leaves it after a complete update: its tray launcher and the
     // stamps of the SETUP images it installed, so that the board starts without a version-up.
