@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include "platform/core/clock.h"
 #include "platform/os/errors.h"
@@ -50,7 +49,8 @@ records::NendataMonth PersonMonth(const std::string& name, const std::string& gr
 
 }  // namespace
 
-bool AddGroupSummary(records::AlldataStore& store, const std::string& clientFolder, const std::string& programFolder) {
+bool AddGroupSummary(records::AlldataStore& store, const std::string& clientFolder, const std::string& programFolder,
+                     const LinkProgramFile& link) {
     records::AlldataRecord& rec = store.record;
     for (int g = 0; g < 4; ++g) rec.GroupName[static_cast<std::size_t>(g)].set(GroupNames[g]);
     rec.OptionFlag[0] = 1;
@@ -94,20 +94,7 @@ bool AddGroupSummary(records::AlldataStore& store, const std::string& clientFold
         }
     }
 
-    std::error_code ec;
-    const fs::path program = fs::path(programFolder) / "Gantrel.exe";
-    const fs::path link = fs::path(clientFolder) / "Gantrel.exe";
-    if (!fs::exists(program)) {
-        std::fprintf(stderr, "ombrel-demo: %s not found; CLIENT holds no Gantrel.exe\n", program.string().c_str());
-        return true;
-    }
-    fs::remove(link, ec);
-    fs::create_symlink(fs::absolute(program), link, ec);
-    if (ec) {
-        std::fprintf(stderr, "ombrel-demo: cannot link %s: %s\n", link.string().c_str(), ec.message().c_str());
-        return false;
-    }
-    return true;
+    return link((fs::path(programFolder) / "Gantrel.exe").string(), fs::path(clientFolder), "Gantrel.exe");
 }
 
 }  // namespace demo

@@ -324,7 +324,6 @@ int main(int argc, char** argv) {
     if (!SetDemoStatuses(store.folder, core::Now())) return 1;
     if (!MakeClientFolder(root / "CLIENT", store.folder, People[0].name)) return 1;
     MakeTemplates(store.folder);
-    if (!demo::AddGroupSummary(store, (root / "CLIENT").string(), SelfFolder())) return 1;
 
     // The client as the updater leaves it after a complete update: its tray launcher and the
     // stamps of the SETUP images it installed, so that the board starts without a version-up.
@@ -341,6 +340,7 @@ int main(int argc, char** argv) {
     // The administrator program runs from the server folder, the board from its program folder.
     if (!LinkProgram(dunmere, root / "DATA", "Dunmere.exe")) return 1;
     if (!LinkProgram(velkor, root / "CLIENT", "Velkor.exe")) return 1;
+    if (!demo::AddGroupSummary(store, (root / "CLIENT").string(), SelfFolder(), LinkProgram)) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);
