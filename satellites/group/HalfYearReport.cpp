@@ -1,5 +1,6 @@
 #include "satellites/group/HalfYearReport.h"
 
+#include <optional>
 
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
@@ -103,19 +104,20 @@ void FillJikan(office::Workbook& book, const FillInput& in) {
                     const records::NendataMonth& e = Entry(r, month);
                     return NendataCurrent(e.UpdateDate, in.now) ? e.ActualOvertime : 0.0f;
                 };
-                bool listed = false;
+                // The name cell holds the name of the last matching month; it is written once.
+                std::optional<std::string> listedName;
                 for (int k = 0; k < 6; ++k) {
                     const int t = MonthOfHalf(s, k), c = FirstMonthColumn + k;
                     const records::NendataMonth& e = Entry(r, t);
                     if (e.Group.get() != name || !NendataCurrent(e.UpdateDate, in.now)) continue;
-                    sheet.SetText(row, 2, FirstWordOf(e.Name.get()));
+                    listedName = FirstWordOf(e.Name.get());
                     sheet.SetNumber(row, c, Figure(e.ActualOvertime));
                     const float average = (overtime(t) + overtime(MonthBefore(t, 1)) + overtime(MonthBefore(t, 2))) / 3;
                     sheet.SetNumber(row + 1, c, Figure(average));
                     sheet.SetNumber(row + 2, c, Figure(e.LeaveDays));
-                    listed = true;
                 }
-                if (!listed) continue;
+                if (!listedName) continue;
+                sheet.SetText(row, 2, *listedName);
                 row += JikanRowsPerMember;
                 if (row >= JikanRowLimit) break;
             }
