@@ -215,8 +215,10 @@ void frmGrp::ShowView(const ViewResult& view) {
     GrpTotals = view.totals;
     LineCnt = view.LineCnt;
     if (view.error) {
-        ui::MsgBox("データの読み込みに失敗しました。\r\n" + session_.NendataPath(), ui::vbOKOnly | ui::vbCritical,
-                   "読み込みエラー");
+        // The read error of the client programs, with the file on its second line.
+        core::MessageBoxRequest r = records::ReadErrorRequest();
+        r.prompt += "\r\n" + session_.NendataPath();
+        ui::MsgBox(r.prompt, r.style, r.title);
         return;
     }
     for (const std::string& line : view.lines) Main.AddItem(line);

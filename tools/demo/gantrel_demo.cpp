@@ -8,6 +8,7 @@
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "satellites/group/GroupViews.h"
+#include "shared/programs/programs.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
 #include "shared/records/zaseki.h"
@@ -94,7 +95,8 @@ bool AddGroupSummary(records::AlldataStore& store, const std::string& clientFold
         }
     }
 
-    return link((fs::path(programFolder) / "Gantrel.exe").string(), fs::path(clientFolder), "Gantrel.exe");
+    return link((fs::path(programFolder) / std::string(programs::GroupSummary)).string(), fs::path(clientFolder),
+                programs::GroupSummary);
 }
 
 }  // namespace demo

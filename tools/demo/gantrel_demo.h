@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "shared/records/store.h"
 
@@ -13,7 +14,7 @@ namespace demo {
 // persons for the last eight months and the group applications of these months (経理 not yet for this one);
 // links Gantrel.exe of `programFolder` into the program folder `clientFolder` (native paths) with
 // the demo's `link` (program, folder, name). False after a failure, told on standard error.
-using LinkProgramFile = std::function<bool(const std::string&, const std::filesystem::path&, const char*)>;
+using LinkProgramFile = std::function<bool(const std::string&, const std::filesystem::path&, std::string_view)>;
 bool AddGroupSummary(records::AlldataStore& store, const std::string& clientFolder, const std::string& programFolder,
                      const LinkProgramFile& link);
 
