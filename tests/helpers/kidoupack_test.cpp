@@ -6,7 +6,6 @@
 
 #include "platform/ui/testing.h"
 #include "platform/ui/ui.h"
-#include "shared/client/PathFile.h"
 #include "shared/helpers/ui/AKidouPack.h"
 #include "tests/support/server_folder.h"
 
@@ -49,8 +48,9 @@ TEST(KidouPack, FoldersOfThePathFilesFirstLine) {
              {"", "", ""},
              {"..\\DATA\\Zaseki.tmp", "C:\\OMBREL\\DATA\\", "C:\\OMBREL\\"},
          })
-        EXPECT_EQ(client::ResolveServerPaths(c.line, "C:\\OMBREL\\CLIENT"),
-                  (client::ServerPaths{std::string(c.folder), std::string(c.root)}))
+        EXPECT_EQ((std::pair{helpers::FoldersOfPathLine(c.line, "C:\\OMBREL\\CLIENT").ServerFolder,
+                             helpers::FoldersOfPathLine(c.line, "C:\\OMBREL\\CLIENT").ServerRoot}),
+                  (std::pair{std::string(c.folder), std::string(c.root)}))
             << c.line;
 }
 

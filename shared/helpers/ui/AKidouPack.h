@@ -23,6 +23,14 @@ bool WakeAccepted(std::string_view commandLine);
 // 起動不可能: "Ombrelから起動されます" and "単独では動作しません", critical icon.
 core::MessageBoxRequest WakeRefusalRequest();
 
+// The ServerFolder and ServerRoot from the first line of a path file: the line up to and including
+// its last backslash, and up to the one before, each trimmed and resolved (PathChg) against the
+// program folder. Empty when the line holds no backslash (the root when it holds only one).
+struct PathFileFolders {
+    std::string ServerFolder, ServerRoot;
+};
+PathFileFolders FoldersOfPathLine(std::string_view line, std::string_view clientFolder);
+
 class AKidouPack {
 public:
     // clientFolder: the program folder (App.Path) in Windows form, without a trailing backslash;

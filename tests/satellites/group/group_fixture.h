@@ -1,6 +1,6 @@
 #pragma once
-// The group summary's office for the tests: a server folder whose settings record lists groups and
-// whose Nendata.tmp holds the 300 person records, a program folder with Path.ini, and month
+// The group summary's office for the tests: an installed PC's program folder and a server folder
+// whose settings record lists groups and whose Nendata.tmp holds the 300 person records, and month
 // entries made in one line.
 #include <string>
 #include <string_view>
@@ -9,7 +9,7 @@
 #include "platform/text/dates.h"
 #include "shared/records/alldata.h"
 #include "shared/records/roster.h"
-#include "tests/support/server_folder.h"
+#include "tests/support/client_folder.h"
 
 namespace gantreltest {
 
@@ -58,7 +58,6 @@ public:
             m.Group.set("");
         }
         for (int r = 1; r <= 300; ++r) server.write(r, blank);
-        server.client.put("Path.ini", testsupport::CrLfLines({server.data.win("Zaseki.tmp")}));
     }
 
     // Sets month `month` of record `recordNo` of Nendata.tmp.
@@ -70,7 +69,7 @@ public:
     records::NendataRecord record(int recordNo) const { return server.read<records::NendataRecord>(recordNo); }
     std::string nendata() const { return server.data.win("Nendata.tmp"); }
 
-    testsupport::ServerFolder server;
+    testsupport::ClientFolder server;
     records::AlldataRecord settings;
 };
 
