@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/text/dates.h"
@@ -79,6 +80,30 @@ void Finish(ViewResult& view, ViewKind kind, double now) {
     view.LineCnt = static_cast<std::int16_t>(n + 2);
 }
 
+// A view of records first to last: each record whose entry of the month gets a name column
+// gives a data line; then the totals. A file that cannot be opened or read gives no lines.
+ViewResult View(std::string_view nendataPath, int first, int last, int month, ViewKind kind, double now,
+                const std::function<std::optional<std::string>(int, const records::NendataMonth&)>& nameOf) {
+    ViewResult view;
+    try {
+        records::RecordFileOf<records::NendataRecord> file(nendataPath, false);
+        for (int r = first; r <= last; ++r) {
+            const records::NendataMonth entry = file.read(r).MonthEntry[static_cast<std::size_t>(month)];
+            const std::optional<std::string> name = nameOf(r, entry);
+            if (!name) continue;
+            view.lines.push_back(ViewLine(*name, entry, kind));
+            view.records.push_back(r);
+            Add(view.totals, entry);
+        }
+    } catch (const os::IoError& e) {
+        ViewResult failed;
+        failed.error = e;
+        return failed;
+    }
+    Finish(view, kind, now);
+    return view;
+}
+
 // Reads the whole record, changes it and writes it back under its number (a missing file is
 // created, a record beyond the end is written there).
 std::optional<os::IoError> Rewrite(std::string_view path, std::int64_t recordNo,
@@ -144,46 +169,22 @@ std::string TotalsLine(const GrpTotal& totals, ViewKind kind, double now) {
 
 ViewResult GroupView(std::string_view nendataPath, const std::vector<std::string>& groupNames, int grpLast,
                      int month, double now) {
-    ViewResult view;
-    try {
-        records::RecordFileOf<records::NendataRecord> file(nendataPath, false);
-        for (int r = FirstGroupRecord; r <= FirstGroupRecord + grpLast; ++r) {
-            const records::NendataMonth entry = file.read(r).MonthEntry[static_cast<std::size_t>(month)];
-            const std::size_t position = static_cast<std::size_t>(r - FirstGroupRecord);
-            const std::string name = position < groupNames.size() ? groupNames[position] : std::string();
-            view.lines.push_back(ViewLine(NameZenkaku(name), entry, ViewKind::Group));
-            view.records.push_back(r);
-            Add(view.totals, entry);
-        }
-    } catch (const os::IoError& e) {
-        ViewResult failed;
-        failed.error = e;
-        return failed;
-    }
-    Finish(view, ViewKind::Group, now);
-    return view;
+    return View(nendataPath, FirstGroupRecord, FirstGroupRecord + grpLast, month, ViewKind::Group, now,
+                [&](int r, const records::NendataMonth&) -> std::optional<std::string> {
+                    const std::size_t position = static_cast<std::size_t>(r - FirstGroupRecord);
+                    return NameZenkaku(position < groupNames.size() ? groupNames[position] : std::string());
+                });
 }
 
 ViewResult MemberView(std::string_view nendataPath, int seatCount, std::string_view groupName, int month,
                       double now) {
-    ViewResult view;
     const std::string group = text::Trim(groupName);
-    try {
-        records::RecordFileOf<records::NendataRecord> file(nendataPath, false);
-        for (int r = 1; r <= seatCount; ++r) {
-            const records::NendataMonth entry = file.read(r).MonthEntry[static_cast<std::size_t>(month)];
-            if (entry.Group.get() != group || !NendataCurrent(entry.UpdateDate, now)) continue;
-            view.lines.push_back(ViewLine(NameZenkaku(entry.Name.get()), entry, ViewKind::Member));
-            view.records.push_back(r);
-            Add(view.totals, entry);
-        }
-    } catch (const os::IoError& e) {
-        ViewResult failed;
-        failed.error = e;
-        return failed;
-    }
-    view.MemberCnt = static_cast<std::int16_t>(view.records.size());
-    Finish(view, ViewKind::Member, now);
+    ViewResult view = View(nendataPath, 1, seatCount, month, ViewKind::Member, now,
+                           [&](int, const records::NendataMonth& e) -> std::optional<std::string> {
+                               if (e.Group.get() != group || !NendataCurrent(e.UpdateDate, now)) return std::nullopt;
+                               return NameZenkaku(e.Name.get());
+                           });
+    if (!view.error) view.MemberCnt = static_cast<std::int16_t>(view.records.size());
     return view;
 }
 
