@@ -21,8 +21,10 @@ else
   ln -sfn "$bin/Dunmere.exe" demo/DATA/Dunmere.exe
   ln -sfn "$bin/Velkor.exe" demo/CLIENT/Velkor.exe
   ln -sfn "$bin/Scrudel.exe" demo/DATA/Scrudel.exe
+  [ -x "$bin/Gantrel.exe" ] && ln -sfn "$bin/Gantrel.exe" demo/CLIENT/Gantrel.exe
   # The workbook templates are made when the demo office holds none yet.
-  if [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] && [ -x "$bin/ombrel-templates" ]; then
+  if { [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] || [ ! -f "demo/DATA/勤務時間フォーマット.xls" ]; } &&
+     [ -x "$bin/ombrel-templates" ]; then
     "$bin/ombrel-templates" demo/DATA tools/templates/*.workbook >/dev/null ||
       echo "run.sh: the workbook templates could not be made (no office?)" >&2
   fi
