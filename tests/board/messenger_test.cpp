@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "board/MessengerCommand.h"
+#include "platform/os/programs.h"
 
 namespace {
 
@@ -35,6 +38,24 @@ TEST(MessengerCommand, PlainAndQuotedVariants) {
         EXPECT_EQ(m.program, c.settings.path);
         EXPECT_EQ(m.arguments, c.arguments) << c.settings.path << " " << c.text;
         EXPECT_EQ(m.line(), c.settings.path + " " + c.arguments);
+    }
+}
+
+// The quoted text reaches the messenger as one argument, exactly, also when it ends in backslashes.
+TEST(MessengerCommand, QuotedTextEndingInBackslashesStaysOneArgument) {
+    const MessengerSettings pobble{R"(C:\Pobble\Pobble.exe)", 0, false, false};
+    struct Case {
+        std::string_view text, sender;
+        std::string received;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"共有先 C:\\temp\\", "送信者：me\\", "共有先 C:\\temp\\\r\n送信者：me\\"},
+             {"a\\", "\\\\", "a\\\r\n\\\\"},
+             {"a\\b", "me", "a\\b\r\nme"},
+         }) {
+        const MessengerCommand m = board::MessageCommand(pobble, "PC-07", c.text, c.sender);
+        const std::vector<std::string> args = os::SplitWindowsArguments(m.arguments);
+        EXPECT_EQ(args, (std::vector<std::string>{"/MSG", "PC-07", c.received})) << m.arguments;
     }
 }
 
