@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <random>
+#include <utility>
 
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
@@ -130,6 +132,11 @@ std::string MemoNameField(std::string_view name) {
     s = text::Replace(s, ":", "：");
     s = text::Replace(s, "_", "＿");
     s = text::Replace(s, "..", "．．");
+    // Characters no file name can hold take their full-width forms, a tab or line break a
+    // full-width blank, so every person's name can stand in a memo file name.
+    for (auto [from, to] : {std::pair<const char*, const char*>{"\"", "＂"}, {"|", "｜"}, {"*", "＊"}, {"?", "？"},
+                            {"<", "＜"}, {">", "＞"}, {"\r\n", "　"}, {"\r", "　"}, {"\n", "　"}, {"\t", "　"}})
+        s = text::Replace(s, from, to);
     return text::RTrim(text::CutToBytes(text::Trim(s), MemoNameFieldBytes));
 }
 

@@ -243,6 +243,16 @@ TEST_F(MemoWriter, NamesStayInTheMemoFolderAndFitTheirFields) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.native()), std::filesystem::directory_iterator()), 1);
 }
 
+// A person whose name holds characters no file name can hold still receives memos.
+TEST_F(MemoWriter, EveryNameCanReceiveAMemo) {
+    helpers::MemoSend s = memo({{"\"A|B\"", 12}});
+    s.senderName = "C?\tD";
+    helpers::MemoSendResult r = helpers::SendMemo(s);
+    ASSERT_EQ(r.deliveries[0].outcome, MemoCreate::Written);
+    const std::string name = At + "｜未読｜＂A｜B＂_C？　D" + Blanks(15) + "012_005 001.txt";
+    EXPECT_EQ(folder().count(name), 1u);
+}
+
 class MemoRenameTest : public MemoWriter {
 protected:
     MemoRenameTest() { clock.Set(text::DateSerial(2024, 6, 4) + text::TimeSerial(14, 30, 0)); }
