@@ -536,6 +536,30 @@ TEST_F(ProgramsTest, MissingUpdaterImageStopsTheSequenceAtItsFirstStep) {
     EXPECT_EQ(secondary.session.StartupDone, 1);
 }
 
+// The scroll positions written at the end are those of the scroll bars, also after a start-up
+// sequence that stopped at a trap.
+TEST_F(ProgramsTest, ScrollPositionsAreSavedFromTheBarsAfterATrap) {
+    writeClient("個人情報.ini", {"[HSCROL]0", "[VSCROL]0"});
+    BoardRun run(*this);
+    run.start();
+    quietDesktop(run);
+    run.ui.advance(1);
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->lblTrap.Caption(), "エラー：Trap=1");
+    main->Move(0, 0, 6000, 5000);
+    ASSERT_GE(main->HScroll1.Max(), 300);
+    ASSERT_GE(main->VScroll1.Max(), 200);
+    main->HScroll1.Value(300);
+    main->VScroll1.Value(200);
+    run.ui.click(main->saisyou);
+    EXPECT_TRUE(run.ui.ended());
+    const std::vector<std::string> lines = clientLines("個人情報.ini");
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[7], "[HSCROL]300");
+    EXPECT_EQ(lines[8], "[VSCROL]200");
+}
+
 TEST_F(ProgramsTest, UpdaterInUseSkipsTheVersionUpWithoutAWord) {
     upToDateClient();
     std::filesystem::remove(clientNative("Tirrow.EXE"));
