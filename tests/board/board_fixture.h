@@ -44,6 +44,7 @@ public:
         writeClient("個人情報.ini", {});
         writeClient("個人名称.ini", {"[NAME  ]山田", "[ID    ]5", "[PCNAME]PC-05", "[IPADD ]"});
         writeAlldata(CurrentRecord());
+        writeSeats(std::vector<records::ZasekiRecord>(1));
     }
 
     // "Z:\...\PC\Ombrel" and "Z:\...\office\DATA\".

@@ -251,6 +251,7 @@ TEST_F(SeatChartTest, UnreachableServerFolderIsAReadErrorThatChangesNothing) {
 // A seat file not yet written holds no records: the seats keep what they show, no read error, and
 // the file is not created.
 TEST_F(SeatChartTest, MissingSeatFileReadsAsNoRecords) {
+    std::filesystem::remove(serverNative("Zaseki.tmp"));
     const board::ChartRefresh r = refresh();
     EXPECT_EQ(r.outcome, Outcome::Read);
     EXPECT_TRUE(r.changedSeats.empty());
