@@ -49,6 +49,8 @@ bool IsDateTime(std::u32string_view s) {
 
 std::string Utf8(std::u32string_view s) { return text::ToUtf8(s); }
 
+constexpr std::string_view MemoTempPattern = ".memo-*.tmp";
+
 // A hidden file of the folder for a memo being written; the name is new for every call and,
 // through the random part, for every program on every PC.
 std::string TempMemoPath(std::string_view folder) {
@@ -78,7 +80,9 @@ void WriteMemoContent(std::string_view path, std::string_view text, bool secret)
 // it never got one.
 class PendingMemo {
 public:
-    explicit PendingMemo(std::string_view folder) : temp_(TempMemoPath(folder)) {}
+    explicit PendingMemo(std::string_view folder) : temp_(TempMemoPath(folder)) {
+        os::RemoveStaleTempFiles(folder, MemoTempPattern);
+    }
     ~PendingMemo() {
         if (!placed_) DeleteFileQuietly(temp_);
     }
