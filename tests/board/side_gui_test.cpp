@@ -10,8 +10,8 @@
 #include "board/frmMemo.h"
 #include "board/frmVersion.h"
 #include "platform/ui/wx/testing.h"
-#include "tests/support/support.h"
 #include "tests/board/side_office.h"
+#include "tests/support/support.h"
 
 namespace boardtest {
 namespace {
