@@ -109,7 +109,7 @@ StartResult CheckServerData(const BoardSession& session) {
     auto broken = [](const std::string& path) {
         StartResult r;
         r.refusal = StartRefusal::DataBroken;
-        r.message = ReadErrorRequest();
+        r.message = records::ReadErrorRequest();
         r.message.prompt = MessageLines({r.message.prompt, path});
         return r;
     };
