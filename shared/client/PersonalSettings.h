@@ -5,6 +5,7 @@
 // the updater, the timesheet program, the satellites and the memo reader), only the board writes it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,9 @@ struct PersonalSettings {
     std::int32_t STIMER = 0;  // seconds the updater waits for the server folder
 
     std::int32_t WebAvailable = 0;          // 1 = a web view is available (Web.ini)
-    std::array<std::string, 8> PresetCopy;  // the presets taken before the switch to the list view
+    // The presets taken before the switch to the list view; none while the board window has not
+    // handed over to it since it was created.
+    std::optional<std::array<std::string, 8>> PresetCopy;
 
     friend bool operator==(const PersonalSettings&, const PersonalSettings&) = default;
 };
