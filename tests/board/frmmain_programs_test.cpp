@@ -497,6 +497,32 @@ TEST_F(ProgramsTest, OutOfDateClientRefreshesTheUpdaterAndRestartsThroughIt) {
     EXPECT_EQ(testsupport::ReadNativeFile(clientNative("個人情報.ini")), settingsBefore);
 }
 
+// An updater that cannot be started says why before the board ends; the reason also goes to
+// standard error.
+TEST_F(ProgramsTest, UpdaterThatCannotStartIsReportedBeforeTheBoardEnds) {
+    upToDateClient();
+    std::filesystem::remove(clientNative("Tirrow.EXE"));
+    writeClient("個人情報.ini", {"[DATE  ]2026/05/04 08:00:00"});
+    BoardRun run(*this);
+    run.start();
+    quietDesktop(run);
+    // The image is no program the PC can run.
+    chmod(root.nativePath("office/SETUP/行き先.EXE").c_str(), 0644);
+    run.ui.answer("行き先.exeを起動できませんでした。", ui::vbOK);
+    testing::internal::CaptureStderr();
+    run.ui.advance(1);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(run.ui.ended());
+    ASSERT_EQ(run.ui.boxes().size(), 1u);
+    const std::string prompt = run.ui.boxes()[0].prompt;
+    EXPECT_TRUE(prompt.starts_with("行き先.exeを起動できませんでした。\r\n")) << prompt;
+    EXPECT_GT(prompt.size(), std::string("行き先.exeを起動できませんでした。\r\n").size());
+    EXPECT_EQ(run.ui.boxes()[0].title, "起動エラー");
+    EXPECT_EQ(run.ui.boxes()[0].icon(), core::vbCritical);
+    EXPECT_NE(stderrText.find(prompt.substr(prompt.find("\r\n") + 2)), std::string::npos) << stderrText;
+    EXPECT_EQ(windowsAsked.front(), "Lumbrisk close");
+}
+
 TEST_F(ProgramsTest, SecondRefreshOnTheSameDayAsksTheUserToRestart) {
     upToDateClient();
     const double now = core::Now();

@@ -52,6 +52,14 @@ TEST_F(ProgramLinesTest, EnvironmentCheckWithoutAServerFolder) {
     EXPECT_TRUE(os::ListDir(clientFolder(), "mTestServerWrite*").empty());
 }
 
+// A missing updater gives the message of a program that is not there.
+TEST_F(ProgramLinesTest, RestartThroughAMissingUpdater) {
+    const std::optional<core::MessageBoxRequest> failed = board::RestartThroughUpdater(session());
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(failed->prompt, board::StartFailedRequest("行き先.exe").prompt);
+    EXPECT_EQ(failed->title, "起動エラー");
+}
+
 TEST(StartOfBoardDay, ComparesTheWholeBoardDaySixHoursBack) {
     struct Case {
         double last, now;
