@@ -10,13 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/helpers/windowbox.h"
+
 namespace client {
 
 // A window's box in twips.
-struct WindowBox {
-    std::int32_t top = 0, left = 0, height = 0, width = 0;
-    friend bool operator==(const WindowBox&, const WindowBox&) = default;
-};
+using WindowBox = helpers::WindowBox;
 
 struct PersonalSettings {
     std::int16_t MUKI = 0;    // chart orientation: 0 up, 1 down, 2 right, 3 left
