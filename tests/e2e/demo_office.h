@@ -17,6 +17,7 @@
 
 #include "platform/os/programs.h"
 #include "platform/ui/wx/screenshot.h"
+#include "platform/ui/wx/testing.h"
 #include "tests/support/support.h"
 
 namespace e2e {
@@ -106,6 +107,27 @@ inline bool WaitForWindowOf(pid_t pid, const std::string& title, std::string* wh
 
 using testsupport::ShotPath;
 
+// Waits up to 20 seconds for the first paint of the window whose title contains `title`: its
+// picture shows more than one colour and stays the same between two looks. The probe pictures go
+// to `probePath`, removed afterwards. False, with the reason in `why`, when it never settled.
+inline bool WaitForFirstPaint(const std::string& title, const std::string& probePath, std::string* why) {
+    std::string previous;
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (!ui::wx::SaveWindowByTitle(title, probePath, why)) continue;
+        const std::string picture = testsupport::ReadNativeFile(probePath);
+        const auto summary = ui::wx::testing::SummarisePng(probePath);
+        if (summary && summary->colours > 1 && picture == previous) {
+            std::filesystem::remove(probePath);
+            return true;
+        }
+        previous = picture;
+    }
+    std::filesystem::remove(probePath);
+    if (why && why->empty()) *why = "the window's picture never settled";
+    return false;
+}
+
 // Waits for a window of the started program whose title contains `title` (up to 20 seconds), lets
 // it paint, saves it as the screenshot `shotPath` and ends the program. Empty when saved, else why
 // not.
@@ -116,8 +138,8 @@ inline std::string ShootWindowOf(pid_t pid, const std::string& title, const std:
         if (alive) Stop(pid);
         return "the window did not appear (" + std::string(alive ? "still running" : "ended") + "): " + why;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));   // painted
-    const bool saved = ui::wx::SaveWindowByTitle(title, shotPath, &why);
+    const bool saved = WaitForFirstPaint(title, shotPath + ".probe.png", &why) &&
+                       ui::wx::SaveWindowByTitle(title, shotPath, &why);
     Stop(pid);
     return saved ? std::string() : why;
 }

@@ -24,6 +24,7 @@
 
 #include "admin/ZasekiCsv.h"
 #include "tools/demo/client_demo.h"
+#include "tools/demo/gantrel_demo.h"
 #include "tools/templates/template_maker.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/client/Identity.h"
@@ -338,6 +339,7 @@ int main(int argc, char** argv) {
     if (!LinkProgram(dunmere, root / "DATA", programs::Admin)) return 1;
     if (!LinkProgram(velkor, root / "CLIENT", programs::Board)) return 1;
     if (!demo::AddClientPrograms(root, SelfFolder())) return 1;
+    if (!demo::AddGroupSummary(store, (root / "CLIENT").string(), SelfFolder(), LinkProgram)) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);
