@@ -19,14 +19,6 @@ bool AutoRefresh::Tick(bool statusEntryOpen) {
     return true;
 }
 
-core::MessageBoxRequest ReadErrorRequest() {
-    core::MessageBoxRequest r;
-    r.prompt = "データの読み込みに失敗しました。";
-    r.style = core::vbOKOnly | core::vbCritical;
-    r.title = "読み込みエラー";
-    return r;
-}
-
 void ReadErrorBox::Report() {
     if (showing_) return;
     showing_ = true;

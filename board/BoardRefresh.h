@@ -13,6 +13,7 @@
 #include "board/SeatSelection.h"
 #include "board/SidePanels.h"
 #include "platform/core/msgbox.h"
+#include "shared/records/messages.h"
 
 namespace board {
 
@@ -50,7 +51,7 @@ private:
 // ---- the read error ----
 
 // 読み込みエラー: "データの読み込みに失敗しました。" with the critical icon.
-core::MessageBoxRequest ReadErrorRequest();
+using records::ReadErrorRequest;
 
 // Shows the read error through the message-box service, one box at a time: a refresh that fails
 // while the box is still open (a timer tick during it) shows no second one.

@@ -17,6 +17,11 @@ core::MessageBoxRequest WriteFailureRequest(int number, std::string_view descrip
 void ShowWriteFailure(int number, std::string_view description);
 void ShowWriteFailure(const os::IoError& error);
 
+// The read-error message of the client programs: "データの読み込みに失敗しました。", followed on the
+// next line by the file that could not be read when one is named; title "読み込みエラー", critical
+// icon.
+core::MessageBoxRequest ReadErrorRequest(std::string_view file = {});
+
 // What a store procedure has to tell the user; ShowStoreReport shows each with its message.
 enum class StoreNotice {
     LoadFailed,    // "読み込みに失敗しました" (title "保存失敗", critical)
