@@ -20,6 +20,9 @@ else
   # at the programs just built.
   ln -sfn "$bin/Dunmere.exe" demo/DATA/Dunmere.exe
   ln -sfn "$bin/Velkor.exe" demo/CLIENT/Velkor.exe
+  for f in Warvel.exe Tallomer.exe Lendrick.exe; do
+    if [ -x "$bin/$f" ]; then ln -sfn "$bin/$f" "demo/CLIENT/$f"; fi
+  done
   # The workbook templates are made when the demo office holds none yet.
   if [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] && [ -x "$bin/ombrel-templates" ]; then
     "$bin/ombrel-templates" demo/DATA tools/templates/*.workbook >/dev/null ||

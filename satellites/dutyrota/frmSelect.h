@@ -16,8 +16,9 @@ public:
     explicit frmSelect(RotaSession& session);
 
     ui::ControlArray<ui::Label> Label1{this, "Label1"};   // 1 the title, 0 the hint above txtGrep
-    ui::ListBox lstName{this, "lstName"};
+    // The search box first: it has the focus when the window opens, so the user types at once.
     ui::TextBox txtGrep{this, "txtGrep"};
+    ui::ListBox lstName{this, "lstName"};
     ui::CommandButton cmdSave{this, "cmdSave"};
     ui::CommandButton cmdClr{this, "cmdClr"};
     ui::CommandButton cmdCancel{this, "cmdCancel"};

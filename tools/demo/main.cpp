@@ -23,6 +23,7 @@
 
 #include "admin/ZasekiCsv.h"
 #include "tools/templates/template_maker.h"
+#include "tools/demo/satellites_demo.h"
 #include "board/BoardFiles.h"
 #include "board/Identity.h"
 #include "board/PersonalSettings.h"
@@ -339,6 +340,7 @@ int main(int argc, char** argv) {
     // The administrator program runs from the server folder, the board from its program folder.
     if (!LinkProgram(dunmere, root / "DATA", "Dunmere.exe")) return 1;
     if (!LinkProgram(velkor, root / "CLIENT", "Velkor.exe")) return 1;
+    if (!demo::AddSatelliteDemo(store, core::Now(), root / "CLIENT", fs::path(velkor).parent_path())) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);
