@@ -31,20 +31,14 @@ void RotaSession::RotaKidouPack(ui::Form& form) {
 }
 
 core::MessageBoxRequest RotaRefusalRequest() {
-    core::MessageBoxRequest r;
-    r.prompt = "コマンドラインが異常です\r\nVelkor.exeとWarvel.exeのバージョンが一致しているか\r\n確認して下さい";
-    r.style = core::vbOKOnly | core::vbCritical;
-    r.title = "起動不可能";
-    return r;
+    return {"コマンドラインが異常です\r\nVelkor.exeとWarvel.exeのバージョンが一致しているか\r\n確認して下さい",
+            core::vbOKOnly | core::vbCritical, "起動不可能"};
 }
 
 core::MessageBoxRequest MissingRotaRequest(std::string_view serverFolder, std::string_view file) {
-    core::MessageBoxRequest r;
-    r.prompt = "サーバの共通ファイルがありません\r\n" + std::string(serverFolder) + std::string(file) +
-               "\r\n\r\n管理者の方は、Dunmere.exeを起動して下さい";
-    r.style = core::vbOKOnly | core::vbCritical;
-    r.title = "動作不可能";
-    return r;
+    return {"サーバの共通ファイルがありません\r\n" + std::string(serverFolder) + std::string(file) +
+                "\r\n\r\n管理者の方は、Dunmere.exeを起動して下さい",
+            core::vbOKOnly | core::vbCritical, "動作不可能"};
 }
 
 }  // namespace dutyrota

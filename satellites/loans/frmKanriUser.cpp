@@ -19,11 +19,7 @@ constexpr ui::Color UserBack = 0x80FFFF;   // light yellow: the users' side of t
 }  // namespace
 
 core::MessageBoxRequest MissingKanriRequest() {
-    core::MessageBoxRequest r;
-    r.prompt = "共通データ(Kanri.tmp)がありません\r\n管理者に連絡して下さい";
-    r.style = core::vbOKOnly | core::vbCritical;
-    r.title = "共通データ無し";
-    return r;
+    return {"共通データ(Kanri.tmp)がありません\r\n管理者に連絡して下さい", core::vbOKOnly | core::vbCritical, "共通データ無し"};
 }
 
 std::string RegisteredName(const std::vector<std::string>& lines) {
