@@ -111,9 +111,15 @@ TEST_F(TobanTest, UnreadableRotaFileEndsWritingNothing) {
     EXPECT_TRUE(testsupport::SameBytes(before, office.server.snapshot("DATA")));
 }
 
-// A person chosen for today is saved into the record of June's parity at today's position.
+// A person chosen for today is saved into the record of June's parity at today's position; an
+// entry left from April's use of the record is not shown and written back as it was.
 TEST_F(TobanTest, PersonChosenForTodayIsSaved) {
+    records::ToubanRecord stale;
+    stale.DutyName[20].set("佐藤");
+    stale.DutySetDate[20] = At(2026, 4, 18, 9);
+    office.server.write("Touban.tmp", 2, stale);
     ASSERT_TRUE(start());
+    EXPECT_EQ(day(20).Caption(), "２０\r\n \r\n ");
     EXPECT_EQ(day(15).BackColor(), ui::vbGreen);
     EXPECT_FALSE(day(14).Enabled());
     choose("田中");
@@ -126,6 +132,8 @@ TEST_F(TobanTest, PersonChosenForTodayIsSaved) {
     EXPECT_EQ(june.DutyName[15].get(), "田中　　　");
     EXPECT_EQ(june.DutySetDate[15], At(2026, 6, 15, 10));
     EXPECT_EQ(june.DutyName[3].raw(), std::string(10, ' '));   // a past day, cleared at the save
+    EXPECT_EQ(june.DutyName[20], stale.DutyName[20]);
+    EXPECT_EQ(june.DutySetDate[20], stale.DutySetDate[20]);
 }
 
 TEST_F(TobanTest, NextMonthAndClear) {
