@@ -5,6 +5,8 @@
 #include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
 #include "shared/helpers/keylines.h"
 #include "shared/loans/KanriFile.h"
 #include "shared/records/messages.h"
@@ -22,18 +24,14 @@ core::MessageBoxRequest MissingKanriRequest() {
     return {"共通データ(Kanri.tmp)がありません\r\n管理者に連絡して下さい", core::vbOKOnly | core::vbCritical, "共通データ無し"};
 }
 
-std::string RegisteredName(const std::vector<std::string>& lines) {
-    std::string name;
-    for (const std::string& line : lines)
-        if (helpers::KeyOfLine(line) == "[NAME  ]") name = helpers::ValueOfLine(line);
-    return name;
-}
-
 frmKanriUser::frmKanriUser(helpers::AKidouPack& pack) : pack_(pack) { ShowInTaskbar(true); }
 
 void frmKanriUser::KojinIniRead() {
     KanriPath = pack_.ServerFile(records::KanriFile);
-    UserName = RegisteredName(helpers::ReadLinesQuietly(pack_.ClientFile("個人名称.ini")));
+    // The last [NAME  ] line of the identity, as it stands.
+    client::Identity identity;
+    client::ReadIdentityLines(identity, helpers::ReadLinesQuietly(pack_.ClientFile(client::IdentityFile)));
+    UserName = identity.OwnName;
 }
 
 void frmKanriUser::Form_Load() {

@@ -34,7 +34,5 @@ private:
 
 // 共通データ無し: Kanri.tmp is missing from the server folder.
 core::MessageBoxRequest MissingKanriRequest();
-// The value of the last [NAME  ] line of a 個人名称.ini's lines; empty without one.
-std::string RegisteredName(const std::vector<std::string>& lines);
 
 }  // namespace loans

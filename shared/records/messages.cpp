@@ -32,6 +32,19 @@ core::MessageBoxRequest ReadErrorRequest(std::string_view file) {
     return r;
 }
 
+void ReadErrorBox::Report() {
+    if (showing_) return;
+    showing_ = true;
+    const core::MessageBoxRequest r = ReadErrorRequest();
+    try {
+        core::MsgBox(r.prompt, r.style, r.title);
+    } catch (...) {
+        showing_ = false;
+        throw;
+    }
+    showing_ = false;
+}
+
 core::MessageBoxRequest StoreNoticeMessage(const StoreReport::Entry& e) {
     constexpr int Critical = core::vbOKOnly | core::vbCritical;
     switch (e.notice) {

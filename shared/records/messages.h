@@ -22,6 +22,17 @@ void ShowWriteFailure(const os::IoError& error);
 // icon.
 core::MessageBoxRequest ReadErrorRequest(std::string_view file = {});
 
+// Shows the read error through the message-box service, one box at a time: a read that fails while
+// the box is still open (a timer tick during it) shows no second one.
+class ReadErrorBox {
+public:
+    void Report();
+    bool showing() const { return showing_; }
+
+private:
+    bool showing_ = false;
+};
+
 // What a store procedure has to tell the user; ShowStoreReport shows each with its message.
 enum class StoreNotice {
     LoadFailed,    // "読み込みに失敗しました" (title "保存失敗", critical)

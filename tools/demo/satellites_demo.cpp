@@ -7,6 +7,7 @@
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "shared/loans/KanriFile.h"
+#include "shared/programs/programs.h"
 #include "shared/records/dutylists.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
@@ -98,12 +99,13 @@ void WriteLoans(const std::string& folder, double now) {
     }
 }
 
-bool Link(const fs::path& bin, const fs::path& client, const char* name) {
+bool Link(const fs::path& bin, const fs::path& client, std::string_view program) {
+    const fs::path name(program);
     std::error_code ec;
     if (!fs::exists(bin / name)) return true;   // not built: the board leaves its entries off
     fs::remove(client / name, ec);
     fs::create_symlink(fs::absolute(bin / name), client / name, ec);
-    if (ec) std::fprintf(stderr, "ombrel-demo: cannot link %s: %s\n", name, ec.message().c_str());
+    if (ec) std::fprintf(stderr, "ombrel-demo: cannot link %s: %s\n", name.string().c_str(), ec.message().c_str());
     return !ec;
 }
 
@@ -128,8 +130,8 @@ bool AddSatelliteDemo(records::AlldataStore& store, double now, const fs::path& 
         std::fprintf(stderr, "ombrel-demo: cannot write the satellites' files: %s\n", e.description().c_str());
         return false;
     }
-    return Link(binFolder, clientFolder, "Warvel.exe") && Link(binFolder, clientFolder, "Tallomer.exe") &&
-           Link(binFolder, clientFolder, "Lendrick.exe");
+    return Link(binFolder, clientFolder, programs::DutyRota) && Link(binFolder, clientFolder, programs::WorkRecord) &&
+           Link(binFolder, clientFolder, programs::LoanRegister);
 }
 
 }  // namespace demo

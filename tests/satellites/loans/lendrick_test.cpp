@@ -27,7 +27,7 @@ class LendrickTest : public ::testing::Test {
 protected:
     LendrickTest() {
         office.server.client.put("個人名称.ini",
-                                 testsupport::CrLfLines({"[NAME  ]前の名前", "[ID    ]1", "[NAME  ]山田太郎"}));
+                                 testsupport::CrLfLines({"[NAME  ]前の名前", "[ID    ]1", "[name  ]小文字", "[NAME  ]山田太郎"}));
         for (int n = 1; n <= loans::KanriPlaces; ++n) office.server.write(n, loans::NewKanriRecord());
         office.server.write(2, Item("プロジェクタ"));
     }
@@ -150,11 +150,6 @@ TEST_F(LendrickTest, UnreadableRegisterEndsTheProgram) {
     EXPECT_EQ(ui.boxes()[0].prompt, "データの読み込みに失敗しました。\r\n" + office.server.data.win("Kanri.tmp"));
     ui.advance(20);
     EXPECT_FALSE(window->loaded());
-}
-
-TEST(RegisteredName, LastNameLine) {
-    EXPECT_EQ(loans::RegisteredName({"[NAME  ]甲", "[name  ]乙", "[NAME  ]丙 "}), "丙 ");
-    EXPECT_EQ(loans::RegisteredName({"[ID    ]3"}), "");
 }
 
 }  // namespace
