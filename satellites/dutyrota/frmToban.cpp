@@ -8,6 +8,7 @@
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/ui/dialogs.h"
+#include "shared/helpers/ui/placement.h"
 #include "shared/records/dutylists.h"
 #include "shared/records/messages.h"
 
@@ -65,6 +66,7 @@ frmToban::frmToban(RotaSession& session)
 
 void frmToban::Form_Load() {
     session_.RotaKidouPack(*this);
+    helpers::FormPosChk(*this);
     const std::string path = session_.RotaPath();
     if (os::CheckPath(path).state == os::PathState::Missing)
         ShowAndEnd(MissingRotaRequest(session_.pack.ServerFolder, session_.RotaFile));

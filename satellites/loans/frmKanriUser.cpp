@@ -8,6 +8,7 @@
 #include "shared/client/ClientFiles.h"
 #include "shared/client/Identity.h"
 #include "shared/helpers/keylines.h"
+#include "shared/helpers/ui/placement.h"
 #include "shared/loans/KanriFile.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
@@ -37,6 +38,7 @@ void frmKanriUser::KojinIniRead() {
 void frmKanriUser::Form_Load() {
     pack_.KidouPack(*this);
     KojinIniRead();
+    helpers::FormPosChk(*this);
 
     cmdHelp.Visible(false);
     BackColor(UserBack);

@@ -4,6 +4,7 @@
 
 #include "platform/core/clock.h"
 #include "shared/helpers/ui/dialogs.h"
+#include "shared/helpers/ui/placement.h"
 
 namespace workrecord {
 
@@ -39,6 +40,7 @@ frmTallomer::frmTallomer(helpers::AKidouPack& pack) : ui::Form("frmTallomer"), p
 
 void frmTallomer::Form_Load() {
     pack_.KidouPack(*this);
+    helpers::FormPosChk(*this);
     const double today = core::clock().Now();
     // AreaListMake: choosing b's entry shows nothing yet, the day list is still empty.
     areas_ = AreaListMake(today, pack_.AllData.RosterStartDay);

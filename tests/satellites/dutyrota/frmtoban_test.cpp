@@ -90,6 +90,15 @@ TEST_F(TobanTest, RotaOfTheCommandLineAndItsTitle) {
     EXPECT_EQ(window->cboMonth.List(1), "２０２６年　７月");
 }
 
+// The board's place from 個人情報.ini, then back inside the desktop's work area.
+TEST_F(TobanTest, PlacedWhereTheBoardStandsInsideTheWorkArea) {
+    office.server.client.put("個人情報.ini", testsupport::CrLfLines({"[LEFT  ]-4000", "[TOP   ]900"}));
+    ui.backend().screenInfo = {1280, 1024, 0, 0, 1280, 984};
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->Left(), 0);
+    EXPECT_EQ(window->Top(), 900);
+}
+
 TEST_F(TobanTest, MissingRotaFileEndsTheProgram) {
     std::remove(office.server.data.nativePath("Touban2.tmp").c_str());
     ui.answer("サーバの共通ファイルがありません", ui::vbOK);

@@ -65,6 +65,15 @@ TEST_F(LendrickTest, UserModePresetFromTheRegisteredName) {
     EXPECT_FALSE(window->cmdSave[0].Enabled());
 }
 
+// The board's place from 個人情報.ini, then back inside the desktop's work area.
+TEST_F(LendrickTest, PlacedWhereTheBoardStandsInsideTheWorkArea) {
+    office.server.client.put("個人情報.ini", testsupport::CrLfLines({"[LEFT  ]600", "[TOP   ]14000"}));
+    ui.backend().screenInfo = {1280, 1024, 0, 0, 1280, 984};
+    ASSERT_TRUE(open());
+    EXPECT_EQ(window->Left(), 600);
+    EXPECT_EQ(window->Top(), 984 * 15 - window->Height());
+}
+
 TEST_F(LendrickTest, BorrowAndReturn) {
     ASSERT_TRUE(open());
     ui.choose(window->lstKanri, 1);

@@ -126,6 +126,15 @@ TEST_F(ViewerTest, MonthChangeKeepsOrClampsTheDay) {
     EXPECT_EQ(window->HILIST.Text(), "　７月　５日");
 }
 
+// The board's place from 個人情報.ini, then back inside the desktop's work area.
+TEST_F(ViewerTest, PlacedWhereTheBoardStandsInsideTheWorkArea) {
+    office.server.client.put("個人情報.ini", testsupport::CrLfLines({"[LEFT  ]30000", "[TOP   ]600"}));
+    ui.backend().screenInfo = {1280, 1024, 0, 0, 1280, 984};
+    open();
+    EXPECT_EQ(window->Left(), 1280 * 15 - window->Width());
+    EXPECT_EQ(window->Top(), 600);
+}
+
 TEST_F(ViewerTest, EndCloses) {
     open();
     ui.click(window->ENDBTN);
