@@ -1,6 +1,7 @@
 #pragma once
-// The office a satellite test runs in: the server-folder fixture with a settings record, a seat
-// file and the PC's program folder whose Path.ini names the server folder, and the fake clock.
+// The office a satellite test runs in: the client-folder fixture (a server folder and an installed
+// PC's program folder) with a settings record of the test's seat count, a seat file, and the fake
+// clock.
 //
 //   satellitetest::Office office(testsupport::At(2026, 12, 21, 10));
 //   office.settings.RosterStartDay = 21;
@@ -13,7 +14,7 @@
 #include "shared/records/alldata.h"
 #include "shared/records/roster.h"
 #include "shared/records/zaseki.h"
-#include "tests/support/server_folder.h"
+#include "tests/support/client_folder.h"
 #include "tests/support/support.h"
 
 namespace satellitetest {
@@ -23,13 +24,12 @@ public:
     explicit Office(double now, int seatCount = 10) : clock(now) {
         settings.SeatCount = seatCount;
         writeSettings();
-        server.client.put("Path.ini", testsupport::CrLfLines({server.data.win("Zaseki.tmp")}));
         for (int i = 1; i <= seatCount; ++i) seat(i, "");
     }
 
     testsupport::TestClock clock;
-    testsupport::ServerFolder server;
-    records::AlldataRecord settings;
+    testsupport::ClientFolder server;
+    records::AlldataRecord settings = testsupport::OfficeSettings();
 
     void writeSettings() { server.write(1, settings); }
 

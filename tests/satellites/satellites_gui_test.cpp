@@ -17,34 +17,20 @@
 #include "shared/loans/KanriFile.h"
 #include "shared/records/recordfiles.h"
 #include "tests/satellites/satellite_office.h"
+#include "tests/wx/on_screen.h"
 
 namespace wxt = ui::wx::testing;
 
 namespace {
 
 using testsupport::At;
-using testsupport::ShotPath;
 
-template <class T>
-T* Find() {
-    for (ui::Form* f : ui::Forms())
-        if (auto* t = dynamic_cast<T*>(f)) return t;
-    return nullptr;
-}
+using onscreen::ClickAt;
+using onscreen::ClickOn;
+using onscreen::Find;
+using onscreen::Shown;
 
-void ClickAt(const ui::wx::ScreenRect& r) { wxt::Click(r.x + r.width / 2, r.y + r.height / 2); }
-void ClickOn(const ui::Object& o) { ClickAt(wxt::ScreenBox(o)); }
-bool Shown(const ui::Form* f) { return f && wxt::NativeShown(*f) && wxt::ScreenBox(*f).width > 0; }
-
-void ExpectScreenshot(const ui::Form& f, const std::string& name) {
-    const std::string path = ShotPath(name);
-    std::string why;
-    ASSERT_TRUE(wxt::SaveScreenshot(f, path, &why)) << why;
-    auto summary = wxt::SummarisePng(path);
-    ASSERT_TRUE(summary) << path;
-    EXPECT_GT(summary->width, 200) << path;
-    EXPECT_GT(summary->colours, 8) << path;
-}
+void ExpectScreenshot(const ui::Form& f, const std::string& name) { onscreen::ExpectScreenshot(f, name, 8); }
 
 class SatellitesOnScreen : public ::testing::Test {
 protected:
