@@ -20,6 +20,7 @@ else
   # at the programs just built.
   ln -sfn "$bin/Dunmere.exe" demo/DATA/Dunmere.exe
   ln -sfn "$bin/Velkor.exe" demo/CLIENT/Velkor.exe
+  ln -sfn "$bin/Scrudel.exe" demo/DATA/Scrudel.exe
   for f in Warvel.exe Tallomer.exe Lendrick.exe; do
     if [ -x "$bin/$f" ]; then ln -sfn "$bin/$f" "demo/CLIENT/$f"; fi
   done
