@@ -22,6 +22,9 @@ else
   ln -sfn "$bin/Velkor.exe" demo/CLIENT/Velkor.exe
   ln -sfn "$bin/Scrudel.exe" demo/DATA/Scrudel.exe
   [ -x "$bin/Gantrel.exe" ] && ln -sfn "$bin/Gantrel.exe" demo/CLIENT/Gantrel.exe
+  for f in Warvel.exe Tallomer.exe Lendrick.exe; do
+    if [ -x "$bin/$f" ]; then ln -sfn "$bin/$f" "demo/CLIENT/$f"; fi
+  done
   # The workbook templates are made when the demo office holds none yet.
   if { [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] || [ ! -f "demo/DATA/勤務時間フォーマット.xls" ]; } &&
      [ -x "$bin/ombrel-templates" ]; then
