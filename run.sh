@@ -18,12 +18,14 @@ done
 if [ ! -f demo/DATA/Alldata.tmp ]; then
   "$bin/ombrel-demo" demo --dunmere "$bin/Dunmere.exe" --velkor "$bin/Velkor.exe"
 else
-  # Dunmere runs from the server folder, the board from its program folder; the links there point
-  # at the programs just built.
+  # Dunmere runs from the server folder, the satellites from the program folder; the links there
+  # point at the programs just built (the updater brings the board, see below).
   ln -sfn "$bin/Dunmere.exe" demo/DATA/Dunmere.exe
-  ln -sfn "$bin/Velkor.exe" demo/CLIENT/Velkor.exe
   ln -sfn "$bin/Scrudel.exe" demo/DATA/Scrudel.exe
   [ -x "$bin/Gantrel.exe" ] && ln -sfn "$bin/Gantrel.exe" demo/CLIENT/Gantrel.exe
+  for f in Warvel.exe Tallomer.exe Lendrick.exe; do
+    if [ -x "$bin/$f" ]; then ln -sfn "$bin/$f" "demo/CLIENT/$f"; fi
+  done
   # The workbook templates are made when the demo office holds none yet.
   if { [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] || [ ! -f "demo/DATA/勤務時間フォーマット.xls" ]; } &&
      [ -x "$bin/ombrel-templates" ]; then
