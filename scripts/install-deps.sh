@@ -2,7 +2,8 @@
 # Installs the Debian packages Ombrel needs to build, test and show its windows, only those missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libwxgtk3.2-dev libwxgtk-webview3.2-dev libx11-dev xvfb xauth x11-utils xdg-utils fonts-ipafont-gothic fonts-ipafont-mincho)
+          libwxgtk3.2-dev libwxgtk-webview3.2-dev libx11-dev xvfb xauth x11-utils xdg-utils fonts-ipafont-gothic fonts-ipafont-mincho
+          libsm-dev libice-dev trayer)
 # The workbook layer builds against the LibreOffice SDK and runs Calc headless. Any installed Calc
 # serves; the headless one is added only when there is none, never replacing a user's suite.
 packages+=(libreoffice-dev)

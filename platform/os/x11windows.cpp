@@ -321,6 +321,26 @@ bool BringWindowToFront(WindowId window) {
     });
 }
 
+bool ShowDesktop() {
+    return WithDisplay(false, [&](Connection& c) {
+        const Atom showing = XInternAtom(c.display, "_NET_SHOWING_DESKTOP", False);
+        Window root = DefaultRootWindow(c.display);
+        auto supported = GetProperty(c.display, root, c.netSupported, XA_ATOM);
+        if (!supported ||
+            std::find(supported->items.begin(), supported->items.end(), static_cast<long>(showing)) == supported->items.end())
+            return false;
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = root;
+        e.xclient.message_type = showing;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = 1;
+        XSendEvent(c.display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XFlush(c.display);
+        return true;
+    });
+}
+
 bool AskWindowToClose(WindowId window) {
     return WithDisplay(false, [&](Connection& c) {
         Atom* protocols = nullptr;

@@ -47,4 +47,8 @@ int WindowProcessId(WindowId window);
 // hints, keeping the other functions and decorations it asked for). False when it could not be set.
 bool RemoveWindowCloseBox(WindowId window);
 
+// Minimises every window, showing the desktop, through the window manager's _NET_SHOWING_DESKTOP
+// (the desktop's "show desktop"). False when no window manager that supports it runs.
+bool ShowDesktop();
+
 }  // namespace os

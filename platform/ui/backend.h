@@ -88,6 +88,7 @@ class Object;
 class Form;
 class Control;
 class Timer;
+class TrayIcon;
 
 // Screen metrics in pixels.
 struct ScreenInfo {
@@ -182,6 +183,23 @@ public:
     // base address of its links. Report the end of the load through input::WebLoaded. May come
     // from inside input::WebNavigating (defer it when the view cannot start a load there).
     virtual void webLoad(WebBrowser& view, const WebPage& page) = 0;
+
+    // ---- the notification area, file icons, dropped files ----
+    // A tray icon was added, changed its tip or was removed (icon.Shown()). Report the mouse on
+    // it through input::TrayMouse (every press as a press: the runtime makes double clicks).
+    virtual void trayIconChanged(TrayIcon& icon) { (void)icon; }
+    // The desktop's double-click time in milliseconds.
+    virtual int doubleClickTime() { return 500; }
+    // The desktop's icon of a file (a native path), `size` pixels square (ui::FileIcon).
+    virtual std::optional<Image> fileIcon(const std::string& nativePath, int size) {
+        (void)nativePath;
+        (void)size;
+        return std::nullopt;
+    }
+    // Objects with OLEDropMode vbOLEDropManual (Prop::OLEDropMode; windowless ones on their
+    // container's surface) take file lists dragged from other programs: report the drag through
+    // input::DragOver and the drop through input::DragDrop on the form or windowed control under
+    // the pointer (the runtime finds the windowless control); anything but a file list is refused.
 };
 
 // Installs the backend (not owned). Installing one also puts the runtime's interface services in

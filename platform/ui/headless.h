@@ -91,6 +91,11 @@ public:
     void setGlobalPointer(int mousePointer) override;
     Menu* popupMenu(Form& owner, const PopupMenuRequest& request) override;
     void webLoad(WebBrowser& view, const WebPage& page) override;
+    std::optional<Image> fileIcon(const std::string& nativePath, int size) override {
+        return fileIcons ? fileIcons(nativePath, size) : std::nullopt;
+    }
+    // The desktop's file icons in a test (none when unset).
+    std::function<std::optional<Image>(const std::string& nativePath, int size)> fileIcons;
 
     // The object that has the pointer captured (nullptr: none).
     Object* capture() const { return capture_; }

@@ -366,4 +366,57 @@ std::optional<Image> DecodeBmp(std::string_view b) {
     return img;
 }
 
+namespace {
+void PutU16(std::string& out, unsigned v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+}
+void PutU32(std::string& out, std::uint32_t v) {
+    PutU16(out, v & 0xFFFF);
+    PutU16(out, v >> 16);
+}
+}  // namespace
+
+std::string EncodeIco(const Image& image, std::optional<Color> transparent) {
+    const int w = image.width(), h = image.height();
+    const std::size_t maskStride = ((static_cast<std::size_t>(w) + 31) / 32) * 4;
+    const std::size_t dibSize = 40 + static_cast<std::size_t>(w) * h * 4 + maskStride * h;
+    std::string out;
+    // The directory: one icon, its size (0 stands for 256), 32 bits, where its picture begins.
+    PutU16(out, 0);
+    PutU16(out, 1);
+    PutU16(out, 1);
+    out += static_cast<char>(w >= 256 ? 0 : w);
+    out += static_cast<char>(h >= 256 ? 0 : h);
+    out += '\0';
+    out += '\0';
+    PutU16(out, 1);
+    PutU16(out, 32);
+    PutU32(out, static_cast<std::uint32_t>(dibSize));
+    PutU32(out, 22);
+    // The picture: a bitmap header of twice the height (colours, then the mask), rows bottom up.
+    PutU32(out, 40);
+    PutU32(out, static_cast<std::uint32_t>(w));
+    PutU32(out, static_cast<std::uint32_t>(2 * h));
+    PutU16(out, 1);
+    PutU16(out, 32);
+    for (int i = 0; i < 6; ++i) PutU32(out, 0);
+    auto clear = [&](int x, int y) { return transparent && image.pixel(x, y) == *transparent; };
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const Color c = image.pixel(x, y);
+            out += static_cast<char>(Blue(c));
+            out += static_cast<char>(Green(c));
+            out += static_cast<char>(Red(c));
+            out += static_cast<char>(clear(x, y) ? 0 : 0xFF);
+        }
+    for (int y = h - 1; y >= 0; --y) {
+        std::string row(maskStride, '\0');
+        for (int x = 0; x < w; ++x)
+            if (clear(x, y)) row[static_cast<std::size_t>(x) / 8] = static_cast<char>(row[static_cast<std::size_t>(x) / 8] | (0x80 >> (x % 8)));
+        out += row;
+    }
+    return out;
+}
+
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -78,5 +79,8 @@ private:
 // A Windows bitmap file (BMP: 1, 4, 8, 24 and 32 bits per pixel, uncompressed) as an image;
 // nullopt when the bytes are not one.
 std::optional<Image> DecodeBmp(std::string_view bytes);
+// An icon file (ICO) holding the image as one 32-bit picture; pixels of the colour `transparent`
+// (when given) are left out (clear in its mask, alpha 0). Icons are at most 256 pixels square.
+std::string EncodeIco(const Image& image, std::optional<Color> transparent = std::nullopt);
 
 }  // namespace ui

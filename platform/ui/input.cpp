@@ -375,5 +375,51 @@ bool WebNavigating(WebBrowser& view, std::string_view url) { return Runtime::web
 void WebLoaded(WebBrowser& view, std::string_view url) { Runtime::webLoaded(view, url); }
 
 bool SessionEnd() { return Runtime::sessionEnd(); }
+bool QuerySessionEnd() { return Runtime::querySessionEnd(); }
+bool SessionEndCancellable() { return Runtime::s().sessionCancellable; }
+void SessionEndCalledOff() { Runtime::s().sessionAgreed = false; }
+
+// ---- files dragged from other programs ----
+
+namespace {
+// The object under the point that takes drops: a windowless control of a container when one is
+// there, else the target; the point moved into its coordinates. Null when it takes none.
+Object* dropReceiver(Object& target, DataObject& data, double& x, double& y) {
+    if (!CanInput(target)) return nullptr;
+    Object* hit = &target;
+    if (IsContainer(target.kind())) {
+        hit = Runtime::hitTest(target, x, y);
+        if (hit != &target) {
+            x -= hit->Left();
+            y -= hit->Top();
+        }
+    }
+    if (hit->OLEDropMode() != vbOLEDropManual || !data.GetFormat(vbCFFiles)) return nullptr;
+    return hit;
+}
+}  // namespace
+
+int DragOver(Object& target, DataObject& data, double x, double y, int state) {
+    Object* o = dropReceiver(target, data, x, y);
+    if (!o) return vbDropEffectNone;
+    int effect = vbDropEffectCopy;
+    Runtime::dispatch([&] {
+        Runtime::Pin pin(o->form());
+        if (o->OLEDragOver) o->OLEDragOver(data, effect, 0, 0, x, y, state);
+        return true;
+    });
+    return effect == vbDropEffectNone ? vbDropEffectNone : vbDropEffectCopy;
+}
+
+bool DragDrop(Object& target, DataObject& data, double x, double y) {
+    Object* o = dropReceiver(target, data, x, y);
+    if (!o) return false;
+    return Runtime::dispatch([&] {
+        Runtime::Pin pin(o->form());
+        int effect = vbDropEffectCopy;
+        if (o->OLEDragDrop) o->OLEDragDrop(data, effect, 0, 0, x, y);
+        return true;
+    });
+}
 
 }  // namespace ui::input

@@ -24,6 +24,8 @@ class ScrollBar;
 class Timer;
 class Menu;
 class WebBrowser;
+class TrayIcon;
+struct DataObject;
 }  // namespace ui
 
 namespace ui::input {
@@ -139,11 +141,38 @@ bool WebNavigating(WebBrowser& view, std::string_view url);
 // Busy ends, DocumentComplete fires.
 void WebLoaded(WebBrowser& view, std::string_view url);
 
+// ---- the notification area ----
+enum class TrayButton { LeftDown, LeftUp, RightDown, RightUp };
+// The mouse on a tray icon shown: the owner form's MouseMove with the notification message as X
+// (platform/ui/tray.h); the second left press within the double-click time is the double click.
+bool TrayMouse(TrayIcon& icon, TrayButton button);
+
+// ---- files dragged from other programs ----
+// A drag moves over `target` (a form or windowed control; the runtime finds the windowless control
+// under the point) at (x, y): the effect the object under the point accepts (its OLEDragOver may
+// refuse): vbDropEffectCopy for a file list on an object with OLEDropMode vbOLEDropManual, else
+// vbDropEffectNone.
+int DragOver(Object& target, DataObject& data, double x, double y, int state = vbOver);
+// The files are dropped at (x, y): OLEDragDrop of the object under the point. False when it takes
+// no drop (OLEDropMode none, no file list, or it takes no input now).
+bool DragDrop(Object& target, DataObject& data, double x, double y);
+
 // ---- the session ----
 // The desktop session ends (SIGTERM or SIGHUP through the session-end pipe, or the display
 // connection lost): QueryUnload of every loaded form with vbAppWindows; when none cancels, Unload
 // of each and the end of the program (RunProgram returns 0). True when the program ends; false
 // when a form cancelled (the program goes on).
 bool SessionEnd();
+// The desktop's session manager asks whether the session may end (a logout it lets programs
+// cancel): QueryUnload of every loaded form with vbAppWindows while SessionEndCancellable() is
+// true. True when none cancelled; nothing is unloaded yet (SessionEnd follows when the session
+// does end, and asks no more).
+bool QuerySessionEnd();
+// True while QueryUnload runs for an end of the session that a form may cancel (QuerySessionEnd);
+// false for one that ends anyway (a signal, the display lost).
+bool SessionEndCancellable();
+// The session manager called the end of the session off (another program cancelled it): the
+// agreement QuerySessionEnd gave no longer holds, and a later end asks the forms again.
+void SessionEndCalledOff();
 
 }  // namespace ui::input

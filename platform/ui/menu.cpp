@@ -22,6 +22,12 @@ void Menu::Checked(bool v) {
     changed(Prop::Checked);
 }
 
+void Menu::Picture(const ui::Picture& p) {
+    if (picture_ == p) return;
+    picture_ = p;
+    changed(Prop::Image);
+}
+
 Menu* Menu::parentMenu() const {
     Object* c = container();
     return c->kind() == Kind::Menu ? static_cast<Menu*>(c) : nullptr;
@@ -51,6 +57,7 @@ void Menu::copyFrom(const Menu& o) {
     copyControl(o);
     caption_ = o.caption_;
     checked_ = o.checked_;
+    picture_ = o.picture_;
     setVisibleFlag(o.Visible());
     changed(Prop::Caption);
     changed(Prop::Checked);

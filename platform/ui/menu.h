@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/image.h"
 #include "platform/ui/object.h"
 
 namespace ui {
@@ -29,6 +30,9 @@ public:
     bool Checked() const { return checked_; }
     void Checked(bool v);
     bool isSeparator() const { return caption_ == "-"; }
+    // A picture shown as the item's face instead of its caption (an empty picture: the caption).
+    const ui::Picture& Picture() const { return picture_; }
+    void Picture(const ui::Picture& p);         // Prop::Image
     // The menu this one is an item of (nullptr: on the menu bar).
     Menu* parentMenu() const;
     // The items of this menu, in menu order.
@@ -45,6 +49,7 @@ public:
 private:
     std::string caption_;
     bool checked_ = false;
+    ui::Picture picture_;
 };
 
 // A pop-up menu to show (Backend::popupMenu).

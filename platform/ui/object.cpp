@@ -64,6 +64,12 @@ void Object::ToolTipText(std::string_view v) {
     changed(Prop::ToolTipText);
 }
 
+void Object::OLEDropMode(int v) {
+    if (oleDropMode_ == v) return;
+    oleDropMode_ = v;
+    changed(Prop::OLEDropMode);
+}
+
 void Object::MousePointer(int v) {
     if (mousePointer_ == v) return;
     mousePointer_ = v;

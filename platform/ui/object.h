@@ -25,6 +25,20 @@ using KeyPressHandler = std::function<void(int& KeyAscii)>;   // set KeyAscii to
 // the form's handler sees it first (KeyPreview).
 using KeyHandler = std::function<void(int& KeyCode, int Shift)>;
 
+// What is dragged over an object: a list of files (Windows-form paths) from the desktop or a file
+// manager, or something else, which GetFormat(vbCFFiles) tells apart. While the drag is only
+// over the object the list may be empty (the files are handed over with the drop).
+struct DataObject {
+    bool hasFiles = false;
+    std::vector<std::string> Files;
+    bool GetFormat(int format) const { return format == vbCFFiles && hasFiles; }
+};
+// OLEDragOver: Effect comes as vbDropEffectCopy for a file list (vbDropEffectNone for anything
+// else) and the handler may refuse (vbDropEffectNone); State is vbEnter, vbOver or vbLeave.
+using OLEDragOverHandler =
+    std::function<void(DataObject& Data, int& Effect, int Button, int Shift, double X, double Y, int State)>;
+using OLEDragDropHandler = std::function<void(DataObject& Data, int& Effect, int Button, int Shift, double X, double Y)>;
+
 // A property set to a value it cannot take (a list index past the list, a scroll value outside
 // its range, a check box value other than 0, 1, 2): error 380, the invalid-property-value error.
 // The property keeps its value.
@@ -101,6 +115,12 @@ public:
     MouseHandler MouseMove;
     MouseHandler MouseUp;
 
+    // ---- dropped files (vbOLEDropManual: the object takes drops and fires the events below) ----
+    int OLEDropMode() const { return oleDropMode_; }
+    void OLEDropMode(int v);
+    OLEDragOverHandler OLEDragOver;
+    OLEDragDropHandler OLEDragDrop;
+
     // ---- for backends ----
     // The native peer of the object (set by the backend in create..., cleared in destroy...).
     void* peer() const { return peer_; }
@@ -139,6 +159,7 @@ private:
     ui::Font font_;
     std::string toolTip_;
     int mousePointer_ = vbDefault;
+    int oleDropMode_ = vbOLEDropNone;
     void* peer_ = nullptr;
 };
 

@@ -403,9 +403,13 @@ bool Runtime::sessionEnd() {
     State& st = s();
     if (st.endCalled) return true;
     bool cancelled = false;
+    const bool ask = !st.sessionAgreed;
+    st.sessionAgreed = false;
     dispatch([&] {
-        // Every form is asked first; one that cancels keeps the program running.
+        // Every form is asked first (unless the session manager's question was answered already);
+        // one that cancels keeps the program running.
         for (Form* f : std::vector<Form*>(st.forms)) {
+            if (!ask) break;
             if (!f->loaded_ || st.endCalled) continue;
             Pin pin(*f);
             int cancel = 0;
@@ -430,6 +434,29 @@ bool Runtime::sessionEnd() {
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) teardown(**it);
     backend().quit();
     return true;
+}
+
+bool Runtime::querySessionEnd() {
+    State& st = s();
+    if (st.endCalled) return true;
+    bool cancelled = false;
+    st.sessionCancellable = true;
+    dispatch([&] {
+        for (Form* f : std::vector<Form*>(st.forms)) {
+            if (!f->loaded_ || st.endCalled) continue;
+            Pin pin(*f);
+            int cancel = 0;
+            if (f->QueryUnload) f->QueryUnload(cancel, vbAppWindows);
+            if (cancel) {
+                cancelled = true;
+                return true;
+            }
+        }
+        return true;
+    });
+    st.sessionCancellable = false;
+    st.sessionAgreed = !cancelled && !st.endCalled;
+    return !cancelled;
 }
 
 // ---- menus ----

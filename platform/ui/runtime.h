@@ -42,6 +42,8 @@ struct Runtime {
         bool afterDblClick = false;
 
         ScrollBar* tracked = nullptr;      // its thumb is being dragged
+        bool sessionCancellable = false;   // QueryUnload of a session end a form may cancel
+        bool sessionAgreed = false;        // every form agreed to the session manager's end
         Menu* popup = nullptr;             // the pop-up menu being shown
         Control* focusPending = nullptr;   // GotFocus not yet fired for it
         // Picture boxes drawn on since the last idle step, to refresh. Held as controls: a
@@ -109,6 +111,7 @@ struct Runtime {
     // The session ends: QueryUnload (vbAppWindows) of every loaded form; when none cancels,
     // Unload of each and the end of the program. True when the program ends.
     static bool sessionEnd();
+    static bool querySessionEnd();
 
     // ---- web views ----
     static bool webNavigating(WebBrowser& wb, std::string_view url);

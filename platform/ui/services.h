@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/image.h"
 #include "platform/ui/types.h"
 
 namespace ui {
@@ -47,6 +48,13 @@ struct App {
 // program ended meanwhile (End, or a run-time error, in one of those events), the procedure that
 // called it is ended too (EndProgram, as End does).
 int DoEvents();
+
+// ---- file icons ----
+
+// The desktop's icon for a file or folder (Windows-form path), as its file manager shows it (from
+// the icon theme by the file's type): `size` pixels square, on the button-face colour. nullopt
+// when the file does not exist or the desktop has no icon for it.
+std::optional<Image> FileIcon(std::string_view path, int size);
 
 // ---- common dialogs ----
 

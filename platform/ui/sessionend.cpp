@@ -11,6 +11,7 @@ namespace ui {
 namespace {
 
 int g_pipe[2] = {-1, -1};
+bool g_joinSessionManager = false;
 struct sigaction g_oldTerm, g_oldHup;
 
 void OnSignal(int) {
@@ -66,5 +67,8 @@ bool TakeSessionEndSignal() {
     while (read(g_pipe[0], buf, sizeof buf) > 0) any = true;
     return any;
 }
+
+void JoinSessionManager() { g_joinSessionManager = true; }
+bool JoinsSessionManager() { return g_joinSessionManager; }
 
 }  // namespace ui

@@ -16,4 +16,13 @@ int SessionEndSignalFd();
 // Empties the pipe; true when a signal arrived since the last call.
 bool TakeSessionEndSignal();
 
+// A program whose forms may cancel a logout (the tray launcher) joins the desktop's session
+// manager (XSMP, SESSION_MANAGER in the environment). Before a logout that programs may cancel,
+// the manager lets it ask its forms (ui::input::QuerySessionEnd, with SessionEndCancellable()
+// true); a form that cancels cancels the logout. When the session then ends, the forms are unloaded
+// without being asked again. Call before the program runs; without a session manager (or when
+// the manager allows no questions) the end of the session comes as a signal, as for every program.
+void JoinSessionManager();
+bool JoinsSessionManager();
+
 }  // namespace ui

@@ -11,6 +11,7 @@ ombrel_library(ombrel_ui
   ${CMAKE_CURRENT_LIST_DIR}/runtime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sessionend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tray.cpp
   ${CMAKE_CURRENT_LIST_DIR}/services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless.cpp)
 target_link_libraries(ombrel_ui PUBLIC ombrel_core ombrel_os ombrel_text)

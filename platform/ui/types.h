@@ -96,6 +96,13 @@ inline constexpr int vbMultiSelectNone = 0, vbMultiSelectSimple = 1, vbMultiSele
 // choose an item.
 inline constexpr int vbPopupMenuLeftAlign = 0, vbPopupMenuCenterAlign = 4, vbPopupMenuRightAlign = 8,
                      vbPopupMenuLeftButton = 0, vbPopupMenuRightButton = 2;
+// Dropping files dragged from the desktop or a file manager onto an object (OLEDropMode), the
+// format of a file list and the effects a drop target answers with.
+inline constexpr int vbOLEDropNone = 0, vbOLEDropManual = 1;
+inline constexpr int vbCFFiles = 15;
+inline constexpr int vbDropEffectNone = 0, vbDropEffectCopy = 1;
+// The state of a drag over an object (OLEDragOver).
+inline constexpr int vbEnter = 0, vbLeave = 1, vbOver = 2;
 // Key codes of KeyDown and KeyUp: the system's virtual-key codes. Letters and digits are their
 // upper-case ASCII codes ('A' = 65, '0' = 48).
 inline constexpr int vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyShift = 16, vbKeyControl = 17,
@@ -172,6 +179,7 @@ enum class Prop : std::uint8_t {
     Icon,
     CloseBox,       // the close item was removed from / restored to the window menu
     TabIndex,
+    OLEDropMode,    // the object accepts dropped files (forms and controls)
 };
 
 }  // namespace ui

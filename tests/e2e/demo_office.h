@@ -40,6 +40,26 @@ inline pid_t Start(const std::string& program, const std::vector<std::string>& a
     _exit(127);
 }
 
+// Starts a program as Start does, on the X display `display` instead of ours.
+inline pid_t StartOnDisplay(const std::string& display, const std::string& program,
+                            const std::vector<std::string>& args, const std::string& folder) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+    env.push_back("DISPLAY=" + display);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+}
+
 inline int Wait(pid_t pid) {
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
@@ -100,6 +120,41 @@ inline std::string ShootWindowOf(pid_t pid, const std::string& title, const std:
     Stop(pid);
     return saved ? std::string() : why;
 }
+
+// A second X server (Xvfb) beside the one of the run, for as long as the object lives: a desktop
+// of its own. Its DISPLAY value; empty when it could not be started.
+class SecondXServer {
+public:
+    SecondXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes its display number, then a line break, once it accepts clients.
+        std::string number;
+        char c;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~SecondXServer() {
+        if (pid_ > 0) Stop(pid_);
+    }
+    SecondXServer(const SecondXServer&) = delete;
+    SecondXServer& operator=(const SecondXServer&) = delete;
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
 
 // A demo office made by the demo tool in a temporary folder, with the programs of this build linked
 // into it (Dunmere.exe in DATA, Velkor.exe in CLIENT). Without an X server the test is skipped.

@@ -85,4 +85,52 @@ TEST(ShutDownDialog, StartsTheDesktopsDialogOrReportsNone) {
     EXPECT_EQ(os::StartedProgramCount(), before);
 }
 
+// The Exec line of a desktop entry: blanks split arguments unless quoted; the field codes of files
+// and addresses go (no files are given), %i, %c, %k and %% stand for their values.
+TEST(DesktopEntry, ExecLineIntoArguments) {
+    using Args = std::vector<std::string>;
+    struct Case {
+        std::string_view exec, icon;
+        std::optional<Args> argv;
+    } cases[] = {
+        {"/opt/tool/bin/tool --open %U", "", Args{"/opt/tool/bin/tool", "--open"}},
+        {"tool %i --title=%c %k 100%% \"two  words\" \"say \\\"hi\\\" \\$HOME\" %f",
+         "tool-icon",
+         Args{"tool", "--icon", "tool-icon", "--title=道具", "/apps/tool.desktop", "100%", "two  words", "say \"hi\" $HOME"}},
+        {"tool %i %F", "", Args{"tool"}},
+        {"tool; rm -rf $HOME", "", Args{"tool;", "rm", "-rf", "$HOME"}},   // never a shell: words as they are
+        {"tool %z", "", std::nullopt},
+        {"tool \"unclosed", "", std::nullopt},
+        {"%U", "", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(os::ExpandDesktopExec(c.exec, "道具", c.icon, "/apps/tool.desktop"), c.argv) << c.exec;
+}
+
+// A desktop entry starts its application: by its own Exec line when gio is not installed (its Path
+// as the working folder), through "gio launch" when it is; an entry that is no application starts
+// nothing.
+TEST_F(ShellOpen, DesktopEntryStartsItsApplication) {
+    std::filesystem::create_directories(tmp.nativePath("bin"));
+    std::filesystem::create_directories(tmp.nativePath("empty"));
+    WriteNativeFile(tmp.nativePath("docs/Tool.desktop"),
+                    "[Desktop Entry]\nType=Application\nName=Tool\nName[ja]=道具\nPath=" + tmp.nativePath("work") +
+                        "\nExec=\"" + recorder.script() + "\" --title=%c %U \"a b\\sc\" %k\n[Desktop Action x]\nExec=other\n");
+    WriteNativeFile(tmp.nativePath("docs/Site.desktop"), "[Desktop Entry]\nType=Link\nName=Site\nURL=http://intra.example/\n");
+    {
+        standins::ScopedEnv path("PATH", tmp.nativePath("empty"));
+        auto run = opened(os::ShellOpen(tmp.win("docs\\Tool.desktop"), tmp.win("docs")), os::OpenResult::Started);
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run->folder, tmp.nativePath("work"));
+        EXPECT_EQ(run->args, (std::vector<std::string>{"--title=Tool", "a b c", tmp.nativePath("docs/Tool.desktop")}));
+        EXPECT_FALSE(opened(os::ShellOpen(tmp.win("docs\\Site.desktop")), os::OpenResult::NoApplication));
+    }
+    std::filesystem::copy_file(recorder.script(), tmp.nativePath("bin/gio"));
+    standins::ScopedEnv path("PATH", tmp.nativePath("bin"));
+    auto run = opened(os::ShellOpen(tmp.win("docs\\Tool.desktop"), tmp.win("docs")), os::OpenResult::Started);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->folder, tmp.nativePath("docs"));
+    EXPECT_EQ(run->args, (std::vector<std::string>{"launch", tmp.nativePath("docs/Tool.desktop")}));
+}
+
 }  // namespace

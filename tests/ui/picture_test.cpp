@@ -102,3 +102,22 @@ TEST(UiPicture, AutoSizeLabelFitsItsLines) {
     EXPECT_EQ(f.Label1.Width(), e.width);
     EXPECT_EQ(f.Label1.Height(), 2 * e.height);
 }
+
+// An icon file of one 32-bit picture: its directory, the colours bottom up with alpha, and the mask
+// that leaves the clear colour out.
+TEST(UiPicture, IconFileOfAnImage) {
+    ui::Image image(3, 2, ui::vbMagenta);
+    image.plot(0, 0, ui::RGB(0x10, 0x20, 0x30), ui::vbCopyPen);   // top left
+    const std::string ico = ui::EncodeIco(image, ui::vbMagenta);
+    auto u8 = [&](std::size_t at) { return static_cast<unsigned char>(ico[at]); };
+    ASSERT_EQ(ico.size(), 6u + 16 + 40 + 3 * 2 * 4 + 2 * 4);
+    EXPECT_EQ((std::vector<int>{u8(2), u8(4), u8(6), u8(7), u8(12), u8(18)}), (std::vector<int>{1, 1, 3, 2, 32, 22}));
+    EXPECT_EQ(u8(22 + 8), 4);   // the bitmap header's height: colours and mask
+    // The top row comes second: its first pixel in blue, green, red, alpha; the next one clear.
+    const std::size_t top = 22 + 40 + 3 * 4;
+    EXPECT_EQ((std::vector<int>{u8(top), u8(top + 1), u8(top + 2), u8(top + 3), u8(top + 7)}),
+              (std::vector<int>{0x30, 0x20, 0x10, 0xFF, 0}));
+    const std::size_t mask = 22 + 40 + 3 * 2 * 4;
+    EXPECT_EQ(u8(mask), 0xE0);       // the bottom row: all three clear
+    EXPECT_EQ(u8(mask + 4), 0x60);   // the top row: the first one shows
+}

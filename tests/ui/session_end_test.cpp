@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 
+#include "platform/ui/input.h"
 #include "platform/ui/sessionend.h"
 #include "platform/ui/testing.h"
 #include "tests/ui/test_forms.h"
@@ -81,4 +82,36 @@ TEST(UiSessionEnd, TheSignalsReachThePipeTheEventLoopWatches) {
     }
     ui::RemoveSessionEndSignals();
     EXPECT_EQ(ui::SessionEndSignalFd(), -1);
+}
+
+// The session manager's question before a logout: every form is asked with a mode it may cancel;
+// when all agree, the end that follows unloads them without asking again. An end called off
+// meanwhile (another program cancelled the logout) makes the next end ask again.
+TEST(UiSessionEnd, TheSessionManagersQuestionComesOnceBeforeTheEnd) {
+    ui::test::Session ui;
+    Log log;
+    frmLogged board("frmMain", log);
+    bool cancellable = false;
+    board.QueryUnload = [&](int& cancel, int mode) {
+        cancellable = ui::input::SessionEndCancellable();
+        log.add("frmMain.QueryUnload " + std::to_string(mode));
+        if (board.keepOpen) cancel = 1;
+    };
+    ui.run([&] { board.Show(); });
+    board.keepOpen = true;
+    log.clear();
+    EXPECT_FALSE(ui::input::QuerySessionEnd());
+    EXPECT_TRUE(cancellable);
+    EXPECT_TRUE(board.loaded());
+
+    board.keepOpen = false;
+    EXPECT_TRUE(ui::input::QuerySessionEnd());
+    EXPECT_FALSE(ui::input::SessionEndCancellable());
+    ui::input::SessionEndCalledOff();
+    EXPECT_TRUE(ui::input::QuerySessionEnd());
+    EXPECT_EQ(log.lines, (Lines{"frmMain.QueryUnload 2", "frmMain.QueryUnload 2", "frmMain.QueryUnload 2"}));
+    log.clear();
+    EXPECT_TRUE(ui.endSession());
+    EXPECT_EQ(log.lines, (Lines{"frmMain.Unload"}));
+    EXPECT_TRUE(ui.ended());
 }

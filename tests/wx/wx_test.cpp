@@ -28,6 +28,7 @@
 #include "platform/ui/wx/testing.h"
 #include "tests/support/support.h"
 #include "tests/wx/gallery.h"
+#include "tests/wx/test_session_manager.h"
 
 namespace wxt = ui::wx::testing;
 
@@ -1027,6 +1028,41 @@ TEST(WxSession, AFormThatCancelsKeepsTheProgramUntilTheNextSignal) {
     probe.signal(SIGTERM);
     EXPECT_EQ(probe.waitExit(10000), 0) << probe.log();
     EXPECT_EQ(probe.log(), "resize 0\nready\nQueryUnload 2\ncancelled\nQueryUnload 2\nUnload\nexit 0\n");
+}
+
+// A program that joins the desktop's session manager: a logout the manager lets programs cancel
+// asks its forms first, as a question they may say no to; a form that cancels cancels the logout
+// and the program goes on. At the next logout the form agrees, and the manager's end unloads it
+// without asking again.
+TEST(WxSession, ALogoutIsCancelledThroughTheSessionManager) {
+    GuiSession session;
+    REQUIRE_X(session);
+    wxtest::TestSessionManager manager;
+    if (manager.address().empty()) GTEST_SKIP() << "no session manager can listen here: " << manager.why();
+    const std::string auth = (std::filesystem::temp_directory_path() / ("ombrel-ice-" + std::to_string(::getpid()))).string();
+    Probe probe({"cancel-once", "join-sm"}, {"SESSION_MANAGER=" + manager.address(), "ICEAUTHORITY=" + auth});
+    // The probe waits for the manager's answer while it connects.
+    ASSERT_TRUE(manager.until([&] { return manager.registered; }, 15000)) << probe.log();
+    PROBE_READY(probe);
+
+    manager.saveYourselfForLogout();
+    ASSERT_TRUE(manager.until([&] { return manager.interactRequests == 1; }, 5000)) << probe.log();
+    manager.interact();
+    ASSERT_TRUE(manager.until([&] { return manager.saveYourselfDone.size() == 1; }, 5000)) << probe.log();
+    EXPECT_EQ(manager.interactDone, std::vector<bool>{true});   // the logout is cancelled
+    manager.shutdownCancelled();
+    EXPECT_EQ(probe.waitExit(300), -1);   // still running
+
+    manager.saveYourselfForLogout();
+    ASSERT_TRUE(manager.until([&] { return manager.interactRequests == 2; }, 5000)) << probe.log();
+    manager.interact();
+    ASSERT_TRUE(manager.until([&] { return manager.saveYourselfDone.size() == 2; }, 5000)) << probe.log();
+    EXPECT_EQ(manager.interactDone, (std::vector<bool>{true, false}));
+    EXPECT_EQ(manager.saveYourselfDone, (std::vector<bool>{true, true}));
+    manager.die();
+    EXPECT_EQ(probe.waitExit(10000), 0) << probe.log();
+    EXPECT_EQ(probe.log(), "resize 0\nready\nQueryUnload 2 cancellable\ncancelled\nQueryUnload 2 cancellable\nUnload\nexit 0\n");
+    std::filesystem::remove(auth);
 }
 
 TEST(WxSession, AProgramStartedMinimisedShowsItsFirstFormMinimised) {

@@ -25,6 +25,7 @@
 
 #include "admin/ZasekiCsv.h"
 #include "tools/demo/client_demo.h"
+#include "tools/demo/launcher_demo.h"
 #include "tools/templates/template_maker.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/client/Identity.h"
@@ -266,6 +267,7 @@ int main(int argc, char** argv) {
     if (ec) return Fail("cannot make " + root.string() + ": " + ec.message());
 
     if (!demo::MakeSetupImages(root, SelfFolder())) return 1;
+    if (std::string why; !demo::MakeLauncherSetup(root / "SETUP", why)) return Fail(why);
 
     // The server folder, created as the initialise-all command creates it.
     records::AlldataStore store;

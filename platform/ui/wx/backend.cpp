@@ -13,6 +13,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/os/paths.h"
 #include "platform/os/shell.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/input.h"
@@ -32,6 +34,7 @@
 #include "platform/ui/wx/peers/menus.h"
 #include "platform/ui/wx/peers/registry.h"
 #include "platform/ui/wx/peers/web_view.h"
+#include "platform/ui/wx/session_manager.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wxutil.h"
 
@@ -300,6 +303,7 @@ void WxBackend::createForm(Form& f) {
     // Other programs find the windows of a program by their titles, hidden ones included.
     RealizeWindow(frame->GetHandle());
     applyWindowFunctions(f, p);
+    if (f.OLEDropMode() != vbOLEDropNone) applyDrop(f);
 }
 
 void WxBackend::destroyForm(Form& f) {
@@ -382,10 +386,14 @@ void WxBackend::applyOwner(Form& f, FormPeer& p) {
     SetTransientFor(p.window->GetHandle(), owner ? owner->GetHandle() : nullptr);
 }
 
-void WxBackend::applyIcon(Form& f, FormPeer& p) {
-    // Icons are files in the program folder: the form's icon by its name, else the program's own
-    // (the program file's name with .png or .ico).
+wxIcon FormIconFile(const Form& f) {
+    // Icons are files in the program folder (the folder the program was started from, then the
+    // one its file lies in): the form's icon by its name, else the program's own (the program
+    // file's name with .png or .ico).
     wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    std::vector<wxString> folders;
+    if (const auto started = os::ResolveNative(os::AppPath())) folders.push_back(wxString::FromUTF8(*started));
+    folders.push_back(exe.GetPath());
     std::vector<wxString> names;
     if (!f.Icon().empty()) {
         names.push_back(Wx(f.Icon()));
@@ -394,16 +402,21 @@ void WxBackend::applyIcon(Form& f, FormPeer& p) {
     }
     names.push_back(exe.GetName() + ".png");
     names.push_back(exe.GetName() + ".ico");
-    for (const wxString& n : names) {
-        wxFileName file(exe.GetPath(), n);
-        if (!file.FileExists()) continue;
-        wxIcon icon;
-        wxBitmapType type = file.GetExt().Lower() == "ico" ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_PNG;
-        if (icon.LoadFile(file.GetFullPath(), type) && icon.IsOk()) {
-            static_cast<wxFrame*>(p.window)->SetIcon(icon);
-            return;
+    for (const wxString& folder : folders)
+        for (const wxString& n : names) {
+            wxFileName file(folder, n);
+            if (!file.FileExists()) continue;
+            wxIcon icon;
+            wxBitmapType type = file.GetExt().Lower() == "ico" ? wxBITMAP_TYPE_ICO : wxBITMAP_TYPE_PNG;
+            wxLogNull quiet;   // a file that is no icon is passed over
+            if (icon.LoadFile(file.GetFullPath(), type) && icon.IsOk()) return icon;
         }
-    }
+    return wxIcon();
+}
+
+void WxBackend::applyIcon(Form& f, FormPeer& p) {
+    const wxIcon icon = FormIconFile(f);
+    if (icon.IsOk()) static_cast<wxFrame*>(p.window)->SetIcon(icon);
 }
 
 void WxBackend::onCharHook(Form& f, wxKeyEvent& e) {
@@ -511,11 +524,13 @@ FrameInsets WxBackend::frameInsets(const Form& f) {
 void WxBackend::createControl(Control& c) {
     if (IsWindowless(c.kind())) {
         refreshWindowless(c, false);
+        if (c.OLEDropMode() != vbOLEDropNone) applyDrop(c);
         return;
     }
     if (!buildPeer(c)) return;
     ReorderTabs(*c.container());
     static_cast<ControlPeer*>(peerOf(c))->attached();
+    if (c.OLEDropMode() != vbOLEDropNone) applyDrop(c);
 }
 
 // Makes the peer of the control's kind and builds its widget; false when it has none.
@@ -561,6 +576,10 @@ void WxBackend::destroyControl(Control& c) {
 }
 
 void WxBackend::changed(Object& o, Prop prop) {
+    if (prop == Prop::OLEDropMode) {
+        applyDrop(o);
+        return;
+    }
     if (o.kind() == Kind::Form) {
         changedForm(static_cast<Form&>(o), prop);
         return;
@@ -738,6 +757,7 @@ void WxBackend::run() {
     mainLoop_ = nullptr;
     quit_ = false;
     lastResort_.Stop();   // every loop has ended
+    DisconnectSessionManager();
 }
 
 void WxBackend::quit() {
@@ -752,12 +772,17 @@ void WxBackend::watchSessionEnd() {
     static SessionEndWatch watch;
     sessionWatch_ = wxEventLoopBase::AddSourceForFD(fd, &watch, wxEVENT_SOURCE_INPUT);
     OnDisplayLost(&DisplayLost);
+    if (JoinsSessionManager()) ConnectSessionManager([this] { endSession(); });
 }
 
 void WxBackend::sessionEndSignalled() {
-    // A signal that comes while the forms are being asked (a handler's message box is open) is
-    // the same end of the session.
-    if (!TakeSessionEndSignal() || endingSession_) return;
+    if (TakeSessionEndSignal()) endSession();
+}
+
+void WxBackend::endSession() {
+    // An end that comes while the forms are being asked (a handler's message box is open) is the
+    // same end of the session.
+    if (endingSession_) return;
     endingSession_ = true;
     bool ended = input::SessionEnd();
     endingSession_ = false;

@@ -177,7 +177,7 @@ void UseClassicBehaviour() {
     if (settings && set)
         if (void* s = settings())
             set(s, "gtk-entry-select-on-focus", 0, "gtk-primary-button-warps-slider", 0, "gtk-enable-animations", 0,
-                static_cast<void*>(nullptr));
+                "gtk-menu-images", 1, static_cast<void*>(nullptr));
 #endif
 }
 
@@ -378,6 +378,29 @@ void MakeMenuBarCommand(void* menuItem, void (*onChoose)(void* data), void* data
     (void)menuItem;
     (void)onChoose;
     (void)data;
+#endif
+}
+
+bool SetMenuItemFace(void* menuItem, void* pixbuf) {
+#ifdef __WXGTK__
+    static auto child = Lookup<void* (*)(void*)>("gtk_bin_get_child");
+    static auto remove = Lookup<void (*)(void*, void*)>("gtk_container_remove");
+    static auto add = Lookup<void (*)(void*, void*)>("gtk_container_add");
+    static auto newImage = Lookup<void* (*)(void*)>("gtk_image_new_from_pixbuf");
+    static auto setAlign = Lookup<void (*)(void*, int)>("gtk_widget_set_halign");
+    static auto show = Lookup<void (*)(void*)>("gtk_widget_show");
+    if (!menuItem || !pixbuf || !child || !remove || !add || !newImage || !setAlign || !show) return false;
+    void* image = newImage(pixbuf);
+    if (!image) return false;
+    if (void* old = child(menuItem)) remove(menuItem, old);
+    setAlign(image, 1);   // GTK_ALIGN_START: at the left, as the item's text would be
+    add(menuItem, image);
+    show(image);
+    return true;
+#else
+    (void)menuItem;
+    (void)pixbuf;
+    return false;
 #endif
 }
 

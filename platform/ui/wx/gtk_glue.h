@@ -60,6 +60,10 @@ void SetSubmenu(void* menuItem, void* menu);
 void MakeMenuBarCommand(void* menuItem, void (*onChoose)(void* data), void* data);
 // Shows a menu item's text in bold (the default item of a pop-up menu).
 void SetBoldLabel(void* menuItem);
+// Makes a picture (a GdkPixbuf) the whole face of a plain menu item instead of its text: the row
+// is as tall as the picture. (An image item of GTK would make its row as tall as the picture is
+// wide.) False when it could not be done; the item then keeps its text.
+bool SetMenuItemFace(void* menuItem, void* pixbuf);
 // Closes an open pop-up menu.
 void PopDownMenu(void* menu);
 // Moves an open pop-up menu left by its width (`fraction` 1) or half its width (0.5): the point

@@ -65,6 +65,25 @@ ScreenRect ListItemBox(const Control& list, int index);
 // empty box when it is not shown.
 ScreenRect MenuBox(const Menu& m);
 
+// ---- the notification area ----
+// A notification area (a system tray manager such as trayer) runs on the screen.
+bool TrayManagerRunning();
+// Where the desktop shows this program's tray icon (its embedded window); an empty box when it is
+// not shown in a notification area.
+ScreenRect TrayIconBox();
+
+// ---- files dragged from another program (XDND, as a file manager drags them) ----
+struct DragResult {
+    bool accepted = false;   // the window under the point accepted the drag
+    bool dropped = false;    // it took the drop and said it succeeded
+    std::string why;         // what went wrong in the drag itself
+};
+// Drags from a source window of the test's own to the point on the screen and drops there: the
+// files (native paths) as a list of file addresses (text/uri-list), or, with no files, a piece of
+// plain text. The program's events run meanwhile. A drag that is not accepted is left without a
+// drop.
+DragResult DragFilesTo(int x, int y, const std::vector<std::string>& nativePaths);
+
 // ---- real input (through the X server, as a user's) ----
 void MouseMove(int x, int y);
 void MouseDown(int button = 1);

@@ -4,6 +4,7 @@
 #include <wx/evtloop.h>
 #include <wx/evtloopsrc.h>
 #include <wx/frame.h>
+#include <wx/taskbar.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
@@ -18,9 +19,13 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input.h"
+#include "platform/ui/tray.h"
 #include "platform/ui/wx/peers/peer.h"
 
 namespace ui::wx {
+
+// The icon file of a form (Form::Icon) or of the program; not IsOk() when there is none.
+wxIcon FormIconFile(const Form& f);
 
 class WxBackend final : public ui::Backend {
 public:
@@ -55,6 +60,9 @@ public:
     void setGlobalPointer(int mousePointer) override;
     Menu* popupMenu(Form& owner, const PopupMenuRequest& request) override;
     void webLoad(WebBrowser& view, const WebPage& page) override;
+    void trayIconChanged(TrayIcon& icon) override;
+    int doubleClickTime() override;
+    std::optional<Image> fileIcon(const std::string& nativePath, int size) override;
 
     // ---- for the peers ----
     // A form's window gained or lost its menu bar: the window is sized again for its client area.
@@ -63,6 +71,9 @@ public:
     // ---- for the event loop's watch of the session-end pipe ----
     // The pipe became readable: the session ends, unless a form cancels.
     void sessionEndSignalled();
+    // The session ends (a signal, or the session manager's end after the forms agreed): the forms
+    // are unloaded (asked first, unless they agreed already) and the program ends.
+    void endSession();
 
     // ---- for the testing helpers ----
     // The outermost native window of a form (its frame) or windowed control; nullptr for
@@ -73,7 +84,14 @@ public:
     // The object a native window belongs to (nullptr: none, or no longer).
     Object* objectOf(const wxWindow* w) const;
 
+    // The native icon of a tray icon shown (nullptr: none).
+    wxTaskBarIcon* trayOf(const TrayIcon& icon) const;
+
 private:
+    // Puts a drop target of files on the native window of an object that takes drops (a
+    // windowless one: its container's surface), or takes it away.
+    void applyDrop(Object& o);
+    std::map<const TrayIcon*, std::unique_ptr<wxTaskBarIcon>> trays_;
     // A form's frame and its inner area.
     struct FormPeer : Peer {
         using Peer::Peer;

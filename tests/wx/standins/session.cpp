@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/ui/input.h"
+#include "platform/ui/sessionend.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/wx/program.h"
 
@@ -26,7 +28,7 @@ public:
             write("resize " + std::to_string(WindowState()));
         };
         QueryUnload = [this](int& cancel, int mode) {
-            write("QueryUnload " + std::to_string(mode));
+            write("QueryUnload " + std::to_string(mode) + (ui::input::SessionEndCancellable() ? " cancellable" : ""));
             if (cancelOnce_) {
                 cancelOnce_ = false;
                 cancel = 1;
@@ -50,7 +52,12 @@ private:
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     const std::string log = argv[1];
-    const bool cancelOnce = argc > 2 && std::string(argv[2]) == "cancel-once";
+    bool cancelOnce = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "cancel-once") cancelOnce = true;
+        else if (a == "join-sm") ui::JoinSessionManager();
+    }
     frmProbe form(log, cancelOnce);
     int rc = ui::wx::RunProgram(argc, argv, [&] { form.Show(); });
     form.write("exit " + std::to_string(rc));

@@ -5,6 +5,7 @@
 // menu goes while its own event is being handled.
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 
 #include <algorithm>
@@ -26,6 +27,19 @@
 namespace ui::wx {
 
 namespace {
+
+// An image of the runtime as a bitmap.
+wxBitmap BitmapOf(const Image& img) {
+    wxImage wi(img.width(), img.height(), false);
+    unsigned char* d = wi.GetData();
+    for (Color c : img.pixels()) {
+        *d++ = Red(c);
+        *d++ = Green(c);
+        *d++ = Blue(c);
+    }
+    return wxBitmap(wi);
+}
+
 
 // How a menu shows in the native menu it is an item of.
 enum class Shape { Separator, Item, SubMenu };
@@ -294,6 +308,14 @@ private:
             case Shape::Item:
                 b.id = NextId();
                 byId_[b.id] = child;
+                if (!child->Picture().empty()) {
+                    // The picture is the item's face: a plain item showing it instead of its caption
+                    // (the caption stays when the toolkit cannot show it).
+                    b.item = into->Append(b.id, Label(*child));
+                    const wxBitmap face = BitmapOf(child->Picture().image());
+                    SetMenuItemFace(b.item->GetMenuItem(), face.GetPixbuf());
+                    break;
+                }
                 b.item = into->AppendCheckItem(b.id, Label(*child));
                 b.item->Check(child->Checked());
                 break;

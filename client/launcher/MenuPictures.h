@@ -1,0 +1,19 @@
+#pragma once
+// The pictures of the tray menu's items: the file's icon from the desktop, scaled into the item's
+// picture box, with the item's name beside it.
+#include <string_view>
+
+#include "platform/ui/controls.h"
+
+namespace launcher {
+
+// Draws the desktop's icon of the file at the box's top left at the standard icon size (32 × 32
+// pixels; the small 16-pixel icon is drawn stretched, large ≠ 0 asks for the large one). False when
+// the desktop has no icon for it.
+bool DrawFileIcon(int large, std::string_view path, ui::PictureBox& box);
+// Paints the source's picture into the target's top left scaled by `factor`.
+void ScalePicture(ui::PictureBox& source, ui::PictureBox& target, double factor);
+// The 16 × 16 picture of a file without an icon: a blank page.
+ui::Picture NoIconPicture();
+
+}  // namespace launcher
