@@ -130,9 +130,10 @@ void frmMemoBase::Form_Resize() {
     txtName.Top(cmdEnd.Top() + 30);
 }
 
-void frmMemoBase::MemoIniRead() {
+bool frmMemoBase::MemoIniRead() {
     const helpers::MemoWindowBox box = helpers::MemoIniRead(clientFolder_);
     Move(box.left.value_or(Left()), box.top.value_or(Top()), box.width.value_or(Width()), box.height.value_or(Height()));
+    return box.left || box.top;
 }
 
 void frmMemoBase::MemoIniWrite() {

@@ -59,8 +59,9 @@ protected:
 
     virtual void SetMemoSecretMode(std::int16_t mode) = 0;
 
-    // Places the window at the box Memo.ini holds, as far as it holds one.
-    void MemoIniRead();
+    // Places the window at the box Memo.ini holds, as far as it holds one; true when it gave a
+    // place (its top or left).
+    bool MemoIniRead();
     // Stores the window's box in Memo.ini when the window is neither minimised nor maximised.
     void MemoIniWrite();
     // Shows the message for a memo that cannot be sent (or saved) as typed and puts the focus into
