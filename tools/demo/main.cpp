@@ -26,6 +26,7 @@
 #include "admin/ZasekiCsv.h"
 #include "tools/demo/client_demo.h"
 #include "tools/demo/launcher_demo.h"
+#include "tools/demo/memo_demo.h"
 #include "tools/templates/template_maker.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/client/Identity.h"
@@ -317,6 +318,7 @@ int main(int argc, char** argv) {
         rec.SeatHeight[i] = SeatHeight;
         rec.SeatWidth[i] = SeatWidth;
     }
+    demo::AddMemoFunction(rec);
     if (!records::ShowStoreReport(records::AlldataSave(store))) return Fail("the seat layout could not be saved");
 
     if (!SetDemoStatuses(store.folder, core::Now())) return 1;
