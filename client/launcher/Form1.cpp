@@ -152,9 +152,9 @@ void Form1::BuildLauncherMenu() {
         pic.Picture(pic.Image());
         P_TSK[slot].Caption(e.name);
         P_TSK[slot].Tag = e.tag;
-        P_TSK[slot].Picture(pic.Picture());
         P_TSK[slot].Visible(true);
     }
+    for (int h = 0; h < static_cast<int>(menu.entries.size()); ++h) SetMenuItemPicture(P_Popup, h, Picture1[h]);
 }
 
 void Form1::P_TSK_Click(int Index) {

@@ -10,6 +10,7 @@
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/paths.h"
+#include "shared/helpers/ui/windows.h"
 
 namespace launcher {
 
@@ -103,7 +104,7 @@ void Form2::Form_Load() {
                    "登録したいファイル・タスクを、リストにドラッグして下さい",
                    ui::vbOKOnly, "設定");
     }
-    TopMost(true);
+    helpers::SetTopMost(*this, 0);
 }
 
 bool Form2::HelpFileThere() const { return os::FileExists(session_.ClientFile("Lumbrisk.hlp")); }
@@ -209,12 +210,12 @@ void Form2::Command3_Click() {
 }
 
 void Form2::Command4_Click() {
-    TopMost(false);
+    helpers::SetTopMost(*this, 1);
     char version[32];
     std::snprintf(version, sizeof version, "%d.%02d", core::VersionMajor, core::VersionMinor);
     ui::MsgBox("　　" + Caption() + "　バージョン　" + version + "\r\n\r\n登録したファイルやタスクをタスクトレイから起動します。",
                ui::vbOKOnly, Caption() + "　バージョン情報");
-    TopMost(true);
+    helpers::SetTopMost(*this, 0);
 }
 
 void Form2::Command5_Click() {

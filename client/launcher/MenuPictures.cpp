@@ -39,6 +39,17 @@ void ScalePicture(ui::PictureBox& source, ui::PictureBox& target, double factor)
     target.Picture(ui::Picture(std::move(composed)));
 }
 
+void SetMenuItemPicture(ui::Menu& menu, int itemPosition, const ui::PictureBox& box) {
+    int position = 0;
+    for (ui::Menu* item : menu.items()) {
+        if (!item->Visible()) continue;
+        if (position++ == itemPosition) {
+            item->Picture(box.Picture());
+            return;
+        }
+    }
+}
+
 ui::Picture NoIconPicture() {
     ui::Image page(16, 16, ui::ResolveColor(ui::vbButtonFace));
     page.fillRect(3, 1, 12, 14, ui::vbWhite, ui::vbCopyPen);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/menu.h"
 
 namespace launcher {
 
@@ -13,6 +14,9 @@ namespace launcher {
 bool DrawFileIcon(int large, std::string_view path, ui::PictureBox& box);
 // Paints the source's picture into the target's top left scaled by `factor`.
 void ScalePicture(ui::PictureBox& source, ui::PictureBox& target, double factor);
+// Makes the picture box's picture the face of the menu's item at that position among its visible
+// items (hidden slots are not part of the live menu).
+void SetMenuItemPicture(ui::Menu& menu, int itemPosition, const ui::PictureBox& box);
 // The 16 × 16 picture of a file without an icon: a blank page.
 ui::Picture NoIconPicture();
 

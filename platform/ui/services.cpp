@@ -156,6 +156,18 @@ std::optional<Image> FileIcon(std::string_view path, int size) {
     return backend().fileIcon(*native, size);
 }
 
+std::optional<std::string> ShowFolderDialog(const FolderRequest& request) {
+    FolderRequest r = request;
+    if (!r.owner) r.owner = ActiveForm();
+    std::optional<std::string> chosen;
+    {
+        ServiceOpen open;
+        chosen = backend().folderDialog(r);
+    }
+    if (!chosen || chosen->empty()) return std::nullopt;
+    return os::NativeToWindows(*chosen);
+}
+
 std::optional<Color> ShowColorDialog(const ColorRequest& request) {
     ColorRequest r = request;
     if (!r.owner) r.owner = ActiveForm();

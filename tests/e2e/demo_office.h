@@ -15,7 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/programs.h"
 #include "platform/ui/wx/screenshot.h"
+#include "platform/ui/wx/testing.h"
 #include "tests/support/support.h"
 
 namespace e2e {
@@ -105,6 +107,27 @@ inline bool WaitForWindowOf(pid_t pid, const std::string& title, std::string* wh
 
 using testsupport::ShotPath;
 
+// Waits up to 20 seconds for the first paint of the window whose title contains `title`: its
+// picture shows more than one colour and stays the same between two looks. The probe pictures go
+// to `probePath`, removed afterwards. False, with the reason in `why`, when it never settled.
+inline bool WaitForFirstPaint(const std::string& title, const std::string& probePath, std::string* why) {
+    std::string previous;
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (!ui::wx::SaveWindowByTitle(title, probePath, why)) continue;
+        const std::string picture = testsupport::ReadNativeFile(probePath);
+        const auto summary = ui::wx::testing::SummarisePng(probePath);
+        if (summary && summary->colours > 1 && picture == previous) {
+            std::filesystem::remove(probePath);
+            return true;
+        }
+        previous = picture;
+    }
+    std::filesystem::remove(probePath);
+    if (why && why->empty()) *why = "the window's picture never settled";
+    return false;
+}
+
 // Waits for a window of the started program whose title contains `title` (up to 20 seconds), lets
 // it paint, saves it as the screenshot `shotPath` and ends the program. Empty when saved, else why
 // not.
@@ -115,8 +138,8 @@ inline std::string ShootWindowOf(pid_t pid, const std::string& title, const std:
         if (alive) Stop(pid);
         return "the window did not appear (" + std::string(alive ? "still running" : "ended") + "): " + why;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));   // painted
-    const bool saved = ui::wx::SaveWindowByTitle(title, shotPath, &why);
+    const bool saved = WaitForFirstPaint(title, shotPath + ".probe.png", &why) &&
+                       ui::wx::SaveWindowByTitle(title, shotPath, &why);
     Stop(pid);
     return saved ? std::string() : why;
 }
@@ -169,6 +192,25 @@ protected:
         ASSERT_EQ(Wait(Start(bin + "/ombrel-demo",
                              {office, "--dunmere", bin + "/Dunmere.exe", "--velkor", bin + "/Velkor.exe"}, tmp.native())),
                   0);
+    }
+
+    // The programs of the demo office end with the test: those a test's program started in turn
+    // (the updater starts the launcher, which starts the board) run on their own.
+    void TearDown() override {
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::vector<os::SessionProcess> running = officePrograms();
+            if (running.empty()) break;
+            for (const os::SessionProcess& p : running) kill(p.Pid, pass == 0 ? SIGTERM : SIGKILL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(pass == 0 ? 2000 : 200));
+        }
+    }
+    // The running programs whose files lie in the demo office.
+    std::vector<os::SessionProcess> officePrograms() const {
+        std::vector<os::SessionProcess> found;
+        if (office.empty()) return found;
+        for (const os::SessionProcess& p : os::ProcessesOfThisSession())
+            if (p.ImagePath.rfind(office + "/", 0) == 0) found.push_back(p);
+        return found;
     }
 
     testsupport::TempDir tmp;

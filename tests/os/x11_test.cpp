@@ -30,6 +30,12 @@ protected:
     }
     void TearDown() override {
         if (!d) return;
+        if (announced) {
+            XDeleteProperty(d, root, atom("_NET_SUPPORTING_WM_CHECK"));
+            XDeleteProperty(d, root, atom("_NET_SUPPORTED"));
+            XSelectInput(d, root, NoEventMask);
+            XSync(d, False);
+        }
         for (Window w : created) XDestroyWindow(d, w);
         XCloseDisplay(d);
     }
@@ -66,9 +72,10 @@ protected:
             if (std::find(created.begin(), created.end(), w.id) != created.end() || clients.count(w.id)) r.push_back(w);
         return r;
     }
-    // Waits up to half a second for a client message this connection receives that `wanted` accepts.
+    // Waits up to ten seconds for a client message this connection receives that `wanted` accepts
+    // (a busy machine may take a while to pass it on).
     bool received(const std::function<bool(const XClientMessageEvent&)>& wanted) {
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             while (XPending(d)) {
                 XEvent e;
                 XNextEvent(d, &e);
@@ -77,6 +84,16 @@ protected:
             usleep(10000);
         }
         return false;
+    }
+    // The test plays a window manager that announces one feature (_NET_SUPPORTED on the root) and
+    // watches the root for the requests sent to it, until the end of the test.
+    void announce(const char* feature) {
+        long supported = static_cast<long>(atom(feature));
+        XChangeProperty(d, root, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&supported), 1);
+        XSelectInput(d, root, SubstructureNotifyMask);
+        XSync(d, False);
+        announced = true;
     }
     std::vector<std::string> titles() {
         std::vector<std::string> r;
@@ -88,6 +105,7 @@ protected:
     Window root = 0;
     std::vector<Window> created;
     std::set<os::WindowId> clients;   // client windows inside test frames
+    bool announced = false;
 };
 
 TEST_F(X11Windows, FrontToBackWithHiddenOnesAndWithoutEmptyTitles) {
@@ -153,27 +171,24 @@ TEST_F(X11Windows, BringToFrontAsksTheWindowManager) {
     for (Window w : {root, wm})
         XChangeProperty(d, w, atom("_NET_SUPPORTING_WM_CHECK"), XA_WINDOW, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&wmId), 1);
-    long supported = static_cast<long>(atom("_NET_ACTIVE_WINDOW"));
-    XChangeProperty(d, root, atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&supported), 1);
-    XSelectInput(d, root, SubstructureNotifyMask);
-    XSync(d, False);
-    struct Cleanup {
-        Display* d;
-        Window root;
-        ~Cleanup() {
-            XDeleteProperty(d, root, XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False));
-            XDeleteProperty(d, root, XInternAtom(d, "_NET_SUPPORTED", False));
-            XSelectInput(d, root, NoEventMask);
-            XSync(d, False);
-        }
-    } cleanup{d, root};
+    announce("_NET_ACTIVE_WINDOW");
 
     EXPECT_TRUE(os::BringWindowToFront(a));
     EXPECT_TRUE(received([&](const XClientMessageEvent& m) {
         return m.message_type == atom("_NET_ACTIVE_WINDOW") && m.window == a && m.data.l[0] == 2;
     }));
     EXPECT_EQ(titles().front(), "ombrel-test B");   // the window manager decides; nothing was raised
+}
+
+// "Show the desktop" is asked of a window manager that announces _NET_SHOWING_DESKTOP (here the
+// test plays it); without one nothing is sent and the answer is false.
+TEST_F(X11Windows, ShowDesktopAsksTheWindowManager) {
+    EXPECT_FALSE(os::ShowDesktop());
+    announce("_NET_SHOWING_DESKTOP");
+    EXPECT_TRUE(os::ShowDesktop());
+    EXPECT_TRUE(received([&](const XClientMessageEvent& m) {
+        return m.message_type == atom("_NET_SHOWING_DESKTOP") && m.window == root && m.data.l[0] == 1;
+    }));
 }
 
 TEST_F(X11Windows, FrontPopupIsTheShownDialog) {

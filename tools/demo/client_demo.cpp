@@ -1,12 +1,12 @@
 #include "tools/demo/client_demo.h"
 
-#include <sys/stat.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <system_error>
 
+#include "client/launcher/LauncherIcon.h"
+#include "client/launcher/LauncherIni.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -18,7 +18,7 @@ namespace demo {
 namespace {
 
 // The client programs SETUP holds when they are built.
-constexpr std::string_view ClientPrograms[] = {"Velkor.exe",  "行き先.exe",   "MEMO.exe",     "勤務表.exe",
+constexpr std::string_view ClientPrograms[] = {"Velkor.exe",  "行き先.exe",   "Tirrow.exe",   "MEMO.exe",  "勤務表.exe",
                                                "Gantrel.exe", "Tallomer.exe", "Lendrick.exe", "Warvel.exe"};
 
 std::string Win(const fs::path& p) { return os::NativeToWindows(p.string()); }
@@ -26,27 +26,6 @@ std::string Win(const fs::path& p) { return os::NativeToWindows(p.string()); }
 bool Report(const std::string& what) {
     std::fprintf(stderr, "ombrel-demo: %s\n", what.c_str());
     return false;
-}
-
-// A 16 x 16 icon of our own: a blue disc on a transparent ground, 32 bits a pixel.
-std::string LauncherIcon() {
-    constexpr int Size = 16;
-    std::string ico;
-    auto put = [&](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) ico += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    const std::uint32_t image = 40 + Size * Size * 4 + Size * 4;  // header, colours, AND mask
-    put(0, 2), put(1, 2), put(1, 2);                              // icon file, one image
-    put(Size, 1), put(Size, 1), put(0, 1), put(0, 1), put(1, 2), put(32, 2), put(image, 4), put(22, 4);
-    put(40, 4), put(Size, 4), put(Size * 2, 4), put(1, 2), put(32, 2), put(0, 4), put(Size * Size * 4, 4);
-    put(0, 4), put(0, 4), put(0, 4), put(0, 4);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            const int dx = 2 * x - (Size - 1), dy = 2 * y - (Size - 1);
-            put(dx * dx + dy * dy <= (Size - 2) * (Size - 2) ? 0xFFC08000u : 0u, 4);
-        }
-    for (int y = 0; y < Size; ++y) put(0, 4);
-    return ico;
 }
 
 }  // namespace
@@ -62,13 +41,6 @@ bool MakeSetupImages(const fs::path& root, const std::string& programFolder) {
             return Report("cannot copy " + built.string() + " into SETUP: " + e.description());
         }
     }
-    // The tray launcher is not built yet: a stand-in that ends at once.
-    try {
-        os::WriteAllBytesAtomic(Win(setup / "Tirrow.exe"), "#!/bin/sh\n# stand-in for the tray launcher\nexit 0\n");
-    } catch (const os::IoError& e) {
-        return Report("cannot write SETUP\\Tirrow.exe: " + e.description());
-    }
-    chmod((setup / "Tirrow.exe").c_str(), 0755);
     return true;
 }
 
@@ -77,9 +49,11 @@ bool AddClientPrograms(const fs::path& root, const std::string& programFolder) {
     try {
         os::CopyFile(Win(client / "set1.ini"), Win(setup / "Set1.ini"));
         if (os::FileExists(Win(data / "MASTER.XLS"))) os::CopyFile(Win(data / "MASTER.XLS"), Win(setup / "MASTER.XLS"));
-        os::WriteTextLines(Win(setup / "Lumbrisk.ini"),
-                           {"TITLE = Lumbrisk", "DEFLT = 1 1", "HIDARI = 0", "Velkor.exe MAIN"});
-        os::WriteAllBytesAtomic(Win(setup / "Lumbrisk.ico"), LauncherIcon());
+        // The launcher's list: the board as the default item, started with the launcher and by a
+        // single left click on the icon; and the launcher's icon.
+        os::WriteTextLines(Win(setup / std::string(launcher::LauncherIniName)),
+                           launcher::LauncherIniLines(launcher::ApplicationTitle, true, true, 0, "Velkor.exe MAIN", {}));
+        os::WriteAllBytesAtomic(Win(setup / std::string(launcher::LauncherIconName)), launcher::LauncherIconFile());
         const fs::path updater = fs::path(programFolder) / "行き先.exe";
         if (fs::exists(updater))
             os::CopyFile(Win(updater), Win(client / "行き先.exe"));

@@ -6,8 +6,8 @@
 
 namespace demo {
 
-// SETUP: copies (not links) of the client programs built beside the tool, and the tray launcher
-// as a stand-in that ends at once. False after a message on standard error.
+// SETUP: copies (not links) of the client programs built beside the tool. False after a message on
+// standard error.
 bool MakeSetupImages(const std::filesystem::path& root, const std::string& programFolder);
 
 // Once the server and the PC's program folder are made: SETUP's Set1.ini (the PC's, with its time),

@@ -1,8 +1,7 @@
 // ombrel-demo DIR [--dunmere PATH] [--velkor PATH]
 //   Makes a demo office in DIR:
-//     DIR/SETUP   copies of the client programs built beside the tool (Velkor.exe, 行き先.exe...),
-//                 the tray launcher Tirrow.exe as a stand-in that ends at once, Set1.ini,
-//                 Lumbrisk.ini and Lumbrisk.ico
+//     DIR/SETUP   copies of the client programs built beside the tool (Velkor.exe, 行き先.exe,
+//                 Tirrow.exe...), Set1.ini, the launcher's list Lumbrisk.ini and its icon Lumbrisk.ico
 //     DIR/DATA    the server folder, created by the initialise-all procedure, with a register of
 //                 40 persons imported from DATA/Zaseki.csv through the seat register's import, a
 //                 seat layout of four islands of ten seats and statuses set on several seats today
@@ -25,7 +24,7 @@
 
 #include "admin/ZasekiCsv.h"
 #include "tools/demo/client_demo.h"
-#include "tools/demo/launcher_demo.h"
+#include "tools/demo/gantrel_demo.h"
 #include "tools/demo/memo_demo.h"
 #include "tools/templates/template_maker.h"
 #include "shared/client/ClientFiles.h"
@@ -268,7 +267,6 @@ int main(int argc, char** argv) {
     if (ec) return Fail("cannot make " + root.string() + ": " + ec.message());
 
     if (!demo::MakeSetupImages(root, SelfFolder())) return 1;
-    if (std::string why; !demo::MakeLauncherSetup(root / "SETUP", why)) return Fail(why);
 
     // The server folder, created as the initialise-all command creates it.
     records::AlldataStore store;
@@ -343,6 +341,7 @@ int main(int argc, char** argv) {
     if (!LinkProgram(dunmere, root / "DATA", programs::Admin)) return 1;
     if (!LinkProgram(velkor, root / "CLIENT", programs::Board)) return 1;
     if (!demo::AddClientPrograms(root, SelfFolder())) return 1;
+    if (!demo::AddGroupSummary(store, (root / "CLIENT").string(), SelfFolder(), LinkProgram)) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
+#include <wx/dirdlg.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/evtloopsrc.h>
@@ -875,6 +876,16 @@ std::optional<std::string> WxBackend::openFileDialog(const OpenFileRequest& r) {
     wxFileName chosen(dlg.GetPath());
     if (!r.defaultExt.empty() && chosen.GetExt().empty()) chosen.SetExt(Wx(r.defaultExt));
     return Utf8(chosen.GetFullPath());
+}
+
+std::optional<std::string> WxBackend::folderDialog(const FolderRequest& r) {
+    wxWindow* parent = r.owner ? windowOf(*r.owner) : nullptr;
+    wxDirDialog dlg(parent, Wx(r.prompt), wxEmptyString, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    dlg.CallAfter([&dlg] { dlg.Raise(); });
+    int answer = dlg.ShowModal();
+    endIfOver();
+    if (answer != wxID_OK) return std::nullopt;
+    return Utf8(dlg.GetPath());
 }
 
 std::optional<Color> WxBackend::colorDialog(const ColorRequest& r) {

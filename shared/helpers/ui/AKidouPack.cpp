@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/os/errors.h"
+#include "platform/os/paths.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/ui/ui.h"
@@ -24,7 +25,8 @@ bool Absolute(std::string_view path) {
     return path.starts_with("\\\\") || (path.size() >= 2 && path[1] == ':');
 }
 
-// A path as the program opens it from its current folder, the program folder.
+// A path as the program opens it from its current folder, the program folder. (The client layer
+// has the same rule; the helpers lie below it and keep their own.)
 std::string FromFolder(std::string_view folder, std::string_view path) {
     if (path.empty()) return std::string(folder);
     if (Absolute(path)) return std::string(path);
@@ -84,7 +86,9 @@ void AKidouPack::KojinIniRead(ui::Form& form) {
     // Only the first line of the path file counts.
     const std::string pathFile = PathArg.empty() ? ClientFile(PathFile) : FromFolder(ClientFolder, PathArg);
     const std::vector<std::string> lines = ReadLinesQuietly(pathFile);
-    const PathFileFolders folders = FoldersOfPathLine(lines.empty() ? std::string() : lines.front(), ClientFolder);
+    // A path file written on this platform may name the folder in its native form.
+    const PathFileFolders folders =
+        FoldersOfPathLine(lines.empty() ? std::string() : os::NormalizeWindowsPath(lines.front()), ClientFolder);
     ServerFolder = folders.ServerFolder;
     ServerRoot = folders.ServerRoot;
 }

@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "client/launcher/Form1.h"
@@ -59,8 +60,17 @@ TEST_F(LauncherOnScreen, IconInTheTrayAndItsMenu) {
     if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
     if (!startTrayer()) GTEST_SKIP() << "no notification area: trayer is not installed or did not start";
     gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
+    client().put("Memo.txt", "memo");
     launcher::Form1& f = start();
     ASSERT_TRUE(f.tray.Shown());
+    // The text file's item shows the desktop's icon for text at its left (more colours than the
+    // blank page of a file without an icon), the name beside it.
+    const ui::Image& memo = f.Picture1[1].Picture().image();
+    ASSERT_EQ(memo.width(), 6 * 4 + 30);
+    std::set<ui::Color> colours;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) colours.insert(memo.pixel(x, y));
+    EXPECT_GT(colours.size(), 3u) << "no icon from the desktop's icon theme";
     ASSERT_TRUE(wxt::RunEventsUntil([] { return wxt::TrayIconBox().width > 0; }, 10000)) << "the icon was not embedded";
     const ui::wx::ScreenRect icon = wxt::TrayIconBox();
     EXPECT_GE(icon.width, 16);

@@ -1,10 +1,15 @@
 // The presence agent: its readers, the board's presence in this session, the planned-return check
 // and the gone-home write.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "client/launcher/Presence.h"
 #include "client/launcher/StartUp.h"
 #include "launcher_fixture.h"
+#include "platform/os/shell.h"
 #include "tests/support/faults.h"
 
 namespace {
@@ -20,11 +25,16 @@ protected:
         launcher::ReadSettingsRecord(*s);
         launcher::ReadLocalSettings(*s, 1, 1);
     }
-    void setSeat(std::int16_t code, const std::string& text) {
+    // The own seat's status; set at setTime (hour × 100 + minute) on 13 May, or never (0).
+    void setSeat(std::int16_t code, const std::string& text, std::int16_t setTime = 0) {
         records::ZasekiRecord z = records::BlankZasekiRecord(5);
         z.StatusCode = code;
         z.Destination.set(text);
         z.StatusDay = 13;
+        if (setTime != 0) {
+            z.SetDate = 513;
+            z.SetTime = setTime;
+        }
         server.write(5, z);
     }
     records::ZasekiRecord seat() const { return server.read<records::ZasekiRecord>(5); }
@@ -65,6 +75,25 @@ TEST_F(Presence, BoardRunningInThisSession) {
     EXPECT_FALSE(launcher::IsMainProgramRunning(*s));
 }
 
+// Through the system's process list: a board started in this session (a stand-in program file
+// named Velkor.exe) counts as running while it runs.
+TEST_F(Presence, BoardProcessOfThisSessionCounts) {
+    launcher::LauncherSession system(client().win(), "MAIN", "Tirrow.exe", launcher::SystemDesktop());
+    const std::string board = client().nativePath("Velkor.exe");
+    std::filesystem::copy_file("/bin/sleep", board);
+    std::filesystem::permissions(board, std::filesystem::perms::owner_all);
+    const int pid = os::StartProgram({board, "30"});
+    ASSERT_GT(pid, 0);
+    bool running = false;
+    for (int i = 0; i < 200 && !running; ++i) {
+        running = launcher::IsMainProgramRunning(system);
+        if (!running) usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    os::WaitProgramEnd(pid, 5000);
+    EXPECT_TRUE(running);
+}
+
 TEST_F(Presence, PlannedReturnCheck) {
     struct Case {
         const char* what;
@@ -73,22 +102,26 @@ TEST_F(Presence, PlannedReturnCheck) {
         int hour, minute;
         bool boardRunning;
         Outcome outcome;
+        std::int16_t setTime = 0;
+        int day = 13;
     };
     for (const Case& c : std::initializer_list<Case>{
              {"a minute ahead", 4, "～１２：３０　会議", 12, 29, false, Outcome::Waiting},
              {"the minute come", 4, "～１２：３０　会議", 12, 30, false, Outcome::SetPresent},
              {"passed", 4, "～１２：３０　会議", 15, 0, false, Outcome::SetPresent},
              {"25:00 is tomorrow", 4, "～２５：００　出張", 23, 0, false, Outcome::Waiting},
+             {"01:00 set at 23:00 is tomorrow", 4, "～０１：００　出張", 23, 30, false, Outcome::Waiting, 2300},
+             {"01:00 set at 23:00, the next day", 4, "～０１：００　出張", 1, 0, false, Outcome::SetPresent, 2300, 14},
              {"present", 1, "～１２：３０　在席", 15, 0, false, Outcome::Off},
              {"no planned time", 4, "会議中", 15, 0, false, Outcome::Off},
              {"the board runs", 4, "～１２：３０　会議", 15, 0, true, Outcome::Waiting},
          }) {
-        setSeat(c.code, c.text);
+        setSeat(c.code, c.text, c.setTime);
         log.running.clear();
         if (c.boardRunning) log.running.push_back({99, "Velkor.exe"});
         testsupport::ScriptedBoxes answers;
         if (c.outcome == Outcome::SetPresent) answers.answer("予定の時刻を経過しています", core::vbYes);
-        const ReturnCheck check = launcher::CheckPlannedReturn(*s, testsupport::At(2024, 5, 13, c.hour, c.minute));
+        const ReturnCheck check = launcher::CheckPlannedReturn(*s, testsupport::At(2024, 5, c.day, c.hour, c.minute));
         EXPECT_EQ(check.outcome, c.outcome) << c.what;
         if (c.outcome == Outcome::SetPresent) {
             EXPECT_EQ(seat().StatusCode, 1) << c.what;
