@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 ./scripts/build.sh
 
 bin="$PWD/build/bin"
-for f in Dunmere.exe Velkor.exe Tirrow.exe 行き先.exe ombrel-demo; do
+for f in Dunmere.exe Velkor.exe Tirrow.exe 行き先.exe MEMO.exe ombrel-demo; do
   [ -x "$bin/$f" ] || { echo "run.sh: $bin/$f was not built" >&2; exit 1; }
 done
 
@@ -43,7 +43,7 @@ fi
 # board brings the updater itself up to date, completes the stamps and starts the updater again,
 # which starts the launcher, which now stays in the tray and starts the board.
 pending=0
-for f in 行き先.exe Tirrow.exe Velkor.exe; do
+for f in 行き先.exe Tirrow.exe Velkor.exe MEMO.exe; do
   if ! cmp -s "$bin/$f" "demo/SETUP/$f"; then
     rm -f "demo/SETUP/$f"
     cp "$bin/$f" "demo/SETUP/$f"
@@ -55,7 +55,7 @@ for f in 行き先.exe Tirrow.exe Velkor.exe; do
 done
 if [ "$pending" = 1 ]; then
   stamp=$(date +%Y%m%d%H%M.%S)
-  for f in 行き先.exe Tirrow.exe Velkor.exe; do touch -t "$stamp" "demo/SETUP/$f"; done
+  for f in 行き先.exe Tirrow.exe Velkor.exe MEMO.exe; do touch -t "$stamp" "demo/SETUP/$f"; done
   rm -f "demo/CLIENT/更新日付.ini"
 fi
 for f in Lumbrisk.ini Lumbrisk.ico; do

@@ -42,7 +42,6 @@ Form1::Form1(LauncherSession& session) : ui::Form("Form1"), session_(session) {
     }
     null1.Caption("-");
     mnuMemoRead.Caption("メモ検索");
-    mnuMemoRead.Enabled(false);   // the memo poll of the tray is not offered
     null2.Caption("-");
     P_SMALL.Caption(" 全ｳｨﾝﾄﾞｳを最小化");
     P_SET.Caption(" ランチャー設定");
@@ -71,6 +70,8 @@ Form1::Form1(LauncherSession& session) : ui::Form("Form1"), session_(session) {
     tmrZaisekiChk.Tick = [this] { tmrZaisekiChk_Timer(); };
     tmrZaisekiChk2.Tick = [this] { tmrZaisekiChk2_Timer(); };
     tmrEnd.Tick = [this] { tmrEnd_Timer(); };
+    tmrLoop.Tick = [this] { polling.tmrLoop_Timer(tmrLoop); };
+    mnuMemoRead.Click = [this] { mnuMemoRead_Click(); };
     QueryUnload = [this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); };
     Unload = [this](int&) { EndLauncher(); };
 }
@@ -112,8 +113,11 @@ void Form1::Form_Load() {
         mnuMemoRead.Visible(false);
         null1.Visible(false);
     }
+    polling.CheckScheduleSignal();   // a signal left from before is removed
+    polling.BuildAlarmList();
     if (s.local.Jyocyu != 1) ui::End();
     tray.Add(s.LauncherTitle);
+    tmrLoop.Enabled(true);
 }
 
 void Form1::BuildLauncherMenu() {
@@ -156,8 +160,11 @@ void Form1::BuildLauncherMenu() {
 void Form1::P_TSK_Click(int Index) {
     const std::int16_t status =
         session_.desktop.StartItem ? session_.desktop.StartItem(P_TSK[Index].Tag) : std::int16_t{2};
+    if (Index == 0) mnuMemoRead_Click();
     if (status == 2) ui::MsgBox("起動に失敗しました。\n再登録してみて下さい。", ui::vbOKOnly, "起動失敗");
 }
+
+void Form1::mnuMemoRead_Click() { polling.MemoSearch(tmrLoop); }
 
 void Form1::Form_MouseMove(int, int, double X, double) {
     const float x = static_cast<float>(X);

@@ -7,6 +7,7 @@
 
 #include "client/launcher/Form2.h"
 #include "client/launcher/LauncherSession.h"
+#include "client/launcher/MemoPolling.h"
 #include "platform/ui/array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -38,6 +39,8 @@ private:
 
 public:
     ui::TrayIcon tray{*this};
+    // The memo and alarm polling of tmrLoop.
+    MemoPolling polling{session_};
 
     // The settings window (made afresh each time it opens).
     ui::FormRef<Form2> settingsWindow{[this] { return std::make_unique<Form2>(session_, *this); }};
@@ -50,6 +53,8 @@ public:
     // The tray's mouse messages (X).
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void P_SET_Click();
+    // メモ検索: a memo poll now.
+    void mnuMemoRead_Click();
     // Removes the tray icon and ends the program.
     [[noreturn]] void EndLauncher();
 

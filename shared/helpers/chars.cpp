@@ -32,3 +32,34 @@ std::string FirstWordGet(std::string_view text) {
 }
 
 }  // namespace helpers
+
+namespace helpers {
+
+std::int32_t ReplaceAllText(bool caseSensitive, std::string& text, std::string_view find, std::string_view replacement,
+                            bool escapes) {
+    std::string sought(find), with(replacement);
+    if (escapes) {
+        for (std::string* s : {&sought, &with}) {
+            ReplaceAllText(true, *s, "\\n", "\r\n", false);
+            ReplaceAllText(true, *s, "\\t", "\t", false);
+        }
+    }
+    if (sought.empty()) return 0;
+    // Upper-casing half-width letters keeps every byte in its place, so a position found in the
+    // upper-cased copy is the position in the text.
+    const std::string key = caseSensitive ? sought : text::UCase(sought);
+    std::string upper = caseSensitive ? std::string() : text::UCase(text);
+    const std::string upperWith = caseSensitive ? std::string() : text::UCase(with);
+    std::int32_t count = 0;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = (caseSensitive ? text : upper).find(key, from);
+        if (at == std::string::npos) return count;
+        text.replace(at, sought.size(), with);
+        if (!caseSensitive) upper.replace(at, sought.size(), upperWith);
+        ++count;
+        from = at + with.size();
+    }
+}
+
+}  // namespace helpers

@@ -28,3 +28,15 @@ std::int32_t MojiByteLen(std::string_view text);
 std::string FirstWordGet(std::string_view text);
 
 }  // namespace helpers
+
+namespace helpers {
+
+// Replaces every occurrence of `find` in `text` by `replacement`, left to right, and returns how
+// many it replaced. The search goes on right after each inserted replacement, so a replacement that
+// holds the find text is never searched again. caseSensitive false compares the upper-cased texts
+// (half-width letters). With escapes, "\n" in find and replacement stands for CR LF and "\t" for a
+// tab. An empty find text replaces nothing.
+std::int32_t ReplaceAllText(bool caseSensitive, std::string& text, std::string_view find, std::string_view replacement,
+                            bool escapes);
+
+}  // namespace helpers

@@ -121,3 +121,33 @@ TEST(FileNameGet, FolderAndFileName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReplaceAllText, Table) {
+    struct Case {
+        bool caseSensitive;
+        std::string text;
+        std::string_view find, replacement;
+        bool escapes;
+        std::string result;
+        std::int32_t count;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {false, "xABxab", "ab", "c", false, "xcxc", 2},
+             {true, "xABxab", "ab", "c", false, "xABxc", 1},
+             {true, "aaa", "a", "aa", false, "aaaaaa", 3},
+             {true, "一行\r\n二行", "\\n", "|", true, "一行|二行", 1},
+             {true, "a\tb", "\\t", "\\n", true, "a\r\nb", 1},
+             {true, "a\\nb", "\\n", "x", false, "axb", 1},
+             {true, "abc", "", "x", false, "abc", 0},
+             {false, "０６／０３ 未読", "未読", "保存", false, "０６／０３ 保存", 1},
+             {true, "2024／05／13", "／", "/", false, "2024/05/13", 2},
+         }) {
+        std::string text = c.text;
+        EXPECT_EQ(helpers::ReplaceAllText(c.caseSensitive, text, c.find, c.replacement, c.escapes), c.count) << c.text;
+        EXPECT_EQ(text, c.result) << c.text;
+    }
+}
+
+}  // namespace

@@ -18,7 +18,7 @@ namespace demo {
 namespace {
 
 // The client programs SETUP holds when they are built.
-constexpr std::string_view ClientPrograms[] = {"Velkor.exe",  "行き先.exe",   "Tirrow.exe",   "MEMO.EXE",  "勤務表.exe",
+constexpr std::string_view ClientPrograms[] = {"Velkor.exe",  "行き先.exe",   "Tirrow.exe",   "MEMO.exe",  "勤務表.exe",
                                                "Gantrel.exe", "Tallomer.exe", "Lendrick.exe", "Warvel.exe"};
 
 std::string Win(const fs::path& p) { return os::NativeToWindows(p.string()); }

@@ -25,6 +25,7 @@
 #include "admin/ZasekiCsv.h"
 #include "tools/demo/client_demo.h"
 #include "tools/demo/gantrel_demo.h"
+#include "tools/demo/memo_demo.h"
 #include "tools/templates/template_maker.h"
 #include "tools/demo/satellites_demo.h"
 #include "shared/client/ClientFiles.h"
@@ -316,6 +317,7 @@ int main(int argc, char** argv) {
         rec.SeatHeight[i] = SeatHeight;
         rec.SeatWidth[i] = SeatWidth;
     }
+    demo::AddMemoFunction(rec);
     if (!records::ShowStoreReport(records::AlldataSave(store))) return Fail("the seat layout could not be saved");
 
     if (!SetDemoStatuses(store.folder, core::Now())) return 1;

@@ -48,8 +48,8 @@ TEST_F(LauncherForms, StartsTheBoardAndStaysInTheTray) {
     EXPECT_EQ(f.P_TSK[1].Tag, client().win("Memo.txt"));
     EXPECT_FALSE(f.P_TSK[2].Visible());
     EXPECT_TRUE(f.mnuMemoRead.Visible());
-    EXPECT_FALSE(f.mnuMemoRead.Enabled());
-    EXPECT_FALSE(f.tmrLoop.Enabled());
+    EXPECT_TRUE(f.mnuMemoRead.Enabled());
+    EXPECT_TRUE(f.tmrLoop.Enabled());
     EXPECT_TRUE(f.tmrZaisekiChk.Enabled());
     EXPECT_TRUE(client().exists("ごみ箱"));
     // The old file without the left-click line got it.
