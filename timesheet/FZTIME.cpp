@@ -29,6 +29,7 @@ constexpr ui::Color ViewOff = 0x00C0C0C0;       // RGB(192, 192, 192)
 constexpr ui::Color ViewOn = 0x00FF0000;        // RGB(0, 0, 255)
 constexpr const char* Gothic = "ＭＳ ゴシック";
 constexpr double RowHeight = 345;
+constexpr double ClientHeight = 8235;
 
 // The local calendar, which the start-up copies beside the program.
 constexpr std::string_view LocalCalendar = "calen.tmp";
@@ -109,6 +110,9 @@ void FZTIME::LayOut() {
     MaxButton(false);
     FontName(Gothic);
     Move(0, 0, 11265, 8235);
+    // The inner area holds the lowest row of buttons (down to 8175 twips) whatever the height of
+    // the title bar.
+    Height(Height() - ScaleHeight() + ClientHeight);
 
     for (ui::ComboBox* list : {&NAMELIST, &HOZNLIST, &TUKILIST}) {
         list->Style(ui::vbComboDropdownList);
@@ -227,7 +231,7 @@ void FZTIME::LayOutDayGrid() {
         for (int c = 0; c < 7; ++c)
             PlaceBox(TIMDAT.Add(100 * r + c), DayColumnsLeft + DayColumnWidth * c, top, 885, 5, back, ui::vbRightJustify);
     }
-    PlaceLabel(M1ALL, 0, 5760, 3600, 705, "日　合計　　定時時間\r\n\r\n　　　　　　残業時間", 14.25);
+    PlaceLabel(M1ALL, 0, 5760, 3600, 705, "日　合計　　定時時間\r\n　　　　　　残業時間", 14.25);
     M1ALL.BackStyle(ui::vbTransparent);
     for (ui::Label* l : {&TMAXALL, &ZMAXALL}) {
         PlaceLabel(*l, 3610, l == &TMAXALL ? 5760 : 6120, 1095, RowHeight, "", 14.25);
