@@ -3,6 +3,7 @@
 // items and their hours; read-only until entry comes; its failures and its closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -107,6 +108,15 @@ TEST_F(Window, ShowsThePersonsMonthAroundToday) {
     EXPECT_EQ(w->TIMDAT[1].Text(), "");
 }
 
+TEST_F(Window, RememberedPlaceIsPulledInsideTheWorkArea) {
+    server.client.put("個人情報.ini", testsupport::CrLfLines({"[LEFT  ]99999", "[TOP   ]-500", "[LEFT  ]90000"}));
+    FZTIME* w = open();
+    ASSERT_NE(w, nullptr);
+    const ui::Rect area = ui::Screen::WorkArea();
+    EXPECT_EQ(w->Left(), std::max(area.Left, area.Left + area.Width - w->Width()));
+    EXPECT_EQ(w->Top(), area.Top);
+}
+
 TEST_F(Window, ScrollBarSnapsToWholeDays) {
     FZTIME* w = open();
     ASSERT_NE(w, nullptr);
@@ -156,6 +166,10 @@ TEST_F(Window, ClearAllMarksTheMonthChangedAndClosingAsks) {
     EXPECT_EQ(s.month.PersonMonth.EvenArea.Month, 4);
     EXPECT_EQ(w->M1[0].Text(), "設計");
     ui.answer("変更内容を保存して終了しますか？", core::vbCancel);
+    ui.click(w->ENDBTN);
+    ASSERT_NE(program.Window(), nullptr);
+    // Yes with no save to run leaves the month unsaved: the window stays.
+    ui.answer("変更内容を保存して終了しますか？", core::vbYes);
     ui.click(w->ENDBTN);
     ASSERT_NE(program.Window(), nullptr);
     ui.answer("変更内容を保存して終了しますか？", core::vbNo);
