@@ -4,6 +4,7 @@
 
 #include "admin/DialogRules.h"
 #include "shared/helpers/ui/dialogs.h"
+#include "shared/records/dutylists.h"
 
 namespace admin {
 
@@ -12,24 +13,6 @@ namespace {
 // The index of each list's in-use box (the flag it stands for), list k at k - 1.
 constexpr int InUseIndex[DutyListCount] = {5, 7, 19, 26, 27, 28};
 const char* const Digit[DutyListCount] = {"１", "２", "３", "４", "５", "６"};
-
-// The fields of list k (1 to 6) in the record.
-struct DutyList {
-    records::FixedText<20>& title;
-    std::int16_t& freeInput;
-    std::int16_t& orderByEnd;
-    std::int16_t& inUse;
-};
-DutyList ListOf(records::AlldataRecord& r, int k) {
-    switch (k) {
-    case 1: return {r.DutyTitle1, r.DutyFreeInput1, r.DutyOrderByEnd1, r.OptionFlag[5]};
-    case 2: return {r.DutyTitle2, r.DutyFreeInput2, r.DutyOrderByEnd2, r.OptionFlag[7]};
-    case 3: return {r.DutyTitle3, r.DutyFreeInput3, r.DutyOrderByEnd3, r.OptionFlag[19]};
-    case 4: return {r.DutyTitle4, r.DutyFreeInput4, r.DutyOrderByEnd4, r.FeatureFlag[6]};
-    case 5: return {r.DutyTitle5, r.DutyFreeInput5, r.DutyOrderByEnd5, r.FeatureFlag[7]};
-    default: return {r.DutyTitle6, r.DutyFreeInput6, r.DutyOrderByEnd6, r.FeatureFlag[8]};
-    }
-}
 
 int CheckValue(std::int16_t flag) { return flag == 1 ? ui::vbChecked : ui::vbUnchecked; }
 std::int16_t FlagOf(const ui::CheckBox& box) { return box.Value() == ui::vbChecked ? 1 : 0; }
@@ -110,7 +93,7 @@ void frmHoan::Form_Load() {
 void frmHoan::HoanShow() {
     records::AlldataRecord& r = session_.store.record;
     for (int k = 1; k <= DutyListCount; ++k) {
-        const DutyList list = ListOf(r, k);
+        const records::DutyListFields list = records::DutyListOf(r, k);
         txtHoan[k - 1].Text(FieldText(list.title, 10));
         // A type other than 0 and 1 selects neither button.
         ui::ControlArray<ui::OptionButton>& type = TypeButtons(k);
@@ -128,7 +111,7 @@ void frmHoan::HoanShow() {
 void frmHoan::cmdOk_Click() {
     records::AlldataRecord& r = session_.store.record;
     for (int k = 1; k <= DutyListCount; ++k) {
-        const DutyList list = ListOf(r, k);
+        const records::DutyListFields list = records::DutyListOf(r, k);
         StoreTrimmed(list.title, txtHoan[k - 1].Text());
         list.freeInput = TypeButtons(k)[0].Value() ? 0 : 1;
         list.orderByEnd = FlagOf(chkKin[k - 1]);

@@ -7,38 +7,14 @@
 #include "shared/helpers/chars.h"
 #include "shared/helpers/paths.h"
 #include "shared/programs/programs.h"
+#include "shared/records/dutylists.h"
 
 namespace board {
 
-namespace {
+std::int16_t& DutyListFlag(records::AlldataRecord& settings, int k) { return records::DutyListOf(settings, k).inUse; }
+std::int16_t DutyListFlag(const records::AlldataRecord& settings, int k) { return records::DutyListOf(settings, k).inUse; }
 
-template <class Record>
-auto& DutyFlag(Record& s, int k) {
-    switch (k) {
-        case 1: return s.OptionFlag[5];
-        case 2: return s.OptionFlag[7];
-        case 3: return s.OptionFlag[19];
-        case 4: return s.FeatureFlag[6];
-        case 5: return s.FeatureFlag[7];
-        default: return s.FeatureFlag[8];
-    }
-}
-
-}  // namespace
-
-std::int16_t& DutyListFlag(records::AlldataRecord& settings, int k) { return DutyFlag(settings, k); }
-std::int16_t DutyListFlag(const records::AlldataRecord& settings, int k) { return DutyFlag(settings, k); }
-
-std::string DutyListTitle(const records::AlldataRecord& settings, int k) {
-    switch (k) {
-        case 1: return settings.DutyTitle1.get();
-        case 2: return settings.DutyTitle2.get();
-        case 3: return settings.DutyTitle3.get();
-        case 4: return settings.DutyTitle4.get();
-        case 5: return settings.DutyTitle5.get();
-        default: return settings.DutyTitle6.get();
-    }
-}
+std::string DutyListTitle(const records::AlldataRecord& settings, int k) { return records::DutyListOf(settings, k).title.get(); }
 
 bool DutyListShown(const records::AlldataRecord& settings, int k) { return DutyListFlag(settings, k) == 1; }
 
@@ -80,14 +56,20 @@ ScheduleItems CheckScheduleFeature(BoardSession& session) {
     return items;
 }
 
+namespace {
+// "D:..." : a path on a drive letter.
+bool OnDriveLetter(std::string_view path) {
+    return path.size() >= 2 && path[1] == ':' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+}  // namespace
+
 void ApplyNoticeAddress(BoardSession& session) {
     records::FixedText<100>& notice = session.settings.NoticeAddress;
     std::string address = helpers::PathChg(text::Trim(text::Cp932Decode(notice.raw())), session.ClientFolder);
-    if (session.IsSecondaryBoard()) {
-        const std::string shown = text::Trim(helpers::CharNullCut(address));
-        if (!shown.empty() && !shown.starts_with("\\\\") && !session.ServerFolder.empty())
-            address = text::Left(session.ServerFolder, 1) + text::Mid(address, 2);
-    }
+    // A secondary board sees the other server's drive under the letter of its own server folder;
+    // a web address or a network path names the same place from every PC.
+    if (session.IsSecondaryBoard() && OnDriveLetter(address) && OnDriveLetter(session.ServerFolder))
+        address = text::Left(session.ServerFolder, 1) + text::Mid(address, 2);
     notice.set(address);
 }
 

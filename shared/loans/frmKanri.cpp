@@ -30,7 +30,7 @@ std::string TwoWide(int n) {
 }  // namespace
 
 frmKanri::frmKanri() : ui::Form("frmKanri") {
-    helpers::SetUpFixedDialog(*this, "Lendrick", ui::vbStartUpManual, 10080, 7200);
+    helpers::SetUpFixedDialog(*this, "Lendrick", ui::vbStartUpManual, 12120, 7200);
 
     lblKanri.Caption("管理表名：");
     lblKanri.Move(120, 180, 1080, 255);
@@ -44,8 +44,8 @@ frmKanri::frmKanri() : ui::Form("frmKanri") {
         o->FontSize(9);
     }
     lblHead.Caption(KanriListHeader);
-    lblHead.Move(120, 600, 9720, 255);
-    lstKanri.Move(120, 855, 9720, 3960);
+    lblHead.Move(120, 600, 11760, 255);
+    lstKanri.Move(120, 855, 11760, 3960);
 
     // The boxes of the chosen place, their labels above them.
     struct Box { int label; const char* caption; ui::TextBox& box; double left, width; int maxLength; };
@@ -59,19 +59,20 @@ frmKanri::frmKanri() : ui::Form("frmKanri") {
         b.box.MaxLength(b.maxLength);
     }
 
-    // The planned return: year, month, day, hour and minute, with their labels above them.
+    // The planned return: year, month, day, hour and minute, with their labels above them. Each
+    // box is wide enough for its number beside the drop-down arrow.
     frmHen.Caption("返却予定日時");
-    frmHen.Move(6960, 4920, 2880, 960);
+    frmHen.Move(6960, 4920, 4920, 960);
     struct Part { int label; const char* caption; double left, width; };
-    for (const Part& p : {Part{4, "年", 120, 780}, Part{3, "月　　 日", 960, 1020}, Part{0, "時　　 分", 2040, 1020}}) {
+    for (const Part& p : {Part{4, "年", 120, 1080}, Part{3, "月　　 日", 1260, 1740}, Part{0, "時　　 分", 3120, 1740}}) {
         ui::Label& l = lblTitle.Add(p.label, &frmHen);
         l.Caption(p.caption);
         l.BackStyle(ui::vbTransparent);
         l.Alignment(ui::vbCenter);
         l.Move(p.left, 240, p.width, 255);
     }
-    const double comboLeft[5] = {120, 960, 1440, 2040, 2520};
-    const double comboWidth[5] = {780, 480, 480, 480, 480};
+    const double comboLeft[5] = {120, 1260, 2160, 3120, 4020};
+    const double comboWidth[5] = {1080, 840, 840, 840, 840};
     for (int i = 0; i < 5; ++i) {
         ui::ComboBox& c = Combo1.Add(i);
         c.Style(ui::vbComboDropdown);

@@ -23,9 +23,10 @@ void ShowWriteFailure(int number, std::string_view description) {
 
 void ShowWriteFailure(const os::IoError& error) { ShowWriteFailure(error.number(), error.description()); }
 
-core::MessageBoxRequest ReadErrorRequest() {
+core::MessageBoxRequest ReadErrorRequest(std::string_view file) {
     core::MessageBoxRequest r;
     r.prompt = "データの読み込みに失敗しました。";
+    if (!file.empty()) r.prompt += "\r\n" + std::string(file);
     r.style = core::vbOKOnly | core::vbCritical;
     r.title = "読み込みエラー";
     return r;

@@ -17,9 +17,10 @@ core::MessageBoxRequest WriteFailureRequest(int number, std::string_view descrip
 void ShowWriteFailure(int number, std::string_view description);
 void ShowWriteFailure(const os::IoError& error);
 
-// The read-error message of the client programs (読み込みエラー): "データの読み込みに失敗しました。"
-// with the critical icon.
-core::MessageBoxRequest ReadErrorRequest();
+// The read-error message of the client programs: "データの読み込みに失敗しました。", followed on the
+// next line by the file that could not be read when one is named; title "読み込みエラー", critical
+// icon.
+core::MessageBoxRequest ReadErrorRequest(std::string_view file = {});
 
 // Shows the read error through the message-box service, one box at a time: a read that fails while
 // the box is still open (a timer tick during it) shows no second one.

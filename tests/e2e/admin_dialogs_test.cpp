@@ -21,37 +21,17 @@
 #include "shared/records/create.h"
 #include "shared/records/recordfiles.h"
 #include "tests/support/support.h"
+#include "tests/wx/on_screen.h"
 
 namespace wxt = ui::wx::testing;
 
 namespace {
 
+using onscreen::ClickOn;
+using onscreen::ExpectScreenshot;
+using onscreen::Find;
+using onscreen::Shown;
 using testsupport::ShotPath;
-
-template <class T>
-T* Find() {
-    for (ui::Form* f : ui::Forms())
-        if (auto* t = dynamic_cast<T*>(f)) return t;
-    return nullptr;
-}
-
-void ClickOn(const ui::Object& o) {
-    ui::wx::ScreenRect r = wxt::ScreenBox(o);
-    wxt::Click(r.x + r.width / 2, r.y + r.height / 2);
-}
-
-bool Shown(const ui::Form* f) { return f && wxt::NativeShown(*f) && wxt::ScreenBox(*f).width > 0; }
-
-// A window saved as a picture with far more colours than a blank one.
-void ExpectScreenshot(const ui::Form& f, const std::string& name) {
-    const std::string path = ShotPath(name);
-    std::string why;
-    ASSERT_TRUE(wxt::SaveScreenshot(f, path, &why)) << why;
-    auto summary = wxt::SummarisePng(path);
-    ASSERT_TRUE(summary) << path;
-    EXPECT_GT(summary->width, 200) << path;
-    EXPECT_GT(summary->colours, 16) << path;
-}
 
 // The windows of an administrator's session on a folder of the test, on the X server of the run.
 class AdminDialogsOnScreen : public ::testing::Test {

@@ -25,7 +25,9 @@
 
 #include "admin/ZasekiCsv.h"
 #include "tools/demo/client_demo.h"
+#include "tools/demo/gantrel_demo.h"
 #include "tools/templates/template_maker.h"
+#include "tools/demo/satellites_demo.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/client/Identity.h"
 #include "shared/client/PersonalSettings.h"
@@ -340,6 +342,8 @@ int main(int argc, char** argv) {
     if (!LinkProgram(dunmere, root / "DATA", programs::Admin)) return 1;
     if (!LinkProgram(velkor, root / "CLIENT", programs::Board)) return 1;
     if (!demo::AddClientPrograms(root, SelfFolder())) return 1;
+    if (!demo::AddGroupSummary(store, (root / "CLIENT").string(), SelfFolder(), LinkProgram)) return 1;
+    if (!demo::AddSatelliteDemo(store, core::Now(), root / "CLIENT", fs::path(velkor).parent_path())) return 1;
     if (!demo::MakeTimesheetDemo(root.string(), SelfFolder() + "/" + std::string(programs::Timesheet), core::Now())) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),

@@ -19,8 +19,6 @@ namespace demo {
 
 namespace {
 
-constexpr int RosterStartDay = 21;
-
 struct Item {
     std::size_t index;
     const char* name;
@@ -54,10 +52,10 @@ records::KinmuRecord DutyPattern(const char* calenKey, const char* memoKey, std:
 }
 
 // The calendar of roster month m: weekends are holidays, every Wednesday a day without overtime.
-records::CalenRecord Calendar(int month, double now) {
+records::CalenRecord Calendar(int month, int rosterStartDay, double now) {
     records::CalenRecord c;
     for (auto& b : c.BaseTime) b.clear();
-    const timesheet::RosterDays days = timesheet::RosterDaysOf(month, RosterStartDay, now);
+    const timesheet::RosterDays days = timesheet::RosterDaysOf(month, rosterStartDay, now);
     for (int d = 0; d < 32; ++d) {
         const auto k = static_cast<std::size_t>(d);
         c.DayMark[k].clear();
@@ -78,7 +76,8 @@ bool MakeTimesheetDemo(const std::string& root, const std::string& program, doub
         const std::string alldata = records::FileIn(data, records::AlldataFile);
         records::AlldataRecord settings = records::ReadRecordOf<records::AlldataRecord>(alldata, 1);
         settings.OptionFlag[0] = 1;
-        settings.RosterStartDay = RosterStartDay;
+        // The roster months follow the office's start day, which the other demo data use too.
+        const int startDay = settings.RosterStartDay;
         settings.RosterTypeName[1].set("本社勤務");
         for (std::size_t seat = 1; seat <= 40; ++seat) settings.RosterType[seat] = 1;
         for (const Item& i : Items) {
@@ -90,21 +89,23 @@ bool MakeTimesheetDemo(const std::string& root, const std::string& program, doub
         const std::string kinmu = records::FileIn(data, records::KinmuFile);
         records::WriteRecordOf(kinmu, 1, DutyPattern("平日", "振出", 750));
         records::WriteRecordOf(kinmu, 2, DutyPattern("休日", "振休", 0));
-        for (int m = 1; m <= 12; ++m) records::WriteRecordOf(records::FileIn(data, records::CalenFile), m, Calendar(m, now));
+        for (int m = 1; m <= 12; ++m) records::WriteRecordOf(records::FileIn(data, records::CalenFile), m, Calendar(m, startDay, now));
 
         // The first person's days of today's roster month up to yesterday.
-        const records::RosterMonthDay today = records::RosterMonthOf(now, RosterStartDay);
+        const records::RosterMonthDay today = records::RosterMonthOf(now, startDay);
         records::TukiRecord person = records::ReadRecordOf<records::TukiRecord>(records::FileIn(data, records::TukiFile), 1);
         records::TukiArea& area = records::TukiAreaOf(person, today.month);
+        if (area.Month != today.month) area = records::TukiArea{};
         area.Month = static_cast<std::int16_t>(today.month);
         person.BaseTime[0].set("0900");
         person.BaseTime[1].set("1730");
         const std::string items = records::FileIn(data, records::TimFileOf(today.month));
         records::TimRecord booked = records::ReadRecordOf<records::TimRecord>(items, 1);
-        const records::CalenRecord calendar = Calendar(today.month, now);
+        const records::CalenRecord calendar = Calendar(today.month, startDay, now);
         for (int d = 0; d + 1 < today.dayNumber && d < 31; ++d) {
             const auto k = static_cast<std::size_t>(d);
-            if (calendar.DayMark[k].get() == "休日") continue;
+            // A day other demo data already filled stays as they wrote it.
+            if (calendar.DayMark[k].get() == "休日" || area.PlanStart[k] != 0 || !area.DayMemo[k].get().empty()) continue;
             area.PlanStart[k] = 900;
             area.PlanEnd[k] = 1730;
             if (d % 9 == 4) {

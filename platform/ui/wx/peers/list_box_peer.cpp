@@ -14,6 +14,19 @@ namespace ui::wx {
 
 namespace {
 
+// The native list, which remembers the item it last told as chosen so as not to tell it twice.
+// When the program changes the selection, that item becomes the one the list shows now: the
+// user's next choice of any other item is told, also of the item the program took away.
+class NativeListBox final : public wxListBox {
+public:
+    using wxListBox::wxListBox;
+    void TakeShownSelection() {
+        if (HasMultipleSelection()) return;
+        m_oldSelections.clear();
+        if (const int shown = GetSelection(); shown != wxNOT_FOUND) m_oldSelections.push_back(shown);
+    }
+};
+
 class ListBoxPeer final : public ControlPeer {
 public:
     explicit ListBoxPeer(ListBox& l) : ControlPeer(l) {}
@@ -50,9 +63,26 @@ protected:
     wxWindow* makeWidget(Surface* parent, const wxRect& box) override {
         const int multi = listBox().MultiSelect();
         long style = multi == vbMultiSelectSimple ? wxLB_MULTIPLE : multi == vbMultiSelectExtended ? wxLB_EXTENDED : wxLB_SINGLE;
-        auto* lb = new wxListBox(parent, wxID_ANY, box.GetPosition(), box.GetSize(), 0, nullptr, style);
+        auto* lb = new NativeListBox(parent, wxID_ANY, box.GetPosition(), box.GetSize(), 0, nullptr, style);
         lb->Bind(wxEVT_LISTBOX, [lb](wxCommandEvent& e) {
-            if (auto* p = LivePeer<ListBoxPeer>(lb)) p->chosen(e.GetSelection());
+            auto* p = LivePeer<ListBoxPeer>(lb);
+            if (!p) return;
+            // The native list selects its first row by itself when it is given the focus without
+            // a row under its cursor (a window opening, Tab, and a press, before the press itself
+            // reaches the list). Only a press or a key on the list chooses: a row selected
+            // otherwise is chosen by a press on that very row that follows at once, and else the
+            // list shows the runtime's selection again.
+            if (!p->userInput_) {
+                p->focusRow_ = e.GetSelection();
+                lb->CallAfter([lb] {
+                    auto* later = LivePeer<ListBoxPeer>(lb);
+                    if (!later || later->focusRow_ < 0) return;
+                    later->focusRow_ = -1;
+                    later->apply(Prop::ListIndex);
+                });
+                return;
+            }
+            p->chosen(e.GetSelection());
         });
         lb->Bind(wxEVT_LISTBOX_DCLICK, [lb](wxCommandEvent& e) {
             if (auto* p = LivePeer<ListBoxPeer>(lb)) input::ListDblClick(p->listBox(), e.GetSelection());
@@ -64,6 +94,15 @@ protected:
                 if (p) {
                     p->pressed_ = item;
                     p->wantTop_ = -1;   // what the list shows from now on is the user's doing
+                    p->userInput_ = true;
+                    // The press on the row the focus selected: the list sees no change, the user
+                    // chose it all the same.
+                    const int focusRow = p->focusRow_;
+                    p->focusRow_ = -1;
+                    if (focusRow >= 0 && item == focusRow && p->listBox().MultiSelect() == vbMultiSelectNone) {
+                        p->chosen(item);
+                        if (!LivePeer<ListBoxPeer>(lb)) return;
+                    }
                 }
                 // A simple multi-select list: a click selects or deselects the one item under it
                 // (the widget would select that item alone).
@@ -78,7 +117,12 @@ protected:
             if (auto* p = LivePeer<ListBoxPeer>(lb)) {
                 p->pressed_ = -1;
                 p->wantTop_ = -1;
+                p->userInput_ = true;
             }
+        });
+        lb->Bind(wxEVT_KILL_FOCUS, [lb](wxFocusEvent& e) {
+            e.Skip();
+            if (auto* p = LivePeer<ListBoxPeer>(lb)) p->userInput_ = false;
         });
         lb->Bind(wxEVT_MOUSEWHEEL, [lb](wxMouseEvent& e) {
             e.Skip();
@@ -137,6 +181,7 @@ private:
             } else {
                 lb->DeselectAll();
             }
+            static_cast<NativeListBox*>(lb)->TakeShownSelection();
             return;
         }
         for (int i = 0; i < n && i < l.ListCount(); ++i) {
@@ -165,6 +210,8 @@ private:
     }
 
     int pressed_ = -1;     // the item under the last press
+    bool userInput_ = false;   // a press or a key on the list since it last lost the focus
+    int focusRow_ = -1;        // the row the list selected by itself as it took the focus
     int shownTop_ = -1;    // the first item the native list showed when last looked at
     int wantTop_ = -1;     // the first item the program asked for, until the list shows it
     std::chrono::steady_clock::time_point wantUntil_;

@@ -1,0 +1,19 @@
+// Lendrick.exe: the loan-item register. The board starts it with "/WAKE=1" (and "/PATH=<path
+// file>" from a secondary board) and waits until it ends; closing its window ends it.
+#include <memory>
+
+#include "platform/os/paths.h"
+#include "platform/os/shell.h"
+#include "platform/ui/program.h"
+#include "satellites/loans/frmKanriUser.h"
+#include "shared/helpers/ui/AKidouPack.h"
+
+int main(int argc, char** argv) {
+    os::InitAppPath(argv[0]);
+    helpers::AKidouPack pack(os::AppPath(), os::ProgramCommandLine(argc, argv));
+    std::unique_ptr<loans::frmKanriUser> window;
+    return ui::RunMain(argc, argv, [&] {
+        window = std::make_unique<loans::frmKanriUser>(pack);
+        window->Show();
+    });
+}
