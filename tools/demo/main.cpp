@@ -47,6 +47,7 @@
 #include "shared/records/store.h"
 #include "shared/records/zaseki.h"
 #include "shared/helpers/network.h"
+#include "tools/demo/timesheet_demo.h"
 
 namespace fs = std::filesystem;
 
@@ -344,6 +345,7 @@ int main(int argc, char** argv) {
     if (!demo::AddClientPrograms(root, SelfFolder())) return 1;
     if (!demo::AddGroupSummary(store, (root / "CLIENT").string(), SelfFolder(), LinkProgram)) return 1;
     if (!demo::AddSatelliteDemo(store, core::Now(), root / "CLIENT", fs::path(velkor).parent_path())) return 1;
+    if (!demo::MakeTimesheetDemo(root.string(), SelfFolder() + "/" + std::string(programs::Timesheet), core::Now())) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);

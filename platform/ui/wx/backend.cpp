@@ -880,7 +880,11 @@ std::optional<std::string> WxBackend::openFileDialog(const OpenFileRequest& r) {
 
 std::optional<std::string> WxBackend::folderDialog(const FolderRequest& r) {
     wxWindow* parent = r.owner ? windowOf(*r.owner) : nullptr;
-    wxDirDialog dlg(parent, Wx(r.prompt), wxEmptyString, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    // The chooser opens on the desktop folder (the home folder when there is none), where a folder
+    // can be chosen at once.
+    wxString desktop = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop);
+    if (!wxDirExists(desktop)) desktop = wxGetHomeDir();
+    wxDirDialog dlg(parent, Wx(r.prompt), desktop, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
     dlg.CallAfter([&dlg] { dlg.Raise(); });
     int answer = dlg.ShowModal();
     endIfOver();
