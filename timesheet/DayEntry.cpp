@@ -66,8 +66,24 @@ bool AsksAfternoon(std::string_view endText, std::string_view memoText, const re
            mark != "休日" && mark != "半日";
 }
 
+DayCheck CheckDayHours(const HourMonth& month, DayFigures& figures, int dayIndex, std::string_view startText,
+                       std::string_view endText) {
+    if (!IsCompleteTime(startText) || !IsCompleteTime(endText)) return {};
+    int start = TimeBoxValue(startText), end = TimeBoxValue(endText);
+    if (start >= end) return {DayBooking::ClearOnly, 0};
+    DayHours hours = CalcDayHours(month, figures, dayIndex, start, end);
+    DayCheck check{DayBooking::Book, hours.regular + hours.overtime};
+    auto day = static_cast<std::size_t>(dayIndex);
+    std::int16_t regular = figures.DayItemRegular[day], overtime = figures.DayItemOvertime[day];
+    if (regular >= 1 || overtime >= 1) {
+        bool same = CellHundredths(hours.regular) == regular && CellHundredths(hours.overtime) == overtime;
+        check.action = same ? DayBooking::Keep : DayBooking::Ask;
+    }
+    return check;
+}
+
 std::string BaseBoxText(std::string_view boxText) {
-    std::string digits = BaseTimeDigits(boxText);
+    std::string digits = BaseBoxDigits(boxText);
     return digits.empty() ? std::string() : text::Format(text::Val(digits), "0000");
 }
 

@@ -43,6 +43,20 @@ bool AsksAfternoon(std::string_view endText, std::string_view memoText, const re
 inline constexpr std::string_view AfternoonPrompt =
     "ＰＭ半休ですか？\r\n［はい］　　　＝　ＰＭ半休\r\n［いいえ］　　＝　明休\r\n［ｷｬﾝｾﾙ］　＝　その他\r\n";
 
+// What the hours-changed check does with a day after its actual times or memo changed.
+enum class DayBooking {
+    Keep,       // times incomplete, or the booked hours agree with the computed ones
+    ClearOnly,  // both times complete and the end not after the start: the bookings go, nothing booked
+    Book,       // nothing booked yet: the worked hours are booked
+    Ask,        // booked hours differ from the computed ones: the hours-changed question
+};
+struct DayCheck {
+    DayBooking action = DayBooking::Keep;
+    float worked = 0;   // regular + overtime of the actual times
+};
+DayCheck CheckDayHours(const HourMonth& month, DayFigures& figures, int dayIndex, std::string_view startText,
+                       std::string_view endText);
+
 // The 24-hour warning of the grid.
 inline constexpr std::string_view Over24Title = "警告　データ不正";
 inline constexpr std::string_view Over24Prompt = "警告　設定を元に戻します。\r\n\r\n２４時間以上設定してます。";

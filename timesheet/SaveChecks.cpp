@@ -75,7 +75,7 @@ void BuildDayTexts(records::TukiArea& area) {
     }
 }
 
-std::string BaseTimeDigits(std::string_view boxText) {
+std::string BaseBoxDigits(std::string_view boxText) {
     std::string digits;
     for (char32_t c : text::ToU32(text::Left(boxText, 5)))
         if (c >= U'0' && c <= U'9') digits.push_back(static_cast<char>(c));

@@ -33,7 +33,7 @@ std::string DayRangeText(int dayNumber, int start, int end, bool withEnd);
 void BuildDayTexts(records::TukiArea& area);
 
 // The ASCII digits among the first five characters of a base-time box ("8:30" gives "830").
-std::string BaseTimeDigits(std::string_view boxText);
+std::string BaseBoxDigits(std::string_view boxText);
 
 // The rows of the hours-changed question: the booked and the newly computed hours of a day and
 // their difference, each in full-width characters, with the day's booked work items.

@@ -51,7 +51,7 @@ SaveOutcome SaveTimesheet(const SaveRequest& r) {
         return SaveOutcome::Declined;
 
     records::TukiRecord& person = *r.person;
-    for (std::size_t i = 0; i < 2; ++i) person.BaseTime[i].set(BaseTimeDigits(r.baseBoxes[i]));
+    for (std::size_t i = 0; i < 2; ++i) person.BaseTime[i].set(BaseBoxDigits(r.baseBoxes[i]));
     records::TukiArea& area = r.area != 0 ? person.EvenArea : person.OddArea;
     area.Month = static_cast<std::int16_t>(r.shownMonth >= 1 && r.shownMonth <= 12 ? r.shownMonth : 0);
     BuildDayTexts(area);

@@ -100,3 +100,34 @@ TEST(BaseTimes, FillPlannedTimesFromTheCalendarAndTheBaseTimes) {
     EXPECT_EQ(m.area.PlanStart[30], 830);                           // up to day number 31
     EXPECT_EQ(m.area.PlanStart[31], 0);
 }
+
+TEST(DayEntry, TheHoursChangedCheck) {
+    struct Case { const char* start; const char* end; int regular, overtime; timesheet::DayBooking action; float worked; };
+    using enum timesheet::DayBooking;
+    for (const Case& c : std::initializer_list<Case>{
+             {"0830", "1930", 0, 0, Book, 9.75f},
+             {"0830", "1930", 775, 200, Keep, 9.75f},
+             {"0830", "1930", 775, 100, Ask, 9.75f},
+             {"0830", "1715", 775, -275, Ask, 7.75f},
+             {"1715", "0830", 775, 0, ClearOnly, 0},
+             {"0830", "0830", 0, 0, ClearOnly, 0},
+             {"", "", 775, 0, Keep, 0},          // a memo typed on a day without times: bookings stay
+             {"0830", "17", 775, 0, Keep, 0},
+             {"083", "1715", 0, 0, Keep, 0},
+         }) {
+        SampleMonth m;
+        m.figures.DayItemRegular[4] = static_cast<std::int16_t>(c.regular);
+        m.figures.DayItemOvertime[4] = static_cast<std::int16_t>(c.overtime);
+        timesheet::DayCheck check = timesheet::CheckDayHours(m.month(), m.figures, 4, c.start, c.end);
+        EXPECT_EQ(check.action, c.action) << c.start << "-" << c.end << " " << c.regular << "+" << c.overtime;
+        EXPECT_FLOAT_EQ(check.worked, c.worked) << c.start << "-" << c.end;
+    }
+}
+
+TEST(DayEntry, TheHoursChangedCheckComparesRoundedHundredths) {
+    SampleMonth m;
+    m.pattern.WorkHours = 777;   // 7.77 hours: 776.99994 as a single-precision product
+    m.pattern.SegHours[1] = 333, m.pattern.SegHours[2] = 444;
+    m.figures.DayItemRegular[0] = 777;
+    EXPECT_EQ(timesheet::CheckDayHours(m.month(), m.figures, 0, "0830", "1715").action, timesheet::DayBooking::Keep);
+}

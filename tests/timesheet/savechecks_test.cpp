@@ -79,11 +79,11 @@ TEST(WriteTukiTexts, DayTextsOfPlannedAndActualTimes) {
     EXPECT_EQ(area.PlanText[31].get(), "keep");
 }
 
-TEST(WriteTukiTexts, BaseTimeDigits) {
+TEST(WriteTukiTexts, BaseBoxDigits) {
     struct Case { const char* box; const char* digits; };
     for (const Case& c : std::initializer_list<Case>{
              {"8:30", "830"}, {"1700", "1700"}, {"０８３０", ""}, {" 8 30", "830"}, {"08:300", "0830"}, {"", ""}})
-        EXPECT_EQ(timesheet::BaseTimeDigits(c.box), c.digits) << c.box;
+        EXPECT_EQ(timesheet::BaseBoxDigits(c.box), c.digits) << c.box;
 }
 
 TEST(HoursChangedText, FiguresInFullWidthLinedUp) {
