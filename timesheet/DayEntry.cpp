@@ -1,5 +1,6 @@
 #include "timesheet/DayEntry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,7 +13,7 @@ namespace timesheet {
 
 namespace {
 std::string TwoCharacterMark(const records::CalenRecord& calendar, int dayIndex) {
-    return text::Trim(text::Left(calendar.DayMark[static_cast<std::size_t>(dayIndex)].get(), 2));
+    return text::Trim(Keyword(calendar.DayMark[static_cast<std::size_t>(dayIndex)]));
 }
 }  // namespace
 
@@ -37,20 +38,6 @@ std::string HoursText(std::int32_t hundredths) {
     return hundredths == 0 ? std::string() : text::Format(hundredths / 100.0, "#0.00");
 }
 
-bool LateStartMark(const records::TukiArea& area, const records::CalenRecord& calendar, int dayIndex) {
-    auto day = static_cast<std::size_t>(dayIndex);
-    return area.PlanStart[day] < area.ActualStart[day] && !IsHoliday(calendar, dayIndex) &&
-           !KeywordIn(MemoKeyword(area.DayMemo[day]), {"休暇", "事前", "事後"});
-}
-
-bool NoOvertimeDayMark(const records::TukiArea& area, const records::CalenRecord& calendar, int dayIndex) {
-    auto day = static_cast<std::size_t>(dayIndex);
-    int calendarEnd = calendar.PlanEnd[day];
-    return text::Left(calendar.DayMark[day].get(), 2) == "残無" && area.PlanEnd[day] <= calendarEnd &&
-           area.ActualEnd[day] > calendarEnd &&
-           !KeywordIn(MemoKeyword(area.DayMemo[day]), {"休暇", "事前", "事後", "夜勤", "ズレ"});
-}
-
 bool AsksWorkType(std::string_view startText, std::string_view memoText, const records::CalenRecord& calendar,
                   int dayIndex) {
     return IsCompleteTime(startText) && TimeBoxValue(startText) > 1200 &&
@@ -66,15 +53,14 @@ bool AsksAfternoon(std::string_view endText, std::string_view memoText, const re
            mark != "休日" && mark != "半日";
 }
 
-DayCheck CheckDayHours(const HourMonth& month, DayFigures& figures, int dayIndex, std::string_view startText,
-                       std::string_view endText) {
+DayCheck CheckDayHours(MonthModel& m, int dayIndex, std::string_view startText, std::string_view endText) {
     if (!IsCompleteTime(startText) || !IsCompleteTime(endText)) return {};
     int start = TimeBoxValue(startText), end = TimeBoxValue(endText);
     if (start >= end) return {DayBooking::ClearOnly, 0};
-    DayHours hours = CalcDayHours(month, figures, dayIndex, start, end);
+    DayHours hours = CalcDayHours(m, dayIndex, start, end);
     DayCheck check{DayBooking::Book, hours.regular + hours.overtime};
     auto day = static_cast<std::size_t>(dayIndex);
-    std::int16_t regular = figures.DayItemRegular[day], overtime = figures.DayItemOvertime[day];
+    std::int16_t regular = m.DayItemRegular[day], overtime = m.DayItemOvertime[day];
     if (regular >= 1 || overtime >= 1) {
         bool same = CellHundredths(hours.regular) == regular && CellHundredths(hours.overtime) == overtime;
         check.action = same ? DayBooking::Keep : DayBooking::Ask;

@@ -22,13 +22,6 @@ std::int32_t CellHundredths(double hours);
 // A stored value as a cell or day label shows it: "#0.00", empty for 0.
 std::string HoursText(std::int32_t hundredths);
 
-// The late mark of the actual start: started after the planned start on a day that is no holiday
-// and no full-day leave.
-bool LateStartMark(const records::TukiArea& area, const records::CalenRecord& calendar, int dayIndex);
-// The mark of the actual end on a day without overtime (calendar 残無): left after the calendar's end
-// without having planned to, unless on leave or shift work.
-bool NoOvertimeDayMark(const records::TukiArea& area, const records::CalenRecord& calendar, int dayIndex);
-
 // The work-type question of an actual start after noon: not for a morning leave or shift work
 // already in the memo box, nor on a holiday.
 bool AsksWorkType(std::string_view startText, std::string_view memoText, const records::CalenRecord& calendar,
@@ -54,8 +47,7 @@ struct DayCheck {
     DayBooking action = DayBooking::Keep;
     float worked = 0;   // regular + overtime of the actual times
 };
-DayCheck CheckDayHours(const HourMonth& month, DayFigures& figures, int dayIndex, std::string_view startText,
-                       std::string_view endText);
+DayCheck CheckDayHours(MonthModel& m, int dayIndex, std::string_view startText, std::string_view endText);
 
 // The 24-hour warning of the grid.
 inline constexpr std::string_view Over24Title = "警告　データ不正";

@@ -8,16 +8,18 @@
 
 namespace timesheet {
 
-std::string MemoKeyword(const records::FixedText<5>& memo) {
-    return text::Trim(text::Left(memo.get(), 2));
-}
+std::string MemoKeyword(const records::FixedText<5>& memo) { return text::Trim(Keyword(memo)); }
 
 bool KeywordIn(std::string_view keyword, std::initializer_list<std::string_view> texts) {
     return std::find(texts.begin(), texts.end(), keyword) != texts.end();
 }
 
 bool IsHoliday(const records::CalenRecord& calendar, int dayIndex) {
-    return text::Trim(text::Left(calendar.DayMark[static_cast<std::size_t>(dayIndex)].get(), 2)) == "休日";
+    return text::Trim(Keyword(calendar.DayMark[static_cast<std::size_t>(dayIndex)])) == "休日";
+}
+
+const records::KinmuRecord& DayPattern(const MonthModel& m, int dayIndex) {
+    return m.DutyPatterns[static_cast<std::size_t>(FindDayPattern(m, dayIndex + 1))];
 }
 
 DayHours CalcPatternHours(const records::KinmuRecord& pattern, std::string_view keyword, int start, int end) {
@@ -51,10 +53,10 @@ DayHours CalcPatternHours(const records::KinmuRecord& pattern, std::string_view 
     return hours;
 }
 
-DayHours CalcDayHours(const HourMonth& month, DayFigures& figures, int dayIndex, int start, int end) {
+DayHours CalcDayHours(MonthModel& m, int dayIndex, int start, int end) {
     auto day = static_cast<std::size_t>(dayIndex);
-    DayHours hours = CalcPatternHours(month.patternOf(dayIndex), MemoKeyword(month.area->DayMemo[day]), start, end);
-    if (hours.counted) figures.DayRegularHours[day] = hours.regular * 100.0f;
+    DayHours hours = CalcPatternHours(DayPattern(m, dayIndex), MemoKeyword(m.CurrentArea().DayMemo[day]), start, end);
+    if (hours.counted) m.DayRegularHours[day] = hours.regular * 100.0f;
     return hours;
 }
 
@@ -77,13 +79,13 @@ DaySplit SplitBookedTotal(std::int32_t total, std::string_view keyword, float da
     return {static_cast<std::int32_t>(regular), static_cast<std::int32_t>(overtime)};
 }
 
-void SplitDayItemHours(const HourMonth& month, DayFigures& figures) {
+void SplitDayItemHours(MonthModel& m) {
     for (int d = 0; d <= 30; ++d) {
         auto day = static_cast<std::size_t>(d);
-        DaySplit split = SplitBookedTotal(DayBookedTotal(*month.items, d), MemoKeyword(month.area->DayMemo[day]),
-                                          figures.DayRegularHours[day]);
-        figures.DayItemRegular[day] = ClampHundredths(split.regular);
-        figures.DayItemOvertime[day] = ClampHundredths(split.overtime);
+        DaySplit split = SplitBookedTotal(DayBookedTotal(m.ItemMonth, d), MemoKeyword(m.CurrentArea().DayMemo[day]),
+                                          m.DayRegularHours[day]);
+        m.DayItemRegular[day] = ClampHundredths(split.regular);
+        m.DayItemOvertime[day] = ClampHundredths(split.overtime);
     }
 }
 

@@ -3,13 +3,12 @@
 // pattern, and the split of the hours booked on work items into a regular and an overtime part.
 // Clock times are hhmm (2530 = 01:30 after midnight of the same working day); stored hours are
 // hundredths; computed hours are single-precision hours.
-#include <array>
 #include <cstdint>
-#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "shared/records/roster.h"
+#include "timesheet/MonthModel.h"
 
 namespace timesheet {
 
@@ -19,25 +18,8 @@ std::string MemoKeyword(const records::FixedText<5>& memo);
 bool KeywordIn(std::string_view keyword, std::initializer_list<std::string_view> texts);
 // A holiday: the calendar's day mark begins with 休日.
 bool IsHoliday(const records::CalenRecord& calendar, int dayIndex);
-
-// What the engine reads of the shown month: the current area of the person's month, the work items,
-// the calendar month, the duty pattern of each day and the days of the roster month.
-struct HourMonth {
-    const records::TukiArea* area = nullptr;
-    const records::TimRecord* items = nullptr;
-    const records::CalenRecord* calendar = nullptr;
-    std::function<const records::KinmuRecord&(int dayIndex)> patternOf;
-    int dayCount = 0;
-};
-
-// The per-day figures the engine keeps beside the record buffers.
-struct DayFigures {
-    // The day's regular hours * 100 as last computed for valid times.
-    std::array<float, 32> DayRegularHours{};
-    // The day's booked work-item hours * 100, counted as regular and as overtime.
-    std::array<std::int16_t, 32> DayItemRegular{};
-    std::array<std::int16_t, 32> DayItemOvertime{};
-};
+// The duty pattern of a day of the shown month.
+const records::KinmuRecord& DayPattern(const MonthModel& m, int dayIndex);
 
 struct DayHours {
     float regular = 0;
@@ -54,7 +36,7 @@ DayHours CalcPatternHours(const records::KinmuRecord& pattern, std::string_view 
 
 // The same for a day of the shown month; a day with valid times keeps its regular hours in
 // DayRegularHours.
-DayHours CalcDayHours(const HourMonth& month, DayFigures& figures, int dayIndex, int start, int end);
+DayHours CalcDayHours(MonthModel& m, int dayIndex, int start, int end);
 
 // A day's booked hours on the 20 work items, summed in 32 bits.
 std::int32_t DayBookedTotal(const records::TimRecord& items, int dayIndex);
@@ -69,7 +51,7 @@ DaySplit SplitBookedTotal(std::int32_t total, std::string_view keyword, float da
 
 // Recomputes DayItemRegular and DayItemOvertime for DayIndex 0 to 30. Parts that do not fit 16 bits
 // are held at the limit (the save's 24-hour check then refuses the day).
-void SplitDayItemHours(const HourMonth& month, DayFigures& figures);
+void SplitDayItemHours(MonthModel& m);
 
 // 16-bit storage of hundredths: values beyond the range are held at its limit.
 std::int16_t ClampHundredths(std::int64_t value);

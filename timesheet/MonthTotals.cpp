@@ -48,40 +48,40 @@ std::string NoRestWeekCount(int count) { return Count("１Ｗ休み無し    ", 
 std::string NoOvertimeDayOvertime(int count) { return Count("残無し日残業    ", count, "###0"); }
 }  // namespace caption
 
-float ExpectedRegular(const HourMonth& month, DayFigures& figures) {
+float ExpectedRegular(MonthModel& m) {
     float total = 0;
-    for (int d = 0; d < month.dayCount; ++d) {
-        const records::KinmuRecord& pattern = month.patternOf(d);
-        DayHours hours = CalcDayHours(month, figures, d, pattern.WorkStart, pattern.WorkEnd);
+    for (int d = 0; d < m.DayCount; ++d) {
+        const records::KinmuRecord& pattern = DayPattern(m, d);
+        DayHours hours = CalcDayHours(m, d, pattern.WorkStart, pattern.WorkEnd);
         total += hours.regular;
-        figures.DayRegularHours[static_cast<std::size_t>(d)] = hours.regular * 100.0f;
+        m.DayRegularHours[static_cast<std::size_t>(d)] = hours.regular * 100.0f;
     }
     return total;
 }
 
-float ExpectedOvertime(const HourMonth& month, DayFigures& figures) {
-    const records::TukiArea& area = *month.area;
+float ExpectedOvertime(MonthModel& m) {
+    const records::TukiArea& area = m.CurrentArea();
     int last = -1;
-    for (int d = 0; d < month.dayCount; ++d) {
+    for (int d = 0; d < m.DayCount; ++d) {
         auto day = static_cast<std::size_t>(d);
         if (area.ActualEnd[day] > 0 && area.ActualStart[day] > 0) last = d;
     }
     float total = 0;
-    for (int d = 0; d < month.dayCount; ++d) {
+    for (int d = 0; d < m.DayCount; ++d) {
         auto day = static_cast<std::size_t>(d);
-        DayHours hours = d <= last ? CalcDayHours(month, figures, d, area.ActualStart[day], area.ActualEnd[day])
-                                   : CalcDayHours(month, figures, d, area.PlanStart[day], area.PlanEnd[day]);
+        DayHours hours = d <= last ? CalcDayHours(m, d, area.ActualStart[day], area.ActualEnd[day])
+                                   : CalcDayHours(m, d, area.PlanStart[day], area.PlanEnd[day]);
         total += hours.overtime;
     }
     return total;
 }
 
-FlexAndLeave CountFlexAndLeave(const HourMonth& month) {
-    const records::TukiArea& area = *month.area;
+FlexAndLeave CountFlexAndLeave(const MonthModel& m) {
+    const records::TukiArea& area = m.CurrentArea();
     FlexAndLeave counts;
-    for (int d = 0; d < month.dayCount; ++d) {
+    for (int d = 0; d < m.DayCount; ++d) {
         auto day = static_cast<std::size_t>(d);
-        if (IsHoliday(*month.calendar, d)) continue;
+        if (IsHoliday(m.CalendarMonth, d)) continue;
         std::string keyword = MemoKeyword(area.DayMemo[day]);
         if (area.PlanStart[day] > 100 && area.PlanStart[day] < area.ActualStart[day] &&
             !KeywordIn(keyword, {"事後", "ＡＭ", "ＰＭ"}))
@@ -101,12 +101,12 @@ FlexAndLeave CountFlexAndLeave(const HourMonth& month) {
     return counts;
 }
 
-LateAndNoRest CountLateAndNoRest(const HourMonth& month) {
-    const records::TukiArea& area = *month.area;
-    const records::CalenRecord& calendar = *month.calendar;
+LateAndNoRest CountLateAndNoRest(const MonthModel& m) {
+    const records::TukiArea& area = m.CurrentArea();
+    const records::CalenRecord& calendar = m.CalendarMonth;
     LateAndNoRest counts;
     int run = 0;
-    for (int d = 0; d < month.dayCount; ++d) {
+    for (int d = 0; d < m.DayCount; ++d) {
         auto day = static_cast<std::size_t>(d);
         if (area.ActualEnd[day] > 2200 && !KeywordIn(MemoKeyword(area.DayMemo[day]), {"夜勤", "ズレ", "徹夜"}))
             ++counts.after22;
@@ -119,14 +119,14 @@ LateAndNoRest CountLateAndNoRest(const HourMonth& month) {
     return counts;
 }
 
-std::array<std::int32_t, 20> SumItemMonthTotals(const records::TimRecord& items, int dayCount) {
-    std::array<std::int32_t, 20> totals{};
-    for (std::size_t j = 0; j < 20; ++j)
-        for (int d = 0; d < dayCount && d < 32; ++d) totals[j] += items.ItemHours[j][static_cast<std::size_t>(d)];
-    return totals;
+void SumItemMonthTotals(MonthModel& m) {
+    for (std::size_t j = 0; j < 20; ++j) {
+        m.ItemMonthTotal[j] = 0;
+        for (int d = 0; d < m.DayCount && d < 32; ++d) m.ItemMonthTotal[j] += m.ItemMonth.ItemHours[j][static_cast<std::size_t>(d)];
+    }
 }
 
-DirectShare DirectRatioOf(const std::array<std::int32_t, 20>& itemMonthTotal) {
+DirectShare DirectRatioOf(const std::array<std::int32_t, 21>& itemMonthTotal) {
     std::int64_t all = 0, indirect = 0;
     for (std::size_t j = 0; j < 20; ++j) {
         all += itemMonthTotal[j];

@@ -26,7 +26,6 @@ struct MonthFigures {
     float DirectRatio = 0;        // percent
     float DirectHours = 0;
     float IndirectHours = 0;
-    std::array<std::int32_t, 20> ItemMonthTotal{};   // hundredths per work item
 };
 
 // A label's caption: the heading, then the figure right-aligned in a field of `width` characters.
@@ -56,10 +55,10 @@ std::string NoOvertimeDayOvertime(int count);    // LNasi
 
 // 定時: the sum over the month's days of the regular hours of each day's pattern at its own start
 // and end; DayRegularHours of every day is set (0 for a pattern without valid times).
-float ExpectedRegular(const HourMonth& month, DayFigures& figures);
+float ExpectedRegular(MonthModel& m);
 // 残業: the overtime of the days up to the last day with both actual times by their actual times,
 // of the later days by their planned times.
-float ExpectedOvertime(const HourMonth& month, DayFigures& figures);
+float ExpectedOvertime(MonthModel& m);
 
 struct FlexAndLeave {
     int flex = 0;
@@ -67,7 +66,7 @@ struct FlexAndLeave {
     float leaveDays = 0;
 };
 // FLEX deviations, leave applied after the fact and leave days, holidays skipped.
-FlexAndLeave CountFlexAndLeave(const HourMonth& month);
+FlexAndLeave CountFlexAndLeave(const MonthModel& m);
 
 struct LateAndNoRest {
     int after22 = 0;
@@ -76,17 +75,17 @@ struct LateAndNoRest {
 };
 // Days left after 22:00, weeks without a day off (at the 14th, 21st and 28th day of a run) and
 // days left after the calendar's end of a day without planned overtime.
-LateAndNoRest CountLateAndNoRest(const HourMonth& month);
+LateAndNoRest CountLateAndNoRest(const MonthModel& m);
 
-// Hours per work item over the month's days.
-std::array<std::int32_t, 20> SumItemMonthTotals(const records::TimRecord& items, int dayCount);
+// ItemMonthTotal: hours per work item over the month's days.
+void SumItemMonthTotals(MonthModel& m);
 
 struct DirectShare {
     float ratio = 0;       // percent, 0 when nothing is booked
     float direct = 0;      // hours
     float indirect = 0;    // hours
 };
-DirectShare DirectRatioOf(const std::array<std::int32_t, 20>& itemMonthTotal);
+DirectShare DirectRatioOf(const std::array<std::int32_t, 21>& itemMonthTotal);
 
 // A work item's booked hours over DayIndex 0 to 30, whatever the month's length.
 std::int32_t SumItemRow(const records::TimRecord& items, int item);

@@ -14,13 +14,14 @@ std::int32_t Hundredths(float hours) {
 }
 }  // namespace
 
-std::string HoursMismatchList(const HourMonth& month, DayFigures& figures) {
+std::string HoursMismatchList(MonthModel& m) {
     std::string list;
-    for (int k = 0; k < month.dayCount; ++k) {
+    const records::TukiArea& area = m.CurrentArea();
+    for (int k = 0; k < m.DayCount; ++k) {
         auto day = static_cast<std::size_t>(k);
-        DayHours hours = CalcDayHours(month, figures, k, month.area->ActualStart[day], month.area->ActualEnd[day]);
+        DayHours hours = CalcDayHours(m, k, area.ActualStart[day], area.ActualEnd[day]);
         std::int32_t computed = Hundredths(hours.regular + hours.overtime);
-        std::int32_t booked = std::int32_t{figures.DayItemRegular[day]} + figures.DayItemOvertime[day];
+        std::int32_t booked = std::int32_t{m.DayItemRegular[day]} + m.DayItemOvertime[day];
         if (computed == 0 || computed == booked) continue;
         list += text::Right(" " + std::to_string(k + 1), 2) + "　　 " + text::Format(computed / 100.0, "00.00") +
                 "　      " + text::Format(booked / 100.0, "00.00") + std::string(CrLf);
@@ -34,10 +35,10 @@ bool MissingCodeCheck(const records::TimRecord& items) {
     return false;
 }
 
-int DayHoursLimitCheck(const records::TimRecord& items, const DayFigures& figures) {
+int DayHoursLimitCheck(const MonthModel& m) {
     for (std::size_t k = 0; k <= 30; ++k) {
-        bool fails = figures.DayItemRegular[k] > 2400 || figures.DayItemOvertime[k] > 2400;
-        for (std::size_t j = 0; j < 20 && !fails; ++j) fails = items.ItemHours[j][k] > 2400;
+        bool fails = m.DayItemRegular[k] > 2400 || m.DayItemOvertime[k] > 2400;
+        for (std::size_t j = 0; j < 20 && !fails; ++j) fails = m.ItemMonth.ItemHours[j][k] > 2400;
         if (fails) return static_cast<int>(k) + 1;
     }
     return 0;
@@ -75,12 +76,7 @@ void BuildDayTexts(records::TukiArea& area) {
     }
 }
 
-std::string BaseBoxDigits(std::string_view boxText) {
-    std::string digits;
-    for (char32_t c : text::ToU32(text::Left(boxText, 5)))
-        if (c >= U'0' && c <= U'9') digits.push_back(static_cast<char>(c));
-    return digits;
-}
+std::string BaseBoxDigits(std::string_view boxText) { return BaseTimeDigits(text::Left(boxText, 5)); }
 
 std::string HoursChangedText(std::int32_t bookedHundredths, float worked, const std::string& itemList) {
     auto figure = [](double hours, std::string_view format, std::string_view padding) {
@@ -99,13 +95,12 @@ std::string HoursChangedText(std::int32_t bookedHundredths, float worked, const 
            "●いいえ：設定した工数を変更しません。差分を各自で補正して下さい。";
 }
 
-bool HourCellFits(const HourMonth& month, const DayFigures& figures, int item, int dayIndex, double hours) {
+bool HourCellFits(const MonthModel& m, int item, int dayIndex, double hours) {
     if (hours > 24 || hours < -327.67) return false;
     auto day = static_cast<std::size_t>(dayIndex);
-    std::int32_t total = DayBookedTotal(*month.items, dayIndex) -
-                         month.items->ItemHours[static_cast<std::size_t>(item)][day] +
+    std::int32_t total = DayBookedTotal(m.ItemMonth, dayIndex) - m.ItemMonth.ItemHours[static_cast<std::size_t>(item)][day] +
                          static_cast<std::int32_t>(text::RoundHalfEven(hours * 100.0));
-    DaySplit split = SplitBookedTotal(total, MemoKeyword(month.area->DayMemo[day]), figures.DayRegularHours[day]);
+    DaySplit split = SplitBookedTotal(total, MemoKeyword(m.CurrentArea().DayMemo[day]), m.DayRegularHours[day]);
     return split.regular <= 2400 && split.overtime <= 2400;
 }
 

@@ -12,14 +12,14 @@ namespace timesheet {
 // One line per day (DayIndex 0 to dayCount - 1) whose hours by its actual times are not 0 and differ
 // from its booked hours, both taken in hundredths: the day number in two characters, the computed
 // and the booked hours ("00.00"). Empty when every day agrees. Refreshes DayRegularHours.
-std::string HoursMismatchList(const HourMonth& month, DayFigures& figures);
+std::string HoursMismatchList(MonthModel& m);
 
 // True when a work item 0 to 19 has a name but no code.
 bool MissingCodeCheck(const records::TimRecord& items);
 
 // The day number (1 to 31) of the first day, DayIndex 0 to 30, with a work item above 24 hours or a
 // regular or overtime part above 24 hours; 0 when every day passes.
-int DayHoursLimitCheck(const records::TimRecord& items, const DayFigures& figures);
+int DayHoursLimitCheck(const MonthModel& m);
 
 // The work items booked on a day, one line each ("　　7.50Ｈ　直課　　 name"); "不明" for a day
 // outside the buffers.
@@ -41,6 +41,6 @@ std::string HoursChangedText(std::int32_t bookedHundredths, float worked, const 
 
 // Whether a cell value (hours) may be booked on a work item of a day: not below -327.67 nor above 24
 // hours, and the day's regular and overtime parts stay within 24 hours with it.
-bool HourCellFits(const HourMonth& month, const DayFigures& figures, int item, int dayIndex, double hours);
+bool HourCellFits(const MonthModel& m, int item, int dayIndex, double hours);
 
 }  // namespace timesheet

@@ -9,9 +9,9 @@
 
 namespace timesheet {
 
-bool WriteTuki(std::string_view serverFolder, int seat, const records::TukiRecord& person) {
+bool WriteTuki(const std::string& tukiPath, int seat, const records::TukiRecord& person) {
     try {
-        records::RecordFileOf<records::TukiRecord> file(records::FileIn(serverFolder, records::TukiFile));
+        records::RecordFileOf<records::TukiRecord> file(tukiPath);
         file.write(seat, person);
         file.close();
     } catch (const os::IoError& error) {
@@ -21,10 +21,9 @@ bool WriteTuki(std::string_view serverFolder, int seat, const records::TukiRecor
     return true;
 }
 
-int WriteTim(std::string_view serverFolder, int area, int seat, const records::TimRecord& items) {
+int WriteTim(const ItemFileOpener& openItemFile, int seat, const records::TimRecord& items) {
     try {
-        records::RecordFileOf<records::TimRecord> file(
-            records::FileIn(serverFolder, area != 0 ? records::TimguFile : records::TimkiFile));
+        records::RecordFileOf<records::TimRecord> file = openItemFile();
         file.write(seat, items);
         file.close();
     } catch (const os::IoError& error) {
@@ -41,31 +40,31 @@ bool AskToSave(const std::string& prompt) {
 }  // namespace
 
 SaveOutcome SaveTimesheet(const SaveRequest& r) {
-    std::string mismatches = HoursMismatchList(*r.month, *r.figures);
+    MonthModel& m = *r.month;
+    std::string mismatches = HoursMismatchList(m);
     if (!mismatches.empty() &&
         !AskToSave("実績出社・退社より工数を計算し、設定してある工数と比較しました。\r\n\r\n"
                    "下記日付けの設定に不一致があります。\r\n日  計算工数  設定工数\r\n" +
                    mismatches + "\r\n\r\nこのまま保存しますか？"))
         return SaveOutcome::Declined;
-    if (MissingCodeCheck(*r.items) && !AskToSave("作業コードが入っていない個所があります。\r\n\r\nこのまま保存しますか？"))
+    if (MissingCodeCheck(m.ItemMonth) && !AskToSave("作業コードが入っていない個所があります。\r\n\r\nこのまま保存しますか？"))
         return SaveOutcome::Declined;
 
-    records::TukiRecord& person = *r.person;
-    for (std::size_t i = 0; i < 2; ++i) person.BaseTime[i].set(BaseBoxDigits(r.baseBoxes[i]));
-    records::TukiArea& area = r.area != 0 ? person.EvenArea : person.OddArea;
-    area.Month = static_cast<std::int16_t>(r.shownMonth >= 1 && r.shownMonth <= 12 ? r.shownMonth : 0);
+    for (std::size_t i = 0; i < 2; ++i) m.PersonMonth.BaseTime[i].set(BaseBoxDigits(r.baseBoxes[i]));
+    records::TukiArea& area = m.CurrentArea();
+    area.Month = static_cast<std::int16_t>(m.ShownMonth >= 1 && m.ShownMonth <= 12 ? m.ShownMonth : 0);
     BuildDayTexts(area);
-    if (!WriteTuki(r.serverFolder, r.seat, person)) return SaveOutcome::MonthFailed;
+    if (!WriteTuki(r.tukiPath, r.seat, m.PersonMonth)) return SaveOutcome::MonthFailed;
 
     if (r.storeItemRows) r.storeItemRows();
-    if (int day = DayHoursLimitCheck(*r.items, *r.figures); day != 0) {
+    if (int day = DayHoursLimitCheck(m); day != 0) {
         core::MsgBox("警告　保存を中止します。\r\n\r\n" + std::to_string(day) +
                          "日の設定内容を修正して下さい。\r\n２４時間以上設定してます。",
                      core::vbOKOnly | core::vbCritical, Over24Title);
         return SaveOutcome::LimitStopped;
     }
-    if (WriteTim(r.serverFolder, r.area, r.seat, *r.items) != 0) return SaveOutcome::ItemsFailed;
-    if (!r.offline) WriteNendataMonth(r.serverFolder, r.seat, r.shownMonth, r.year, *r.totals);
+    if (WriteTim(r.openItemFile, r.seat, m.ItemMonth) != 0) return SaveOutcome::ItemsFailed;
+    if (!r.offline) WriteNendataMonth(r.nendataPath, r.seat, m.ShownMonth, r.year, *r.totals);
     return SaveOutcome::Saved;
 }
 

@@ -5,30 +5,31 @@
 #include <functional>
 #include <string>
 
+#include "shared/records/recordfiles.h"
 #include "timesheet/YearSummary.h"
 
 namespace timesheet {
 
-// Writes record `seat` of <serverFolder>tuki.tmp; a failure shows the shared write-failure message
-// and gives false.
-bool WriteTuki(std::string_view serverFolder, int seat, const records::TukiRecord& person);
-// Writes record `seat` of the work-item file of the area (timgu.tmp for area 1, else timki.tmp),
-// creating the file when missing. A failure shows the shared write-failure message; returns the
-// error number, 0 on success.
-int WriteTim(std::string_view serverFolder, int area, int seat, const records::TimRecord& items);
+// The work-item file of the shown area, opened for reading and writing (created when missing).
+using ItemFileOpener = std::function<records::RecordFileOf<records::TimRecord>()>;
 
-// What a save works on: the window's month model and the texts of its base-time boxes.
+// Writes record `seat` of the month file (tuki.tmp); a failure shows the shared write-failure
+// message and gives false.
+bool WriteTuki(const std::string& tukiPath, int seat, const records::TukiRecord& person);
+// Writes record `seat` of the work-item file. A failure shows the shared write-failure message;
+// returns the error number, 0 on success.
+int WriteTim(const ItemFileOpener& openItemFile, int seat, const records::TimRecord& items);
+
+// What a save works on: the window's month model (its Area and ShownMonth, stored as 0 outside 1
+// to 12) and the texts of its base-time boxes.
 struct SaveRequest {
-    std::string serverFolder;
+    std::string tukiPath;
+    std::string nendataPath;
+    ItemFileOpener openItemFile;
     int seat = 0;
-    int area = 0;            // 0 odd months, 1 even months
-    int shownMonth = 0;      // the month of the month list; stored as 0 outside 1 to 12
     bool offline = false;
     std::array<std::string, 2> baseBoxes;
-    records::TukiRecord* person = nullptr;
-    records::TimRecord* items = nullptr;
-    const HourMonth* month = nullptr;
-    DayFigures* figures = nullptr;
+    MonthModel* month = nullptr;
     const MonthFigures* totals = nullptr;
     YearEntry year;
     // Stores the shown work-item names and codes into the work items.

@@ -35,11 +35,11 @@ void FillNendataMonth(records::NendataMonth& target, const YearEntry& entry, con
     target.IndirectHours = Shown(f.IndirectHours, "##0.00");
 }
 
-bool WriteNendataMonth(std::string_view serverFolder, int seat, int month, const YearEntry& entry,
+bool WriteNendataMonth(const std::string& nendataPath, int seat, int month, const YearEntry& entry,
                        const MonthFigures& figures) {
     if (seat < 1 || month < 1 || month > 12) return true;
     try {
-        records::RecordFileOf<records::NendataRecord> file(records::FileIn(serverFolder, records::NendataFile));
+        records::RecordFileOf<records::NendataRecord> file(nendataPath);
         records::NendataRecord record = file.read(seat);
         FillNendataMonth(record.MonthEntry[static_cast<std::size_t>(month)], entry, figures);
         file.write(seat, record);

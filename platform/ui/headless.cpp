@@ -195,6 +195,12 @@ std::optional<std::string> HeadlessBackend::openFileDialog(const OpenFileRequest
     return std::nullopt;
 }
 
+std::optional<std::string> HeadlessBackend::folderDialog(const FolderRequest& request) {
+    if (onFolder) return onFolder(request);
+    fail("unexpected folder dialog: " + request.prompt);
+    return std::nullopt;
+}
+
 std::optional<Color> HeadlessBackend::colorDialog(const ColorRequest& request) {
     if (onColor) return onColor(request);
     fail("unexpected colour dialog");

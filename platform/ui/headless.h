@@ -29,6 +29,7 @@ public:
     std::function<void(Form&)> onModal;
     std::function<core::MsgBoxResult(const core::MessageBoxRequest&)> onMessageBox;
     std::function<std::optional<std::string>(const OpenFileRequest&)> onOpenFile;
+    std::function<std::optional<std::string>(const FolderRequest&)> onFolder;
     std::function<std::optional<Color>(const ColorRequest&)> onColor;
     std::function<void(const std::string&)> onFailure;
     // Answers a pop-up menu with the item the simulated user chooses (nullptr: cancels). Without a
@@ -84,6 +85,7 @@ public:
     void timerChanged(Timer& t) override;
     core::MsgBoxResult messageBox(const core::MessageBoxRequest& request, Form* owner) override;
     std::optional<std::string> openFileDialog(const OpenFileRequest& request) override;
+    std::optional<std::string> folderDialog(const FolderRequest& request) override;
     std::optional<Color> colorDialog(const ColorRequest& request) override;
     ScreenInfo screen() override;
     TextExtent measureText(const ui::Font& font, std::string_view text) override;

@@ -177,6 +177,18 @@ std::optional<std::string> ShowOpenFileDialog(const OpenFileRequest& request) {
     return win;
 }
 
+std::optional<std::string> ShowFolderDialog(const FolderRequest& request) {
+    FolderRequest r = request;
+    if (!r.owner) r.owner = ActiveForm();
+    std::optional<std::string> chosen;
+    {
+        ServiceOpen open;
+        chosen = backend().folderDialog(r);
+    }
+    if (!chosen || chosen->empty()) return std::nullopt;
+    return os::NativeToWindows(*chosen);
+}
+
 std::optional<Color> ShowColorDialog(const ColorRequest& request) {
     ColorRequest r = request;
     if (!r.owner) r.owner = ActiveForm();

@@ -70,6 +70,15 @@ std::optional<std::string> ShowOpenFileDialog(const OpenFileRequest& request);
 // ("desc\0pattern\0desc\0pattern\0"), into pairs.
 std::vector<std::pair<std::string, std::string>> ParseFilter(std::string_view filter);
 
+// The folder-browse dialog: the user picks a folder of the file system.
+struct FolderRequest {
+    Form* owner = nullptr;
+    std::string prompt;           // the text over the folder tree
+};
+// The chosen folder's full path (Windows form, no trailing backslash unless it is a drive root);
+// nullopt when the user cancelled.
+std::optional<std::string> ShowFolderDialog(const FolderRequest& request);
+
 // The colour dialog.
 struct ColorRequest {
     Form* owner = nullptr;

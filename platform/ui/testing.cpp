@@ -64,6 +64,18 @@ Session::Session() {
         auto n = os::MapToNative(*a.path);
         return n ? *n : *a.path;
     };
+    backend_.onFolder = [this](const FolderRequest& r) -> std::optional<std::string> {
+        folderRequests_.push_back(r);
+        if (folderAnswers_.empty()) {
+            fail("unexpected folder dialog: " + r.prompt);
+            return std::nullopt;
+        }
+        std::optional<std::string> a = folderAnswers_.front();
+        folderAnswers_.erase(folderAnswers_.begin());
+        if (!a) return std::nullopt;
+        auto n = os::MapToNative(*a);
+        return n ? *n : *a;
+    };
     backend_.onPopupMenu = [this](Form& owner, const PopupMenuRequest& r) { return choosePopupItem(owner, r); };
     backend_.onColor = [this](const ColorRequest& r) -> std::optional<Color> {
         colorRequests_.push_back(r);
@@ -82,6 +94,7 @@ Session::~Session() {
     boxes_.verify();
     if (!fileAnswers_.empty()) fail("a scripted open-file answer was never used");
     if (!colorAnswers_.empty()) fail("a scripted colour answer was never used");
+    if (!folderAnswers_.empty()) fail("a scripted folder answer was never used");
     if (!popupAnswers_.empty()) fail("a scripted pop-up menu answer was never used");
     Runtime::reset();
     SetBackend(nullptr);
@@ -101,6 +114,8 @@ void Session::answer(std::string_view expected, core::MsgBoxResult result) { box
 void Session::answerOpenFile(std::optional<std::string> path, std::optional<std::string> browsedTo) {
     fileAnswers_.push_back({std::move(path), std::move(browsedTo)});
 }
+
+void Session::answerFolder(std::optional<std::string> folder) { folderAnswers_.push_back(std::move(folder)); }
 
 void Session::answerColor(std::optional<Color> color) { colorAnswers_.push_back(color); }
 

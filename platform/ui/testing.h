@@ -71,10 +71,13 @@ public:
     // `browsedTo`, when given, is a folder (Windows form) the simulated user browsed to: it
     // becomes the current folder while the dialog is open, as the system dialog does.
     void answerOpenFile(std::optional<std::string> path, std::optional<std::string> browsedTo = {});
+    // Answers the next folder dialog with a folder (Windows form) or a cancel (nullopt).
+    void answerFolder(std::optional<std::string> folder);
     // Answers the next colour dialog with a colour or a cancel.
     void answerColor(std::optional<Color> color);
     const std::vector<OpenFileRequest>& openFileRequests() const { return openFileRequests_; }
     const std::vector<ColorRequest>& colorRequests() const { return colorRequests_; }
+    const std::vector<FolderRequest>& folderRequests() const { return folderRequests_; }
 
     // ---- pop-up menus ----
     // Answers the next pop-up menu: the simulated user opens the sub-menus on the way (their
@@ -189,6 +192,8 @@ private:
     std::vector<FileAnswer> fileAnswers_;
     std::vector<std::optional<Color>> colorAnswers_;
     std::vector<OpenFileRequest> openFileRequests_;
+    std::vector<FolderRequest> folderRequests_;
+    std::vector<std::optional<std::string>> folderAnswers_;
     std::vector<ColorRequest> colorRequests_;
     Object* mouseTarget_ = nullptr;   // the windowed object that got the last press
     std::vector<Menu*> popupAnswers_;

@@ -27,26 +27,6 @@ TEST(DayEntry, HourCellValuesAndTexts) {
     }
 }
 
-TEST(DayEntry, LateStartAndNoOvertimeMarks) {
-    SampleMonth m;
-    m.plan(0, 830, 1715), m.actual(0, 845, 0);
-    EXPECT_TRUE(timesheet::LateStartMark(m.area, m.calendar, 0));
-    m.memo(0, "事前");
-    EXPECT_FALSE(timesheet::LateStartMark(m.area, m.calendar, 0));
-    m.memo(0, "");
-    m.calendar.DayMark[0].set("休日");
-    EXPECT_FALSE(timesheet::LateStartMark(m.area, m.calendar, 0));
-
-    m.calendar.DayMark[1].set("残無");
-    m.calendar.PlanEnd[1] = 1700;
-    m.plan(1, 830, 1700), m.actual(1, 830, 1730);
-    EXPECT_TRUE(timesheet::NoOvertimeDayMark(m.area, m.calendar, 1));
-    m.plan(1, 830, 1800);
-    EXPECT_FALSE(timesheet::NoOvertimeDayMark(m.area, m.calendar, 1));
-    m.plan(1, 830, 1700), m.memo(1, "夜勤");
-    EXPECT_FALSE(timesheet::NoOvertimeDayMark(m.area, m.calendar, 1));
-}
-
 TEST(DayEntry, WhenTheAttendanceQuestionsAreAsked) {
     SampleMonth m;
     EXPECT_TRUE(timesheet::AsksWorkType("1230", "", m.calendar, 0));
@@ -118,7 +98,7 @@ TEST(DayEntry, TheHoursChangedCheck) {
         SampleMonth m;
         m.figures.DayItemRegular[4] = static_cast<std::int16_t>(c.regular);
         m.figures.DayItemOvertime[4] = static_cast<std::int16_t>(c.overtime);
-        timesheet::DayCheck check = timesheet::CheckDayHours(m.month(), m.figures, 4, c.start, c.end);
+        timesheet::DayCheck check = timesheet::CheckDayHours(m.month(), 4, c.start, c.end);
         EXPECT_EQ(check.action, c.action) << c.start << "-" << c.end << " " << c.regular << "+" << c.overtime;
         EXPECT_FLOAT_EQ(check.worked, c.worked) << c.start << "-" << c.end;
     }
@@ -129,5 +109,5 @@ TEST(DayEntry, TheHoursChangedCheckComparesRoundedHundredths) {
     m.pattern.WorkHours = 777;   // 7.77 hours: 776.99994 as a single-precision product
     m.pattern.SegHours[1] = 333, m.pattern.SegHours[2] = 444;
     m.figures.DayItemRegular[0] = 777;
-    EXPECT_EQ(timesheet::CheckDayHours(m.month(), m.figures, 0, "0830", "1715").action, timesheet::DayBooking::Keep);
+    EXPECT_EQ(timesheet::CheckDayHours(m.month(), 0, "0830", "1715").action, timesheet::DayBooking::Keep);
 }

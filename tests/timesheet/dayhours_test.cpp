@@ -24,7 +24,7 @@ TEST(CalcDayHours, SegmentsAndMemoKeywords) {
         SampleMonth m;
         m.memo(3, c.memo);
         m.figures.DayRegularHours[3] = 123;
-        timesheet::DayHours h = timesheet::CalcDayHours(m.month(), m.figures, 3, c.start, c.end);
+        timesheet::DayHours h = timesheet::CalcDayHours(m.month(), 3, c.start, c.end);
         EXPECT_FLOAT_EQ(h.regular, c.regular) << c.memo << " " << c.start << "-" << c.end;
         EXPECT_FLOAT_EQ(h.overtime, c.overtime) << c.memo << " " << c.start << "-" << c.end;
         EXPECT_FLOAT_EQ(m.figures.DayRegularHours[3], c.counted ? c.regular * 100 : 123)
@@ -35,7 +35,7 @@ TEST(CalcDayHours, SegmentsAndMemoKeywords) {
 TEST(CalcDayHours, AWorkingDayPastTheNextMorningCountsMorningSegmentsTwice) {
     SampleMonth m;
     // 0830-1200, 1300-1715 and 1730-1930 in the first pass, then 0830-1200 and 0000-0100.
-    timesheet::DayHours h = timesheet::CalcDayHours(m.month(), m.figures, 0, 830, 3600);
+    timesheet::DayHours h = timesheet::CalcDayHours(m.month(), 0, 830, 3600);
     EXPECT_FLOAT_EQ(h.regular + h.overtime, 9.75f + 3.50f + 1.00f);
 }
 
@@ -43,7 +43,7 @@ TEST(CalcDayHours, TheSegmentListEndsAtTheFirstEmptySegment) {
     SampleMonth m;
     m.pattern.SegStart[2] = 0;
     m.pattern.SegEnd[2] = 0;   // 1300-1715 gone: the later segments are not read
-    timesheet::DayHours h = timesheet::CalcDayHours(m.month(), m.figures, 0, 830, 1930);
+    timesheet::DayHours h = timesheet::CalcDayHours(m.month(), 0, 830, 1930);
     EXPECT_FLOAT_EQ(h.regular + h.overtime, 3.50f);
 }
 
@@ -62,7 +62,7 @@ TEST(SplitDayItemHours, BookedHoursAgainstTheDaysRegularHours) {
         m.book(10, 5, c.booked - 100);
         m.book(0, 5, 100);
         if (c.booked == 0) m.book(10, 5, 0), m.book(0, 5, 0);
-        timesheet::SplitDayItemHours(m.month(), m.figures);
+        timesheet::SplitDayItemHours(m.month());
         EXPECT_EQ(m.figures.DayItemRegular[5], c.regular) << c.memo << " " << c.booked;
         EXPECT_EQ(m.figures.DayItemOvertime[5], c.overtime) << c.memo << " " << c.booked;
     }
@@ -72,12 +72,12 @@ TEST(SplitDayItemHours, ADayTotalBeyondSixteenBitsIsSummedWholeAndHeldAtTheLimit
     SampleMonth m;
     for (int item = 0; item < 20; ++item) m.book(item, 2, 2400);   // 480 hours on one day
     m.figures.DayRegularHours[2] = 775;
-    timesheet::SplitDayItemHours(m.month(), m.figures);
+    timesheet::SplitDayItemHours(m.month());
     EXPECT_EQ(timesheet::DayBookedTotal(m.items, 2), 48000);
     EXPECT_EQ(m.figures.DayItemRegular[2], 775);
     EXPECT_EQ(m.figures.DayItemOvertime[2], 32767);
     m.memo(2, "明休");
-    timesheet::SplitDayItemHours(m.month(), m.figures);
+    timesheet::SplitDayItemHours(m.month());
     EXPECT_EQ(m.figures.DayItemRegular[2], 32767);
     EXPECT_EQ(m.figures.DayItemOvertime[2], 0);
 }
@@ -87,7 +87,7 @@ TEST(SplitDayItemHours, CoversThirtyOneDaysWhateverTheMonthsLength) {
     m.dayCount = 28;
     m.book(12, 30, 300);
     m.book(12, 31, 300);   // DayIndex 31 is never split
-    timesheet::SplitDayItemHours(m.month(), m.figures);
+    timesheet::SplitDayItemHours(m.month());
     EXPECT_EQ(m.figures.DayItemRegular[30] + m.figures.DayItemOvertime[30], 300);
     EXPECT_EQ(m.figures.DayItemRegular[31], 0);
 }

@@ -2,6 +2,7 @@
 // A month for the hour engine's tests: one duty pattern (7.75 regular hours, half-day leaves 3.75
 // and 4.00, segments 0830-1200 3.50, 1300-1715 4.25, 1730-1930 2.00, 0000-0100 1.00) for every day.
 #include "timesheet/DayHours.h"
+#include "timesheet/MonthModel.h"
 
 namespace timesheet::testing {
 
@@ -23,18 +24,24 @@ inline records::KinmuRecord SamplePattern() {
     return p;
 }
 
+// The model of a month in the odd area; every day uses pattern 1, the sample pattern.
 struct SampleMonth {
-    records::TukiArea area;
-    records::TimRecord items;
-    records::CalenRecord calendar;
-    records::KinmuRecord pattern = SamplePattern();
-    DayFigures figures;
-    int dayCount = 31;
+    MonthModel model;
+    records::TukiArea& area = model.PersonMonth.OddArea;
+    records::TimRecord& items = model.ItemMonth;
+    records::CalenRecord& calendar = model.CalendarMonth;
+    records::KinmuRecord& pattern = model.DutyPatterns[1];
+    MonthModel& figures = model;   // DayRegularHours, DayItemRegular, DayItemOvertime
+    std::int16_t& dayCount = model.DayCount;
 
-    HourMonth month() const {
-        return HourMonth{&area, &items, &calendar, [this](int) -> const records::KinmuRecord& { return pattern; },
-                         dayCount};
+    SampleMonth() {
+        pattern = SamplePattern();
+        dayCount = 31;
     }
+    SampleMonth(const SampleMonth&) = delete;
+    SampleMonth& operator=(const SampleMonth&) = delete;
+
+    MonthModel& month() { return model; }
     void memo(int day, std::string_view text) { area.DayMemo[static_cast<std::size_t>(day)].set(text); }
     void book(int item, int day, int hundredths) {
         items.ItemHours[static_cast<std::size_t>(item)][static_cast<std::size_t>(day)] =

@@ -8,13 +8,13 @@ using timesheet::testing::SampleMonth;
 TEST(MonthTotals, AnEmptyMonthShowsThePatternsRegularHoursAndZeros) {
     SampleMonth m;
     m.dayCount = 30;
-    EXPECT_FLOAT_EQ(timesheet::ExpectedRegular(m.month(), m.figures), 30 * 7.75f);
+    EXPECT_FLOAT_EQ(timesheet::ExpectedRegular(m.month()), 30 * 7.75f);
     EXPECT_FLOAT_EQ(m.figures.DayRegularHours[29], 775);
-    EXPECT_FLOAT_EQ(timesheet::ExpectedOvertime(m.month(), m.figures), 0);
+    EXPECT_FLOAT_EQ(timesheet::ExpectedOvertime(m.month()), 0);
     auto flex = timesheet::CountFlexAndLeave(m.month());
     auto late = timesheet::CountLateAndNoRest(m.month());
     EXPECT_EQ(flex.flex + flex.lateLeave + late.after22 + late.noRestWeeks + late.noOvertimeDays, 0);
-    EXPECT_EQ(timesheet::DirectRatioOf(timesheet::SumItemMonthTotals(m.items, 30)).ratio, 0);
+    EXPECT_EQ((timesheet::SumItemMonthTotals(m.month()), timesheet::DirectRatioOf(m.model.ItemMonthTotal).ratio), 0);
 }
 
 TEST(MonthTotals, ExpectedOvertimeTakesActualTimesUpToTheLastActualDayThenPlannedTimes) {
@@ -23,7 +23,7 @@ TEST(MonthTotals, ExpectedOvertimeTakesActualTimesUpToTheLastActualDayThenPlanne
     m.actual(0, 830, 1715);                                // 0.00
     m.actual(9, 830, 2500);                                // 3.00; days 1 to 8 have no actual times
     float expected = 0 + 3.00f + 21 * 2.00f;
-    EXPECT_FLOAT_EQ(timesheet::ExpectedOvertime(m.month(), m.figures), expected);
+    EXPECT_FLOAT_EQ(timesheet::ExpectedOvertime(m.month()), expected);
 }
 
 TEST(MonthTotals, OvertimeColours) {
@@ -93,8 +93,8 @@ TEST(MonthTotals, DirectRatio) {
     m.book(3, 0, 2000), m.book(9, 27, 2000);     // 40.00 indirect
     m.book(10, 1, 6000), m.book(19, 2, 6000);    // 120.00 direct
     m.book(15, 29, 5000);                        // beyond the month's days
-    auto totals = timesheet::SumItemMonthTotals(m.items, m.dayCount);
-    auto share = timesheet::DirectRatioOf(totals);
+    timesheet::SumItemMonthTotals(m.month());
+    auto share = timesheet::DirectRatioOf(m.model.ItemMonthTotal);
     EXPECT_FLOAT_EQ(share.ratio, 75);
     EXPECT_FLOAT_EQ(share.direct, 120);
     EXPECT_FLOAT_EQ(share.indirect, 40);

@@ -16,7 +16,7 @@ TEST(HoursMismatchList, ListsDaysWhoseComputedHoursDifferFromTheBookedOnes) {
     m.figures.DayItemRegular[6] = 500;                                       // no actual times
     m.actual(11, 831, 1715);
     m.figures.DayItemRegular[11] = 775, m.figures.DayItemOvertime[11] = -350;
-    EXPECT_EQ(timesheet::HoursMismatchList(m.month(), m.figures), " 3　　 09.75　      08.00\r\n");
+    EXPECT_EQ(timesheet::HoursMismatchList(m.month()), " 3　　 09.75　      08.00\r\n");
 }
 
 TEST(HoursMismatchList, FloatNoiseIsNoMismatch) {
@@ -24,7 +24,7 @@ TEST(HoursMismatchList, FloatNoiseIsNoMismatch) {
     m.pattern.SegHours[1] = 333, m.pattern.SegHours[2] = 444, m.pattern.WorkHours = 777;
     m.actual(0, 830, 1715);
     m.figures.DayItemRegular[0] = 777;
-    EXPECT_EQ(timesheet::HoursMismatchList(m.month(), m.figures), "");
+    EXPECT_EQ(timesheet::HoursMismatchList(m.month()), "");
 }
 
 TEST(MissingCodeCheck, ANameWithoutCodeFails) {
@@ -39,12 +39,12 @@ TEST(MissingCodeCheck, ANameWithoutCodeFails) {
 TEST(DayHoursLimitCheck, FirstDayWithAnItemOrAPartAboveTwentyFourHours) {
     SampleMonth m;
     m.book(4, 6, 2400);
-    EXPECT_EQ(timesheet::DayHoursLimitCheck(m.items, m.figures), 0);
+    EXPECT_EQ(timesheet::DayHoursLimitCheck(m.month()), 0);
     m.book(10, 9, 2401);
     m.figures.DayItemOvertime[12] = 2500;
-    EXPECT_EQ(timesheet::DayHoursLimitCheck(m.items, m.figures), 10);
+    EXPECT_EQ(timesheet::DayHoursLimitCheck(m.month()), 10);
     m.book(10, 9, 0);
-    EXPECT_EQ(timesheet::DayHoursLimitCheck(m.items, m.figures), 13);
+    EXPECT_EQ(timesheet::DayHoursLimitCheck(m.month()), 13);
 }
 
 TEST(DayItemListText, OneLinePerBookedItem) {
@@ -110,16 +110,16 @@ TEST(HourCellFits, RefusesValuesAndDayPartsBeyondTheLimits) {
     struct Case { double hours; bool fits; };
     for (const Case& c : std::initializer_list<Case>{{24, true}, {24.01, false}, {7.5, true}, {0, true},
                                                      {-327.67, true}, {-327.68, false}, {-400, false}})
-        EXPECT_EQ(timesheet::HourCellFits(m.month(), m.figures, 10, 3, c.hours), c.fits) << c.hours;
+        EXPECT_EQ(timesheet::HourCellFits(m.month(), 10, 3, c.hours), c.fits) << c.hours;
     // 20.00 booked on another item: the overtime part may grow to 24.00 (a day of 31.75 hours).
     m.book(11, 3, 2000);
-    EXPECT_FALSE(timesheet::HourCellFits(m.month(), m.figures, 10, 3, 24));
-    EXPECT_TRUE(timesheet::HourCellFits(m.month(), m.figures, 10, 3, 11.75));
-    EXPECT_FALSE(timesheet::HourCellFits(m.month(), m.figures, 10, 3, 11.76));
+    EXPECT_FALSE(timesheet::HourCellFits(m.month(), 10, 3, 24));
+    EXPECT_TRUE(timesheet::HourCellFits(m.month(), 10, 3, 11.75));
+    EXPECT_FALSE(timesheet::HourCellFits(m.month(), 10, 3, 11.76));
     // Replacing the item's own value does not count it twice.
     m.book(10, 3, 1175);
-    EXPECT_TRUE(timesheet::HourCellFits(m.month(), m.figures, 10, 3, 11.75));
+    EXPECT_TRUE(timesheet::HourCellFits(m.month(), 10, 3, 11.75));
     // On a 明休 day all of it is regular: 24.00 at most.
     m.memo(3, "明休");
-    EXPECT_FALSE(timesheet::HourCellFits(m.month(), m.figures, 10, 3, 4.01));
+    EXPECT_FALSE(timesheet::HourCellFits(m.month(), 10, 3, 4.01));
 }

@@ -12,31 +12,30 @@ namespace {
 struct SaveFixture {
     testsupport::ServerFolder server;
     SampleMonth m;
-    records::TukiRecord person;
+    records::TukiRecord& person = m.model.PersonMonth;
     timesheet::MonthFigures totals;
     int storedRows = 0;
 
-    SaveFixture() { m.dayCount = 30; }
+    SaveFixture() {
+        m.dayCount = 30;
+        m.model.ShownMonth = 5;
+    }
 
     timesheet::SaveRequest request(int area = 0) {
+        m.model.Area = static_cast<std::int16_t>(area);
         timesheet::SaveRequest r;
-        r.serverFolder = server.data.win() + "\\";
+        r.tukiPath = server.data.win("Tuki.tmp");
+        r.nendataPath = server.data.win("Nendata.tmp");
+        std::string items = server.data.win(area != 0 ? "Timgu.tmp" : "Timki.tmp");
+        r.openItemFile = [items] { return records::RecordFileOf<records::TimRecord>(items); };
         r.seat = 7;
-        r.area = area;
-        r.shownMonth = 5;
         r.baseBoxes = {"8:30", "1700"};
-        r.person = &person;
-        r.items = &m.items;
-        month_ = m.month();
-        r.month = &month_;
-        r.figures = &m.figures;
+        r.month = &m.model;
         r.totals = &totals;
         r.year = {"山田", "G1", testsupport::At(2026, 5, 20)};
         r.storeItemRows = [this] { ++storedRows; };
         return r;
     }
-private:
-    timesheet::HourMonth month_;
 };
 
 }  // namespace
@@ -46,7 +45,6 @@ TEST(SaveTimesheet, WritesTheMonthTheWorkItemsAndTheYearlyEntry) {
     f.person.OddArea.PlanStart[4] = 830, f.person.OddArea.PlanEnd[4] = 1700;
     f.person.OddArea.ActualStart[5] = 900;
     f.person.EvenArea.Month = 4;
-    f.m.area = f.person.OddArea;
     f.m.book(10, 4, 775);
     f.m.items.ItemName[10].set("設計"), f.m.items.ItemCode[10].set("52");
     f.totals.PlanRegular = 155;
@@ -121,7 +119,7 @@ TEST(SaveTimesheet, OfflineNeverWritesTheYearlyEntryAndNoMonthStoresZero) {
     SaveFixture f;
     auto r = f.request(1);
     r.offline = true;
-    r.shownMonth = -1;
+    f.m.model.ShownMonth = -1;
     EXPECT_EQ(timesheet::SaveTimesheet(r), timesheet::SaveOutcome::Saved);
     EXPECT_EQ(f.server.read<records::TukiRecord>(7).EvenArea.Month, 0);
     EXPECT_TRUE(f.server.data.exists("Timgu.tmp"));

@@ -37,7 +37,7 @@ TEST(WriteNendataMonth, WritesTheShownMonthsEntryRoundedAsShown) {
     server.write(5, before);
 
     timesheet::YearEntry entry{" 山田 ", "G1", testsupport::At(2026, 5, 20)};
-    ASSERT_TRUE(timesheet::WriteNendataMonth(server.data.win() + "\\", 5, 4, entry, SampleFigures()));
+    ASSERT_TRUE(timesheet::WriteNendataMonth(server.data.win("Nendata.tmp"), 5, 4, entry, SampleFigures()));
 
     auto after = server.read<records::NendataRecord>(5);
     const records::NendataMonth& e = after.MonthEntry[4];
@@ -78,7 +78,7 @@ TEST(WriteNendataMonth, NoSeatOrNoMonthWritesNothing) {
     testsupport::ServerFolder server;
     auto before = server.snapshot();
     for (auto [seat, month] : {std::pair{0, 4}, {5, 0}, {5, 13}, {-1, 4}})
-        EXPECT_TRUE(timesheet::WriteNendataMonth(server.data.win() + "\\", seat, month, {"a", "b", 1}, {}));
+        EXPECT_TRUE(timesheet::WriteNendataMonth(server.data.win("Nendata.tmp"), seat, month, {"a", "b", 1}, {}));
     EXPECT_TRUE(testsupport::SameBytes(before, server.snapshot()));
 }
 
@@ -88,5 +88,5 @@ TEST(WriteNendataMonth, AFailedWriteShowsTheSharedMessage) {
     testsupport::ScriptedBoxes boxes;
     boxes.answer("書き込み失敗しました。（61）", core::vbOK);
     testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterCalls{0});
-    EXPECT_FALSE(timesheet::WriteNendataMonth(server.data.win() + "\\", 5, 4, {"a", "b", 1}, SampleFigures()));
+    EXPECT_FALSE(timesheet::WriteNendataMonth(server.data.win("Nendata.tmp"), 5, 4, {"a", "b", 1}, SampleFigures()));
 }

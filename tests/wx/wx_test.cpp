@@ -1075,3 +1075,12 @@ TEST(WxSession, LosingTheDisplayEndsTheSessionToo) {
     EXPECT_EQ(probe.waitExit(10000), 0) << probe.log();
     EXPECT_EQ(probe.log(), "resize 0\nready\nQueryUnload 2\nUnload\n");
 }
+
+TEST(WxDialogs, FolderDialogCancelledGivesNothing) {
+    GuiSession session;
+    REQUIRE_X(session);
+    ui::FolderRequest req;
+    req.prompt = "ﾌｫﾙﾀﾞを指定して下さい。";
+    wxt::When(wxt::ModalDialogShown, [] { wxt::PressKey(wxt::Key::Escape); }, 300);
+    EXPECT_FALSE(ui::ShowFolderDialog(req));
+}

@@ -41,6 +41,7 @@
 #include "shared/records/store.h"
 #include "shared/records/zaseki.h"
 #include "shared/helpers/network.h"
+#include "tools/demo/timesheet_demo.h"
 
 namespace fs = std::filesystem;
 
@@ -339,6 +340,7 @@ int main(int argc, char** argv) {
     // The administrator program runs from the server folder, the board from its program folder.
     if (!LinkProgram(dunmere, root / "DATA", "Dunmere.exe")) return 1;
     if (!LinkProgram(velkor, root / "CLIENT", "Velkor.exe")) return 1;
+    if (!demo::MakeTimesheetDemo(root.string(), SelfFolder() + "/勤務表.exe", core::Now())) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
+#include <wx/dirdlg.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/evtloopsrc.h>
@@ -850,6 +851,20 @@ std::optional<std::string> WxBackend::openFileDialog(const OpenFileRequest& r) {
     wxFileName chosen(dlg.GetPath());
     if (!r.defaultExt.empty() && chosen.GetExt().empty()) chosen.SetExt(Wx(r.defaultExt));
     return Utf8(chosen.GetFullPath());
+}
+
+std::optional<std::string> WxBackend::folderDialog(const FolderRequest& r) {
+    wxWindow* parent = r.owner ? windowOf(*r.owner) : nullptr;
+    // The chooser opens on the desktop folder (the home folder when there is none), where a folder
+    // can be chosen at once.
+    wxString desktop = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop);
+    if (!wxDirExists(desktop)) desktop = wxGetHomeDir();
+    wxDirDialog dlg(parent, Wx(r.prompt), desktop, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    dlg.CallAfter([&dlg] { dlg.Raise(); });
+    int answer = dlg.ShowModal();
+    endIfOver();
+    if (answer != wxID_OK) return std::nullopt;
+    return Utf8(dlg.GetPath());
 }
 
 std::optional<Color> WxBackend::colorDialog(const ColorRequest& r) {

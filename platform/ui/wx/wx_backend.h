@@ -48,6 +48,7 @@ public:
     void timerChanged(Timer& t) override;
     core::MsgBoxResult messageBox(const core::MessageBoxRequest& request, Form* owner) override;
     std::optional<std::string> openFileDialog(const OpenFileRequest& request) override;
+    std::optional<std::string> folderDialog(const FolderRequest& request) override;
     std::optional<Color> colorDialog(const ColorRequest& request) override;
     ScreenInfo screen() override;
     TextExtent measureText(const ui::Font& font, std::string_view text) override;

@@ -1,0 +1,77 @@
+// The offline set made from the running timesheet: the folder chooser, the files in their order, the
+// messages of both outcomes, and the settings record without the administrator password.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/msgbox.h"
+#include "tests/timesheet/timesheet_fixture.h"
+#include "timesheet/OfflineSet.h"
+#include "timesheet/StartUp.h"
+
+namespace timesheettest {
+namespace {
+
+constexpr const char* Failed = "作成を失敗しました。";
+
+class OfflineSet : public TimesheetOffice {
+protected:
+    OfflineSet() {
+        settings.AdminPassword.set("secret");
+        server.write(1, settings);
+        for (const char* f : {"Tuki.tmp", "Timki.tmp", "Timgu.tmp"}) server.data.put(f, std::string("data of ") + f);
+        server.client.put("勤務表.exe", "program");
+        server.client.put("MASTER.XLS", "template");
+        EXPECT_TRUE(timesheet::Main(s));
+    }
+    void make() { timesheet::CreateOfflineSet(s, owner); }
+
+    timesheet::TimesheetSession s = session();
+    ui::Form owner{"FZTIME"};
+    testsupport::TempDir target;
+};
+
+TEST_F(OfflineSet, CopiesTheSetWithoutThePassword) {
+    ui.answerFolder(target.win());
+    ui.answer("オフラインセットの作成を完了しました。", core::vbOK);
+    make();
+    EXPECT_EQ(ui.folderRequests()[0].prompt, "ｵﾌﾗｲﾝ起動ｾｯﾄを登録するﾌｫﾙﾀﾞを指定して下さい。");
+    EXPECT_EQ(ui.boxes()[0].title, "作成完了");
+    EXPECT_EQ(target.list("OFLINE"), (std::vector<std::string>{"Alldata.tmp", "CALEN.tmp", "Kinmu.tmp", "MASTER.XLS",
+                                                                "Path.ini", "Zaseki.tmp", "timgu.tmp", "timki.tmp",
+                                                                "tuki.tmp", "個人情報.ini", "勤務表.exe"}));
+    EXPECT_EQ(target.bytes("OFLINE/tuki.tmp"), "data of Tuki.tmp");
+    EXPECT_EQ(target.bytes("OFLINE/勤務表.exe"), "program");
+    const auto copied = records::AlldataRecord::decode(target.bytes("OFLINE/Alldata.tmp"));
+    EXPECT_EQ(copied.AdminPassword.get(), "");
+    EXPECT_EQ(copied.RosterStartDay, 21);
+    EXPECT_EQ(server.read<records::AlldataRecord>(1).AdminPassword.get(), "secret");
+}
+
+TEST_F(OfflineSet, CancelledDoesNothing) {
+    ui.answerFolder(std::nullopt);
+    make();
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_TRUE(target.list().empty());
+}
+
+TEST_F(OfflineSet, ExistingSetFailsAndCopiesNothing) {
+    target.makeFolder("OFLINE");
+    ui.answerFolder(target.win());
+    ui.answer(Failed, core::vbOK);
+    make();
+    EXPECT_EQ(ui.boxes()[0].title, "作成失敗");
+    EXPECT_TRUE(target.list("OFLINE").empty());
+}
+
+TEST_F(OfflineSet, MissingTemplateFailsAfterNineFiles) {
+    std::filesystem::remove(server.client.nativePath("MASTER.XLS"));
+    ui.answerFolder(target.win());
+    ui.answer(Failed, core::vbOK);
+    make();
+    EXPECT_EQ(target.list("OFLINE").size(), 9u);
+    EXPECT_FALSE(target.exists("OFLINE/Kinmu.tmp"));
+}
+
+}  // namespace
+}  // namespace timesheettest

@@ -1,0 +1,136 @@
+#pragma once
+// The timesheet window: one person's roster month seven days at a time, with planned and actual
+// times, a memo per day, ten work-item rows with their hours per day, and the month's totals. It
+// loads the person the start-up names, shows the area of today's roster month and the month last
+// saved in it, and scrolls to today.
+#include <functional>
+
+#include "platform/ui/ui.h"
+#include "shared/records/recordfiles.h"
+#include "timesheet/TimesheetSession.h"
+
+namespace timesheet {
+
+class FZTIME : public ui::Form {
+public:
+    explicit FZTIME(TimesheetSession& session);
+
+    // ---- top row ----
+    ui::ComboBox NAMELIST{this, "NAMELIST"};
+    ui::ComboBox HOZNLIST{this, "HOZNLIST"};
+    ui::ComboBox TUKILIST{this, "TUKILIST"};
+    ui::Label Text7{this, "Text7"};
+    ui::CommandButton cmdOffLine{this, "cmdOffLine"};
+    ui::ControlArray<ui::CommandButton> HYOUJI{this, "HYOUJI"};
+
+    // ---- the day grid ----
+    ui::Frame Frame1{this, "Frame1"};
+    ui::Label HI{&Frame1, "HI"};
+    ui::ControlArray<ui::Label> Label3{&Frame1, "Label3"};
+    ui::ControlArray<ui::TextBox> YKdat{&Frame1, "YKdat"};
+    ui::ControlArray<ui::TextBox> YSdat{&Frame1, "YSdat"};
+    ui::ControlArray<ui::TextBox> JKdat{&Frame1, "JKdat"};
+    ui::ControlArray<ui::TextBox> JSdat{&Frame1, "JSdat"};
+    ui::ControlArray<ui::TextBox> MUMO{&Frame1, "MUMO"};
+    ui::ControlArray<ui::TextBox> M1{&Frame1, "M1"};
+    ui::ControlArray<ui::TextBox> COM1{&Frame1, "COM1"};
+    ui::ControlArray<ui::Label> TMAX{&Frame1, "TMAX"};
+    ui::ControlArray<ui::TextBox> TIMDAT{&Frame1, "TIMDAT"};
+    ui::Label M1ALL{&Frame1, "M1ALL"};
+    ui::Label TMAXALL{&Frame1, "TMAXALL"};
+    ui::Label ZMAXALL{&Frame1, "ZMAXALL"};
+    ui::ControlArray<ui::Label> TTMAX{&Frame1, "TTMAX"};
+    ui::ControlArray<ui::Label> ZZMAX{&Frame1, "ZZMAX"};
+    // The totals box at the frame's top left.
+    ui::Label Label1{&Frame1, "Label1"};
+    ui::Label LTei{&Frame1, "LTei"};
+    ui::Label LZan{&Frame1, "LZan"};
+    ui::Label LGou{&Frame1, "LGou"};
+    ui::Label LTei2{&Frame1, "LTei2"};
+    ui::Label LZan2{&Frame1, "LZan2"};
+    ui::Label LGou2{&Frame1, "LGou2"};
+    ui::Label LCyo{&Frame1, "LCyo"};
+    ui::ControlArray<ui::Label> LCyoKou{&Frame1, "LCyoKou"};
+    ui::Label LKYUUKA{&Frame1, "LKYUUKA"};
+    ui::HScrollBar HScroll1{this, "HScroll1"};
+
+    // ---- lower part ----
+    ui::Label LFlex{this, "LFlex"};
+    ui::Label LJigo{this, "LJigo"};
+    ui::Label LNasi{this, "LNasi"};
+    ui::Label LWeek{this, "LWeek"};
+    ui::Label LTai{this, "LTai"};
+    ui::CommandButton cmdOpen{this, "cmdOpen"};
+    ui::CommandButton HOZON{this, "HOZON"};
+    ui::CommandButton READ{this, "READ"};
+    ui::CommandButton cmdWWW{this, "cmdWWW"};
+    ui::CommandButton cmdHelp{this, "cmdHelp"};
+    ui::Label Label2{this, "Label2"};
+    ui::ControlArray<ui::TextBox> Kijundat{this, "Kijundat"};
+    ui::CommandButton KIJYUN{this, "KIJYUN"};
+    ui::CommandButton JIclr{this, "JIclr"};
+    ui::CommandButton OKBTN{this, "OKBTN"};
+    ui::CommandButton NGBTN{this, "NGBTN"};
+    ui::CommandButton ENDBTN{this, "ENDBTN"};
+
+    // ---- the quick help ----
+    ui::Frame frmHelp{this, "frmHelp"};
+    ui::ControlArray<ui::TextBox> txtHelp{&frmHelp, "txtHelp"};
+
+    // The save the window runs when the user closes it with unsaved edits and answers Yes; the
+    // unload is cancelled while the month stays unsaved (Changed -1).
+    std::function<void()> SaveMonth;
+
+    // ---- procedures the timesheet's parts share ----
+    void ReloadPerson();
+    void LoadPersonMonth();
+    records::RecordFileOf<records::TimRecord> OpenItemFile(int area, bool forWrite) const;
+    void RefreshPersonView();
+    void FillWorkItemRows(int renew);
+    void ShowWorkItemRows();
+    void StoreItemRows();
+    void SetDayCount();
+    void RecomputeTotals();
+    void ClearMonth();
+    void ShowWeekTimes(int mode);
+    void FillMonthList(int month);
+    void ReadShownMonth();
+    void ShowDayHeader();
+    void LoadCalendarMonth();
+    void RefreshHourGrid();
+    void ShowHourCell(int index);
+    void ShowWeekDayTotals();
+
+    // ---- handlers ----
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_Unload(int& cancel);
+    void ENDBTN_Click();
+    void cmdOpen_Click();
+    void cmdWWW_Click();
+    void cmdHelp_Click();
+    void frmHelp_Click();
+    void JIclr_Click();
+    void HYOUJI_Click(int index);
+    void cmdOffLine_Click();
+    void TUKILIST_Click();
+    void HScroll1_Change();
+
+private:
+    void LayOut();
+    void LayOutDayGrid();
+    void LayOutTotals();
+    void LayOutHelp();
+    void Bind();
+    void LoadWindowSettings();
+    void LoadNameList();
+    void SelectRosterMonth();
+    // A load that cannot go on: the message, and the program ends writing nothing.
+    [[noreturn]] void ReadFailed();
+
+    TimesheetSession& session_;
+    MonthModel& m_;
+};
+
+}  // namespace timesheet
