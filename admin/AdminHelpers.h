@@ -1,7 +1,7 @@
 #pragma once
-// Small procedures of the administrator program that its windows share: a progress bar drawn in a
-// picture box, placing a window over the main window, keeping a window topmost, the colour chooser,
-// cutting a text at a delimiter and the message of a failed read.
+// Small procedures of the administrator program that its windows share: placing a window over the
+// main window, the colour chooser, cutting a text at a delimiter and the message of a failed read.
+// (The progress bar and the topmost switch are shared: shared/helpers/ui.)
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,21 +10,8 @@
 
 namespace admin {
 
-// Draws the bar of `percent` per cent with the text "<percent>%": navy on white.
-void ShowPercent(ui::PictureBox& picture, std::int16_t percent);
-
-// Draws a progress bar of `fraction` (set to 1 in the caller's variable when it is above 1) with
-// `text` centred on it, in the picture's persistent image: the done part in `barColor` with the
-// text in the background colour over it, the rest in `backColor` with the text in `barColor`.
-void DrawProgressBar(ui::PictureBox& picture, float& fraction, std::string_view text, ui::Color backColor,
-                     ui::Color barColor);
-
 // A settings window opens over the main window: it takes the main window's icon and top left corner.
 void PlaceOverMain(ui::Form& window, const ui::Form& main);
-
-// flag 0: keeps the window above the windows of other programs; any other value: among the
-// normal windows again. Its position and size stay.
-void SetTopMost(ui::Form& window, std::int16_t flag);
 
 // The colour chooser, starting at `colour`, its custom colours all white: -1 when the user chose
 // a colour (`colour` then holds it), 0 when the user cancelled (`colour` unchanged).

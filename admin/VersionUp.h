@@ -5,10 +5,12 @@
 // frmVerUp runs it and turns its outcome into the messages.
 #include <string_view>
 
+#include "shared/programs/programs.h"
+
 namespace admin {
 
 // The three images in the order they are checked and stamped: updater, launcher, board.
-inline constexpr std::string_view VersionUpImages[3] = {"行き先.exe", "Tirrow.exe", "Velkor.exe"};
+inline constexpr std::string_view VersionUpImages[3] = {programs::Updater, programs::Launcher, programs::Board};
 
 // Sets the file time of an existing file to the present moment (local time to the second).
 // The file must open for writing (the same check as a replace: not missing, not read-only, not a

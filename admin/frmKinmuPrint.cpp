@@ -4,6 +4,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "shared/helpers/tasks.h"
+#include "shared/helpers/ui/progress.h"
 #include "shared/records/recordfiles.h"
 
 namespace admin {
@@ -57,12 +58,12 @@ void frmKinmuPrint::Timer1_Timer() {
             .pattern =
                 [this](int patternNo) {
                     lbl1.Caption(std::to_string(patternNo) + "/40");
-                    ShowPercent(pic1, 0);
+                    helpers::ShowPercent(pic1, 0);
                     ui::DoEvents();
                 },
             .percent =
                 [this](int percent) {
-                    ShowPercent(pic1, static_cast<std::int16_t>(percent));
+                    helpers::ShowPercent(pic1, static_cast<std::int16_t>(percent));
                     ui::DoEvents();
                 },
         };

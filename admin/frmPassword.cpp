@@ -4,6 +4,7 @@
 #include "admin/StartUp.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/ui/dialogs.h"
+#include "shared/helpers/ui/windows.h"
 
 namespace admin {
 
@@ -30,7 +31,7 @@ frmPassword::frmPassword(AdminSession& session) : ui::Form("frmPassword"), sessi
     cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 
-void frmPassword::Form_Load() { SetTopMost(*this, 0); }
+void frmPassword::Form_Load() { helpers::SetTopMost(*this, 0); }
 
 void frmPassword::txtPassword_GotFocus() {
     txtPassword.SelStart(0);

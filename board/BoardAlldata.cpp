@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/os/files.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/records/defaults.h"
 #include "shared/records/recordfiles.h"
 
@@ -65,10 +66,11 @@ void ApplyBoardDefaults(records::AlldataRecord& r, bool timesheetOffered) {
     if (below(12200)) records::AlldataUpgrade12200(r);
 }
 
-SaveResult CopyRosterFilesToClient(std::string_view serverFolder, std::string_view clientFolder) {
+client::SaveResult CopyRosterFilesToClient(std::string_view serverFolder, std::string_view clientFolder) {
     for (std::string_view name : {records::KinmuFile, records::CalenFile}) {
         const std::string target = records::FileIn(clientFolder, name);
-        SaveResult copied = Attempt(target, [&] { os::CopyFile(records::FileIn(serverFolder, name), target); });
+        client::SaveResult copied =
+            client::Attempt(target, [&] { os::CopyFile(records::FileIn(serverFolder, name), target); });
         if (!copied.ok()) return copied;
     }
     return {};

@@ -4,7 +4,7 @@
 // copies of the duty patterns and the calendar that the board and the timesheet program read.
 #include <string_view>
 
-#include "board/BoardFiles.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/records/alldata.h"
 
 namespace board {
@@ -22,6 +22,6 @@ void ApplyBoardDefaults(records::AlldataRecord& record, bool timesheetOffered);
 // Copies Kinmu.tmp, then Calen.tmp, from the server folder into the ClientFolder, each through a
 // temporary file renamed over the local copy. The first failure ends the copy (a failed first copy
 // skips the second) and is returned; the local copies then keep their contents.
-SaveResult CopyRosterFilesToClient(std::string_view serverFolder, std::string_view clientFolder);
+client::SaveResult CopyRosterFilesToClient(std::string_view serverFolder, std::string_view clientFolder);
 
 }  // namespace board

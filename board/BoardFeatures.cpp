@@ -6,6 +6,7 @@
 #include "platform/text/strings.h"
 #include "shared/helpers/chars.h"
 #include "shared/helpers/paths.h"
+#include "shared/programs/programs.h"
 
 namespace board {
 
@@ -44,15 +45,15 @@ bool DutyListShown(const records::AlldataRecord& settings, int k) { return DutyL
 bool RosterFeatureOn(const records::AlldataRecord& settings) { return settings.OptionFlag[0] == 1; }
 
 void ApplyProgramFiles(BoardSession& session) {
-    if (!session.ProgramPresent(DutyRotaProgram))
+    if (!session.ProgramPresent(programs::DutyRota))
         for (int k = 1; k <= 6; ++k) DutyListFlag(session.settings, k) = 0;
-    session.PlanListInUse = RosterFeatureOn(session.settings) && session.ProgramPresent(TimesheetProgram) ? -1 : 0;
+    session.PlanListInUse = RosterFeatureOn(session.settings) && session.ProgramPresent(programs::Timesheet) ? -1 : 0;
 }
 
 MemoItem CheckMemoFeature(BoardSession& session) {
     std::int16_t& memo = session.settings.FeatureFlag[2];
     if (memo == 1) {
-        if (!session.ProgramPresent(MemoReaderProgram)) memo = 0;
+        if (!session.ProgramPresent(programs::MemoReader)) memo = 0;
         if (!os::DirExists(session.FromClientFolder(session.MemoFolder))) memo = 0;
     }
     if (memo != 1) return MemoItem::Hide;
@@ -64,7 +65,7 @@ ScheduleItems CheckScheduleFeature(BoardSession& session) {
     auto& f = session.settings.FeatureFlag;
     ScheduleItems items;
     if (f[3] == 1) {
-        if (!session.ProgramPresent(ScheduleProgram)) f[3] = 0;
+        if (!session.ProgramPresent(programs::Schedule)) f[3] = 0;
         if (!os::DirExists(session.FromClientFolder(session.ScheduleFolder))) f[3] = 0;
     }
     if (f[3] != 1) {
@@ -92,7 +93,7 @@ void ApplyNoticeAddress(BoardSession& session) {
 
 std::string BoardCaption(const BoardSession& session) {
     const records::AlldataRecord& s = session.settings;
-    std::string caption = LeadingText(s.TitleName[0], 15) + " " + LeadingText(s.TitleName[1], 15) + " Ombrel";
+    std::string caption = programs::BoardTitle(LeadingText(s.TitleName[0], 15), LeadingText(s.TitleName[1], 15));
     if (session.IsSecondaryBoard())
         caption += "  サーバ：Ver." + text::Format(s.VersionMajor, "00") + "." + text::Format(s.VersionMinor, "00");
     return caption;

@@ -11,15 +11,6 @@
 
 namespace board {
 
-// Program files the board looks for in the ClientFolder.
-inline constexpr std::string_view DutyRotaProgram = "Warvel.exe";
-inline constexpr std::string_view WorkRecordProgram = "Tallomer.exe";
-inline constexpr std::string_view GroupSummaryProgram = "Gantrel.exe";
-inline constexpr std::string_view TimesheetProgram = "勤務表.exe";
-inline constexpr std::string_view LoanRegisterProgram = "Lendrick.exe";
-inline constexpr std::string_view MemoReaderProgram = "MEMO.exe";
-inline constexpr std::string_view ScheduleProgram = "Schedule.exe";
-
 // Duty list k (1 to 6): its flag in the settings record, OptionFlag[5], [7], [19], FeatureFlag[6],
 // [7], [8]; and its title DutyTitle1 to DutyTitle6, trimmed.
 std::int16_t& DutyListFlag(records::AlldataRecord& settings, int k);

@@ -10,10 +10,12 @@
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
 #include "platform/text/strings.h"
+#include "shared/client/Schedule.h"
 #include "shared/helpers/network.h"
 #include "shared/helpers/paths.h"
 #include "shared/helpers/shellhelpers.h"
 #include "shared/helpers/tasks.h"
+#include "shared/programs/programs.h"
 
 namespace board {
 
@@ -54,20 +56,20 @@ ProgramStart SatelliteStart(const BoardSession& session, std::string_view exeNam
 }
 
 ProgramStart DutyRotaStart(const BoardSession& session, int list) {
-    return ClientProgram(session, DutyRotaProgram, "/WAKE=1 /NO=" + std::to_string(list));
+    return ClientProgram(session, programs::DutyRota, "/WAKE=1 /NO=" + std::to_string(list));
 }
 
 ProgramStart TimesheetStart(const BoardSession& session, int seat) {
-    return ClientProgram(session, TimesheetProgram, "/IDX=" + std::to_string(seat));
+    return ClientProgram(session, programs::Timesheet, "/IDX=" + std::to_string(seat));
 }
 
 ProgramStart ScheduleStart(const BoardSession& session, int seat, std::string_view name) {
-    const std::string plainName = text::Replace(text::Replace(name, "/", ""), "\"", "");
-    return ClientProgram(session, ScheduleProgram, "/WAKE=1 /IDX=" + std::to_string(seat) + " /IDXNAME=" + plainName);
+    return ClientProgram(session, programs::Schedule,
+                         "/WAKE=1 /IDX=" + std::to_string(seat) + " /IDXNAME=" + client::IdxNameValue(name));
 }
 
 ProgramStart MeetingBookingStart(const BoardSession& session) {
-    return ClientProgram(session, ScheduleProgram, "/WAKE=1 /IDX=901 /IDXNAME=会議室 /KIND=会議室予約");
+    return ClientProgram(session, programs::Schedule, "/WAKE=1 /IDX=901 /IDXNAME=会議室 /KIND=会議室予約");
 }
 
 WaitedStart StartAndWait(const ProgramStart& start) {

@@ -1,10 +1,11 @@
 #include "board/BoardRefresh.h"
 
+#include "shared/client/PersonalSettings.h"
 #include "shared/records/recordfiles.h"
 
 namespace board {
 
-bool AutoRefresh::Choose(int item, PersonalSettings& personal) {
+bool AutoRefresh::Choose(int item, client::PersonalSettings& personal) {
     if (item < 0 || item >= static_cast<int>(AutoRefreshItems.size())) return false;
     item_ = item;
     ticks_ = 0;
@@ -17,27 +18,6 @@ bool AutoRefresh::Tick(bool statusEntryOpen) {
     if (++ticks_ < AutoRefreshMinutes[item_]) return false;
     ticks_ = 0;
     return true;
-}
-
-core::MessageBoxRequest ReadErrorRequest() {
-    core::MessageBoxRequest r;
-    r.prompt = "データの読み込みに失敗しました。";
-    r.style = core::vbOKOnly | core::vbCritical;
-    r.title = "読み込みエラー";
-    return r;
-}
-
-void ReadErrorBox::Report() {
-    if (showing_) return;
-    showing_ = true;
-    const core::MessageBoxRequest r = ReadErrorRequest();
-    try {
-        core::MsgBox(r.prompt, r.style, r.title);
-    } catch (...) {
-        showing_ = false;
-        throw;
-    }
-    showing_ = false;
 }
 
 BoardRefreshResult RefreshBoard(const BoardSession& session, SeatChart& chart, SeatSelection& selection, double now) {

@@ -13,6 +13,8 @@
 #include "board/SeatSelection.h"
 #include "board/SidePanels.h"
 #include "platform/core/msgbox.h"
+#include "shared/client/PersonalSettings.h"
+#include "shared/records/messages.h"
 
 namespace board {
 
@@ -32,7 +34,7 @@ class AutoRefresh {
 public:
     // mAKset_Click: chooses item 0 (manual) to 3, restarts the count and stores the item in
     // [CHK01D]. False for an index that names no item (nothing changes).
-    bool Choose(int item, PersonalSettings& personal);
+    bool Choose(int item, client::PersonalSettings& personal);
     int item() const { return item_; }
     bool on() const { return item_ != 0; }
     // The timer runs while an automatic item is chosen; "個人情報" is disabled meanwhile.
@@ -45,22 +47,6 @@ public:
 private:
     int item_ = 0;
     int ticks_ = 0;
-};
-
-// ---- the read error ----
-
-// 読み込みエラー: "データの読み込みに失敗しました。" with the critical icon.
-core::MessageBoxRequest ReadErrorRequest();
-
-// Shows the read error through the message-box service, one box at a time: a refresh that fails
-// while the box is still open (a timer tick during it) shows no second one.
-class ReadErrorBox {
-public:
-    void Report();
-    bool showing() const { return showing_; }
-
-private:
-    bool showing_ = false;
 };
 
 // ---- the refresh ----

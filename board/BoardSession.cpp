@@ -6,26 +6,17 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
+#include "shared/client/PathFile.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/keylines.h"
 #include "shared/helpers/paths.h"
 #include "shared/helpers/shellhelpers.h"
+#include "shared/programs/programs.h"
 #include "shared/records/recordfiles.h"
 
 namespace board {
-
-namespace {
-
-bool Absolute(std::string_view path) {
-    return path.starts_with("\\\\") || (path.size() >= 2 && path[1] == ':');
-}
-
-// The first line of the path file; empty when it cannot be read.
-std::string FirstLine(std::string_view path) {
-    std::vector<std::string> lines = helpers::ReadLinesQuietly(path);
-    return lines.empty() ? std::string() : os::NormalizeWindowsPath(lines.front());
-}
-
-}  // namespace
 
 BoardSession::BoardSession(std::string clientFolder, std::string commandLine, std::string exeName)
     : ClientFolder(std::move(clientFolder)),
@@ -44,10 +35,7 @@ void BoardSession::ResetWindowState() {
 std::string BoardSession::ClientFile(std::string_view name) const { return records::FileIn(ClientFolder, name); }
 
 std::string BoardSession::FromClientFolder(std::string_view path) const {
-    if (path.empty()) return ClientFolder;
-    if (Absolute(path) || path.starts_with("..\\")) return helpers::PathChg(path, ClientFolder);
-    if (path.starts_with("\\")) return text::Left(ClientFolder, 2) + std::string(path);   // the root of its drive
-    return helpers::PathChg(records::FileIn(ClientFolder, path), ClientFolder);
+    return client::FromProgramFolder(ClientFolder, path);
 }
 
 std::string BoardSession::ServerFile(std::string_view name) const {
@@ -56,19 +44,19 @@ std::string BoardSession::ServerFile(std::string_view name) const {
 
 bool BoardSession::ProgramPresent(std::string_view exeName) const { return os::FileExists(ClientFile(exeName)); }
 
-void BoardSession::ReadPersonalSettings(const WindowBox& boardBox) {
-    SetPersonalDefaults(personal);
+void BoardSession::ReadPersonalSettings(const client::WindowBox& boardBox) {
+    client::SetPersonalDefaults(personal);
     identity.OwnIpAddress.clear();
     personal.TOP = boardBox.top;
     personal.LEFT = boardBox.left;
     personal.HEIGHT = boardBox.height;
     personal.WIDTH = boardBox.width;
-    ReadKojinLines(personal, helpers::ReadLinesQuietly(ClientFile(KojinFile)));
+    client::ReadKojinLines(personal, helpers::ReadLinesQuietly(ClientFile(client::KojinFile)));
 
     if (IsSecondaryBoard()) {
-        const std::string viewFile = ServerViewFileName(SecondaryBoardPath);
+        const std::string viewFile = client::ServerViewFileName(SecondaryBoardPath);
         if (!viewFile.empty())
-            ReadServerViewLines(personal, identity.OwnName, helpers::ReadLinesQuietly(ClientFile(viewFile)));
+            client::ReadServerViewLines(personal, identity.OwnName, helpers::ReadLinesQuietly(ClientFile(viewFile)));
     }
 
     // The memo list opens along the bottom of the board window unless its place was stored.
@@ -77,14 +65,13 @@ void BoardSession::ReadPersonalSettings(const WindowBox& boardBox) {
         personal.MLEFT = personal.LEFT;
     }
 
-    if (os::FileExists(ClientFile(WebFile)) || helpers::DllChk("SHDOCVW.DLL")) personal.WebAvailable = 1;
+    if (os::FileExists(ClientFile(client::WebFile)) || helpers::DllChk("SHDOCVW.DLL")) personal.WebAvailable = 1;
 
     // The folders: the first line of the path file up to its last backslash, and up to the one before.
-    const std::string line = FirstLine(IsSecondaryBoard() ? FromClientFolder(SecondaryBoardPath) : ClientFile(PathFile));
-    const std::size_t last = line.rfind('\\');
-    const std::size_t before = (last == std::string::npos || last == 0) ? std::string::npos : line.rfind('\\', last - 1);
-    ServerFolder = last == std::string::npos ? std::string() : text::Trim(line.substr(0, last + 1));
-    ServerRoot = before == std::string::npos ? std::string() : text::Trim(line.substr(0, before + 1));
+    const client::ServerPaths paths = client::SplitServerPath(
+        client::PathFileLine(IsSecondaryBoard() ? FromClientFolder(SecondaryBoardPath) : ClientFile(client::PathFile)));
+    ServerFolder = paths.ServerFolder;
+    ServerRoot = paths.ServerRoot;
     MemoFolder = helpers::PathChg(ServerFolder + "Memo", ClientFolder);
     ScheduleFolder = helpers::PathChg(ServerFolder + "Schedule", ClientFolder);
 
@@ -100,7 +87,7 @@ void BoardSession::ApplyZoomLimit(double viewHeight, double viewWidth) {
     personal.BAIRIT = ChartZoom(settings, personal.MUKI, personal.BAIRIT, viewHeight, viewWidth);
 }
 
-SaveResult BoardSession::subKojinWrite(const BoardCapture* board, const MemoListCapture* memoList) {
+client::SaveResult BoardSession::subKojinWrite(const BoardCapture* board, const MemoListCapture* memoList) {
     if (board && board->normal) {
         personal.TOP = board->box.top;
         personal.LEFT = board->box.left;
@@ -117,18 +104,19 @@ SaveResult BoardSession::subKojinWrite(const BoardCapture* board, const MemoList
     }
 
     if (IsSecondaryBoard()) {
-        const std::string viewFile = ServerViewFileName(SecondaryBoardPath);
+        const std::string viewFile = client::ServerViewFileName(SecondaryBoardPath);
         if (viewFile.empty()) return {};
-        return WriteLinesWhole(ClientFile(viewFile), ServerViewFileLines(personal, identity.OwnName));
+        return client::WriteLinesWhole(ClientFile(viewFile), client::ServerViewFileLines(personal, identity.OwnName));
     }
 
     std::array<std::string, 8> presets = personal.PresetCopy;
     if (board)
         for (std::size_t i = 0; i < presets.size(); ++i)
             presets[i] = i < board->presets.size() ? text::Trim(board->presets[i]) : std::string();
-    SaveResult result = WriteLinesWhole(ClientFile(KojinFile), KojinFileLines(personal, presets));
+    client::SaveResult result =
+        client::WriteLinesWhole(ClientFile(client::KojinFile), client::KojinFileLines(personal, presets));
     if (personal.WebAvailable == 1) {
-        SaveResult web = WriteLinesWhole(ClientFile(WebFile), {"1"});
+        client::SaveResult web = client::WriteLinesWhole(ClientFile(client::WebFile), {"1"});
         if (result.ok()) result = web;
     }
     return result;
@@ -136,21 +124,22 @@ SaveResult BoardSession::subKojinWrite(const BoardCapture* board, const MemoList
 
 void BoardSession::BoardAlldataLoad() {
     settingsRead = ReadSettingsRecord(ServerFile(records::AlldataFile), settings);
-    const std::string timesheet = ClientFile("勤務表.exe");
+    const std::string timesheet = ClientFile(programs::Timesheet);
     ApplyBoardDefaults(settings, os::FileExists(timesheet) || !os::ResolveNative(timesheet));
 }
 
-SaveResult BoardSession::CopyRosterFilesToClient() const {
+client::SaveResult BoardSession::CopyRosterFilesToClient() const {
     return board::CopyRosterFilesToClient(ServerFile(""), ClientFolder);
 }
 
-bool BoardSession::IdentityFileExists() const { return os::FileExists(ClientFile(IdentityFile)); }
+bool BoardSession::IdentityFileExists() const { return os::FileExists(ClientFile(client::IdentityFile)); }
 
 bool BoardSession::ReadIdentity() {
-    std::optional<std::int16_t> id = ReadIdentityLines(identity, helpers::ReadLinesQuietly(ClientFile(IdentityFile)));
+    std::optional<std::int16_t> id =
+        client::ReadIdentityLines(identity, helpers::ReadLinesQuietly(ClientFile(client::IdentityFile)));
     std::optional<std::int32_t> seatCount;
     if (settingsRead) seatCount = settings.SeatCount;
-    if (id && ValidOwnSeat(*id, seatCount)) {
+    if (id && client::ValidOwnSeat(*id, seatCount)) {
         identity.OwnSeat = *id;
         return true;
     }
@@ -158,22 +147,23 @@ bool BoardSession::ReadIdentity() {
     return false;
 }
 
-SaveResult BoardSession::SaveIdentity(const Identity& newIdentity) {
-    SaveResult result = WriteLinesWhole(ClientFile(IdentityFile), IdentityFileLines(newIdentity));
+client::SaveResult BoardSession::SaveIdentity(const client::Identity& newIdentity) {
+    client::SaveResult result =
+        client::WriteLinesWhole(ClientFile(client::IdentityFile), client::IdentityFileLines(newIdentity));
     if (result.ok()) identity = newIdentity;
     return result;
 }
 
-SaveResult BoardSession::BuildStatusTable() {
-    const std::string path = ClientFile(Set1File);
+client::SaveResult BoardSession::BuildStatusTable() {
+    const std::string path = ClientFile(client::Set1File);
     Set1Contents set1 = ReadSet1Lines(helpers::ReadLinesQuietly(path));
     status = MakeStatusTable(settings, set1.details);
     if (!set1.oldForm) return {};
-    return WriteLinesWhole(path, Set1Lines(set1.details));
+    return client::WriteLinesWhole(path, Set1Lines(set1.details));
 }
 
-SaveResult BoardSession::SaveDetailTexts(const DetailTexts& details) const {
-    return WriteLinesWhole(ClientFile(Set1File), Set1Lines(details));
+client::SaveResult BoardSession::SaveDetailTexts(const DetailTexts& details) const {
+    return client::WriteLinesWhole(ClientFile(client::Set1File), Set1Lines(details));
 }
 
 }  // namespace board

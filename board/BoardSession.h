@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardFiles.h"
-#include "board/Identity.h"
-#include "board/PersonalSettings.h"
 #include "board/StatusTable.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/network.h"
 #include "shared/helpers/tasks.h"
 #include "shared/records/alldata.h"
@@ -36,14 +36,14 @@ struct Desktop {
 // The board window at the moment the personal settings are written with captureBoard -1.
 struct BoardCapture {
     bool normal = false;                 // visible and neither minimised nor maximised
-    WindowBox box;                       // its box, rounded to whole twips
+    client::WindowBox box;               // its box, rounded to whole twips
     std::int32_t hScroll = 0, vScroll = 0;
     std::vector<std::string> presets;    // the items of the preset list Combo1
 };
 // The memo list window at that moment, for captureMemoList -1.
 struct MemoListCapture {
     bool visible = false;                // open and visible
-    WindowBox box;
+    client::WindowBox box;
 };
 
 class BoardSession {
@@ -63,8 +63,8 @@ public:
     bool IsSecondaryBoard() const { return !SecondaryBoardPath.empty(); }
 
     // ---- state shared by the board's windows ----
-    PersonalSettings personal;
-    Identity identity;
+    client::PersonalSettings personal;
+    client::Identity identity;
     // The folders from the path file: the ServerFolder and ServerRoot with their trailing
     // backslash, the MemoFolder and ScheduleFolder without.
     std::string ServerFolder, ServerRoot, MemoFolder, ScheduleFolder;
@@ -110,7 +110,7 @@ public:
     // (server timeout, Windows-shutdown question, automatic refresh). boardBox is the board window's
     // own box, which the keys [LEFT  ] .. [WIDTH ] replace. The identity check and the local roster
     // copies are the start's (StartBoard).
-    void ReadPersonalSettings(const WindowBox& boardBox);
+    void ReadPersonalSettings(const client::WindowBox& boardBox);
     // The zoom falls back to 100 % when the zoomed chart, in the orientation of [MUKI  ], would need
     // a scroll range above 32767 twips in either direction in a view of the given size (ChartZoom).
     void ApplyZoomLimit(double viewHeight, double viewWidth);
@@ -121,7 +121,7 @@ public:
     // its per-server window file, and only when its /Path= value holds "\SERVER00". board (the
     // board window, captureBoard -1) and memoList (captureMemoList -1) are taken into the settings
     // first; without a board capture the presets come from PresetCopy. Returns the first failure.
-    SaveResult subKojinWrite(const BoardCapture* board, const MemoListCapture* memoList);
+    client::SaveResult subKojinWrite(const BoardCapture* board, const MemoListCapture* memoList);
 
     // ---- settings record ----
     // Reads Alldata.tmp into the record held in memory (a failed read keeps what it held) and
@@ -129,7 +129,7 @@ public:
     void BoardAlldataLoad();
     // Refreshes the local Kinmu.tmp and Calen.tmp from the ServerFolder; the outcome is for tests,
     // the board does not report it.
-    SaveResult CopyRosterFilesToClient() const;
+    client::SaveResult CopyRosterFilesToClient() const;
 
     // ---- identity ----
     bool IdentityFileExists() const;
@@ -137,15 +137,15 @@ public:
     // Otherwise OwnSeat becomes -2 (no valid identity).
     bool ReadIdentity();
     // Writes 個人名称.ini for the identity and, when written, takes it as the board's identity.
-    SaveResult SaveIdentity(const Identity& newIdentity);
+    client::SaveResult SaveIdentity(const client::Identity& newIdentity);
 
     // ---- status table ----
     // Builds the status table from the settings record and set1.ini (a file that cannot be read
     // gives empty detail texts); a file of the older form is rewritten in the current form, which
     // is returned (the board does not report it).
-    SaveResult BuildStatusTable();
+    client::SaveResult BuildStatusTable();
     // Writes set1.ini in the current form with these detail texts.
-    SaveResult SaveDetailTexts(const DetailTexts& details) const;
+    client::SaveResult SaveDetailTexts(const DetailTexts& details) const;
 };
 
 }  // namespace board

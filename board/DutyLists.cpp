@@ -6,6 +6,7 @@
 #include "platform/os/errors.h"
 #include "platform/text/dates.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/records/recordfiles.h"
 
 namespace board {
@@ -47,15 +48,15 @@ DutyRefresh RefreshDutyLists(const BoardSession& session, double now) {
     for (int k = 1; k <= 6; ++k) {
         if (!DutyListShown(session.settings, k)) continue;
         const std::string_view file = records::ToubanFiles[k - 1];
-        const FilePresence presence = LookForFile(folder, file);
-        if (presence == FilePresence::Missing) {
+        const client::FilePresence presence = client::LookForFile(folder, file);
+        if (presence == client::FilePresence::Missing) {
             result.missingFile = MissingRotaFileRequest(session.ExeName, session.ServerFolder, file);
             return result;
         }
         DutyPanel panel;
         panel.rota = k;
         panel.lines.push_back(DutyListTitle(session.settings, k));
-        if (presence == FilePresence::Unreachable) {
+        if (presence == client::FilePresence::Unreachable) {
             result.readError = true;
         } else {
             try {

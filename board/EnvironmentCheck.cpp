@@ -9,6 +9,7 @@
 #include "board/StartUp.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/helpers/paths.h"
 #include "shared/helpers/shellhelpers.h"
 #include "shared/records/recordfiles.h"
@@ -18,7 +19,6 @@ namespace board {
 namespace {
 
 constexpr std::string_view ServerTestPrefix = "mTestServerWrite";
-constexpr std::string_view ClientPathFile = "\\path.ini";
 constexpr std::string_view ServerSettingsFile = "AllData.tmp";
 constexpr std::string_view ManualCheckLine = "手動で確認して駄目な場合は、アクセス権などを見直して下さい";
 // The runtime package of this build, which brings the runtime libraries of the library table.
@@ -82,7 +82,7 @@ core::MessageBoxRequest EnvironmentCheck(const BoardSession& session) {
     const std::string serverTest = sf + ServerTestFileName();
     if (!TestServerWrite(serverTest)) return Failure("サーバの新規ファイル作成が失敗しました", "新規ファイル：" + serverTest);
 
-    const std::string clientPath = session.ClientFolder + std::string(ClientPathFile);
+    const std::string clientPath = session.ClientFolder + "\\" + std::string(client::PathFileLowerCase);
     if (!TestDir(clientPath)) return Failure("クライアントへのＤｉｒ関数が異常になりました", "パス：" + clientPath);
     const std::string serverSettings = sf + std::string(ServerSettingsFile);
     if (!TestDir(serverSettings)) return Failure("サーバへのＤｉｒ関数が異常になりました", "パス：" + serverSettings);

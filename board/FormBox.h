@@ -3,15 +3,15 @@
 // placement keep it.
 #include <cstdint>
 
-#include "board/PersonalSettings.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/types.h"
+#include "shared/client/PersonalSettings.h"
 
 namespace board {
 
-inline WindowBox FormBoxOf(const ui::Rect& r) {
+inline client::WindowBox FormBoxOf(const ui::Rect& r) {
     auto whole = [](double v) { return static_cast<std::int32_t>(text::RoundHalfEven(v)); };
-    return WindowBox{whole(r.Top), whole(r.Left), whole(r.Height), whole(r.Width)};
+    return client::WindowBox{whole(r.Top), whole(r.Left), whole(r.Height), whole(r.Width)};
 }
 
 }  // namespace board

@@ -7,6 +7,7 @@
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/helpers/filehelpers.h"
 #include "shared/helpers/memofiles.h"
 #include "shared/records/recordfiles.h"
@@ -72,8 +73,8 @@ MemoTemplateAction MemoTemplateActionOf(std::string_view chosenName) {
     return MemoTemplateAction::Save;
 }
 
-SaveResult SaveMemoTemplate(std::string_view clientFolder, int slot, std::string_view slotCaption,
-                            std::string_view chosenName, std::string_view text) {
+client::SaveResult SaveMemoTemplate(std::string_view clientFolder, int slot, std::string_view slotCaption,
+                                    std::string_view chosenName, std::string_view text) {
     const std::string oldPath = TemplatePath(clientFolder, slot, slotCaption);
     switch (MemoTemplateActionOf(chosenName)) {
     case MemoTemplateAction::Cancel:
@@ -86,7 +87,8 @@ SaveResult SaveMemoTemplate(std::string_view clientFolder, int slot, std::string
     }
     const std::string newPath = TemplatePath(clientFolder, slot, chosenName);
     if (MemoTemplateNameRefused(chosenName)) return {os::IoError(os::ErrBadFileName, newPath)};
-    SaveResult written = Attempt(newPath, [&] { os::WriteAllBytesAtomic(newPath, text::Cp932Encode(text)); });
+    client::SaveResult written =
+        client::Attempt(newPath, [&] { os::WriteAllBytesAtomic(newPath, text::Cp932Encode(text)); });
     // The file layer finds names without regard to case, so a name that differs from the old one in
     // case only was written into the old file itself.
     if (written.ok() && !text::EqualsNoCase(newPath, oldPath)) helpers::KillQuietly(oldPath);

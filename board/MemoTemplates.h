@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/BoardFiles.h"
+#include "shared/client/ClientFiles.h"
 
 namespace board {
 
@@ -51,7 +51,7 @@ MemoTemplateAction MemoTemplateActionOf(std::string_view chosenName);
 // `chosenName` says. A save writes the new file first and deletes the slot's old file only after
 // that succeeded, so a failed save ("保存に失敗しました") keeps the template; a name refused by
 // MemoTemplateNameRefused fails (52) before anything is touched. Cancel and Delete never fail.
-SaveResult SaveMemoTemplate(std::string_view clientFolder, int slot, std::string_view slotCaption,
-                            std::string_view chosenName, std::string_view text);
+client::SaveResult SaveMemoTemplate(std::string_view clientFolder, int slot, std::string_view slotCaption,
+                                    std::string_view chosenName, std::string_view text);
 
 }  // namespace board

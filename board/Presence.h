@@ -15,6 +15,7 @@
 #include "board/StatusEntry.h"
 #include "platform/core/msgbox.h"
 #include "platform/os/errors.h"
+#include "shared/client/ClientFiles.h"
 
 namespace board {
 
@@ -96,7 +97,7 @@ SessionEnd Form_QueryUnload(BoardWindowParts& parts, StatusSetter& setter, const
                             bool sessionEnding, double now);
 
 struct DeferredEnd {
-    SaveResult saved;                 // 個人情報.ini ([GAMN  ] 0)
+    client::SaveResult saved;         // 個人情報.ini ([GAMN  ] 0)
     PresenceResult goHome;            // the go-home question and its write
     // Then the window closes the tray launcher's window ("Lumbrisk"), shows the shut-down dialog
     // and ends the program without unloading again.

@@ -1,12 +1,11 @@
 #include "board/Registration.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
 
@@ -14,8 +13,6 @@ namespace board {
 
 namespace {
 constexpr int MaxSeats = 300;
-constexpr int LauncherLooks = 101;
-constexpr auto LauncherPause = std::chrono::milliseconds(100);
 }  // namespace
 
 RegistrationList RegistrationNames(const BoardSession& session) {
@@ -37,9 +34,9 @@ RegistrationList RegistrationNames(const BoardSession& session) {
     return list;
 }
 
-SaveResult WriteSeatPcName(const BoardSession& session, int seat, std::string_view pcName) {
+client::SaveResult WriteSeatPcName(const BoardSession& session, int seat, std::string_view pcName) {
     const std::string path = session.ServerFile(records::ZasekiFile);
-    return Attempt(path, [&] {
+    return client::Attempt(path, [&] {
         // Opening to write would create a missing seat file: only one that is there is written.
         const os::PathCheck check = os::CheckPath(path);
         if (check.state == os::PathState::Folder) throw os::IoError(os::ErrPathFileAccess, path);
@@ -50,18 +47,6 @@ SaveResult WriteSeatPcName(const BoardSession& session, int seat, std::string_vi
         file.write(seat, z);
         file.close();
     });
-}
-
-void subLauncherRestart(const BoardSession& session, std::int16_t resident, std::int16_t closeFirst) {
-    try {
-        bool found = closeFirst == -1 && helpers::TskChk(LauncherWindowTitle, -1).found == 1;
-        for (int look = 0; found && look < LauncherLooks; ++look) {
-            std::this_thread::sleep_for(LauncherPause);
-            found = helpers::TskChk(LauncherWindowTitle).found == 1;
-        }
-        if (resident == 1) helpers::TskKidou(0, session.ClientFolder + "\\Tirrow.exe MAIN ID_CHANGE");
-    } catch (const os::IoError&) {
-    }
 }
 
 }  // namespace board

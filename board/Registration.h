@@ -1,13 +1,14 @@
 #pragma once
 // The registration of the person who sits at this PC, as the personal settings dialog saves it:
-// the persons it offers from the seat file, the seat's PC field, and the restart of the tray
-// launcher that reads the identity.
+// the persons it offers from the seat file and the seat's PC field. (The restart of the tray
+// launcher that reads the identity is client::subLauncherRestart.)
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "board/BoardSession.h"
+#include "shared/client/ClientFiles.h"
 
 namespace board {
 
@@ -35,15 +36,6 @@ RegistrationList RegistrationNames(const BoardSession& session);
 // every other byte of the record stays as read, and the file is closed (a failed close is a failed
 // write). Nothing is written when the seat file is missing (53, or 76 for a missing folder), is a
 // folder (75), cannot be looked at (the look's number) or its record cannot be read.
-SaveResult WriteSeatPcName(const BoardSession& session, int seat, std::string_view pcName);
-
-// The tray launcher's window title holds this word.
-inline constexpr std::string_view LauncherWindowTitle = "Lumbrisk";
-
-// subLauncherRestart: with closeFirst -1, asks the tray launcher's window to close and waits for
-// it to go (at most 101 looks, 100 ms apart); then, with resident 1, starts the ClientFolder's
-// Tirrow.exe with "MAIN ID_CHANGE", so that the launcher reads the new identity without starting
-// the board again. A launcher that is not installed is not started; nothing is reported.
-void subLauncherRestart(const BoardSession& session, std::int16_t resident, std::int16_t closeFirst);
+client::SaveResult WriteSeatPcName(const BoardSession& session, int seat, std::string_view pcName);
 
 }  // namespace board

@@ -5,6 +5,7 @@
 
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/chars.h"
 #include "shared/records/zaseki.h"
 
@@ -12,11 +13,11 @@ namespace board {
 
 // ---- tip items ----
 
-TipItems TipItemsOf(const PersonalSettings& p) {
+TipItems TipItemsOf(const client::PersonalSettings& p) {
     return {p.CHKHJ1 == 1, p.CHKHJ2 == 1, p.CHKHJ3 == 1, p.CHKHJ4 == 1, p.CHKHJ5 == 1, p.CHKHJ6 == 1};
 }
 
-void StoreTipItems(PersonalSettings& p, const TipItems& items) {
+void StoreTipItems(client::PersonalSettings& p, const TipItems& items) {
     std::int16_t* keys[] = {&p.CHKHJ1, &p.CHKHJ2, &p.CHKHJ3, &p.CHKHJ4, &p.CHKHJ5, &p.CHKHJ6};
     for (std::size_t i = 0; i < items.size(); ++i) *keys[i] = items[i] ? 1 : 0;
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "board/PersonalSettings.h"
 #include "board/SeatChart.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/records/alldata.h"
 
 namespace board {
@@ -20,8 +20,8 @@ namespace board {
 // The six items of the menu 選択表示設定 in tip order: 内々線, 更新日付, グループ, ＰＣ名称, 備考,
 // 設定者名; [CHKHJ1] to [CHKHJ6].
 using TipItems = std::array<bool, 6>;
-TipItems TipItemsOf(const PersonalSettings& personal);
-void StoreTipItems(PersonalSettings& personal, const TipItems& items);
+TipItems TipItemsOf(const client::PersonalSettings& personal);
+void StoreTipItems(client::PersonalSettings& personal, const TipItems& items);
 // mAdip_Click's check: an item switches, except that the last checked item stays checked.
 void ToggleTipItem(TipItems& items, int item);   // item 1 to 6
 

@@ -10,6 +10,7 @@
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
 #include "platform/text/strings.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/chars.h"
 #include "shared/helpers/network.h"
 #include "shared/records/recordfiles.h"
@@ -61,7 +62,7 @@ MessengerSettings MessengerSettingsOf(const BoardSession& session) {
 
 std::string SenderLine(const BoardSession& session) { return "送信者：" + session.identity.OwnName; }
 
-WindowBox Send1Box(const WindowBox& board, std::int32_t height, std::int32_t width) {
+client::WindowBox Send1Box(const client::WindowBox& board, std::int32_t height, std::int32_t width) {
     return {board.top + (board.height - height) / 2, board.left + (board.width - width) / 2, height, width};
 }
 
@@ -157,7 +158,7 @@ std::optional<core::MessageBoxRequest> SendResult::message() const {
         return Request(std::to_string(failures.count()) + "人に送信できませんでした\r\n送信できなかった人は以下です\r\n\r\n" +
                            failures.text(),
                        core::vbOKOnly | core::vbInformation, Send1Caption);
-    case SendOutcome::SeatsUnread: return ReadErrorRequest();
+    case SendOutcome::SeatsUnread: return records::ReadErrorRequest();
     }
     return std::nullopt;
 }

@@ -13,8 +13,8 @@
 
 #include "board/BoardSession.h"
 #include "board/MessengerCommand.h"
-#include "board/PersonalSettings.h"
 #include "platform/core/msgbox.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/records/alldata.h"
 #include "shared/records/zaseki.h"
 
@@ -47,7 +47,7 @@ inline constexpr std::string_view Send1Caption = "MSG送信";
 std::string SenderLine(const BoardSession& session);
 
 // frmSend1's place: centred on the board window.
-WindowBox Send1Box(const WindowBox& board, std::int32_t height, std::int32_t width);
+client::WindowBox Send1Box(const client::WindowBox& board, std::int32_t height, std::int32_t width);
 
 struct Addressee {
     bool read = false;         // the seat record was read

@@ -5,6 +5,7 @@
 
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
+#include "shared/client/ClientFiles.h"
 
 namespace board {
 
@@ -55,10 +56,10 @@ TemplateSave SaveTemplate(const BoardSession& session, const TemplateNames& capt
     if (!name.empty()) {
         std::vector<std::string> lines(captions.begin(), captions.end());
         lines.at(static_cast<std::size_t>(n - 1)) = std::string(name);
-        save.names = WriteLinesWhole(session.ClientFile(TemplateNamesFile), lines);
+        save.names = client::WriteLinesWhole(session.ClientFile(TemplateNamesFile), lines);
     }
     const std::string path = session.ClientFile(TemplateTextFile(n));
-    save.text = Attempt(path, [&] { os::WriteAllBytesAtomic(path, text::Cp932Encode(text)); });
+    save.text = client::Attempt(path, [&] { os::WriteAllBytesAtomic(path, text::Cp932Encode(text)); });
     return save;
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "board/BoardFiles.h"
 #include "board/BoardSession.h"
 #include "platform/core/msgbox.h"
+#include "shared/client/ClientFiles.h"
 
 namespace board {
 
@@ -39,7 +39,7 @@ core::MessageBoxRequest TemplateMissingRequest();
 // replaces MSG00<n>.ini. Each file is written whole through a temporary file, and the second is
 // written also when the first failed.
 struct TemplateSave {
-    SaveResult names, text;
+    client::SaveResult names, text;
 };
 TemplateSave SaveTemplate(const BoardSession& session, const TemplateNames& captions, int n, std::string_view name,
                           std::string_view text);

@@ -8,6 +8,8 @@
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/programs/programs.h"
 
 namespace board {
 
@@ -16,11 +18,11 @@ std::string ServerSwitchPath(const records::AlldataRecord& settings, int index) 
 }
 
 std::string ServerPathFile(const BoardSession& session, int index) {
-    return session.ClientFile("SERVER" + text::Format(index, "0000") + ".ini");
+    return session.ClientFile(client::ServerPathFileName(index));
 }
 
 ProgramStart SecondaryBoardStart(const BoardSession& session, std::string_view pathFile) {
-    return {session.ClientFile("Velkor.EXE"), "MAIN /Path=" + std::string(pathFile)};
+    return {session.ClientFile(programs::BoardEXE), "MAIN /Path=" + std::string(pathFile)};
 }
 
 SwitchResult SwitchToServer(const BoardSession& session, int index) {

@@ -3,21 +3,22 @@
 #include <algorithm>
 
 #include "platform/text/numbers.h"
+#include "shared/client/PersonalSettings.h"
 
 namespace board {
 
-std::optional<WindowBox> DockedNoticeBox(const WindowBox& board, std::int16_t side, std::int32_t height,
-                                         std::int32_t width) {
+std::optional<client::WindowBox> DockedNoticeBox(const client::WindowBox& board, std::int16_t side, std::int32_t height,
+                                                 std::int32_t width) {
     switch (side) {
-    case 0: return WindowBox{board.top, board.left + board.width, board.height, width};
-    case 1: return WindowBox{board.top, board.left - width, board.height, width};
-    case 2: return WindowBox{board.top - height, board.left, height, board.width};
-    case 3: return WindowBox{board.top + board.height, board.left, height, board.width};
+    case 0: return client::WindowBox{board.top, board.left + board.width, board.height, width};
+    case 1: return client::WindowBox{board.top, board.left - width, board.height, width};
+    case 2: return client::WindowBox{board.top - height, board.left, height, board.width};
+    case 3: return client::WindowBox{board.top + board.height, board.left, height, board.width};
     default: return std::nullopt;
     }
 }
 
-WindowBox FitIntoWorkArea(WindowBox box, const WindowBox& workArea) {
+client::WindowBox FitIntoWorkArea(client::WindowBox box, const client::WindowBox& workArea) {
     box.height = std::min(std::max(box.height, MinNoticeHeight), std::max(workArea.height, MinNoticeHeight));
     box.width = std::min(std::max(box.width, MinNoticeWidth), std::max(workArea.width, MinNoticeWidth));
     // Bottom and right edges first, then top and left: a box larger than the work area ends at its
@@ -30,9 +31,9 @@ WindowBox FitIntoWorkArea(WindowBox box, const WindowBox& workArea) {
     return box;
 }
 
-std::optional<WindowBox> NoticeWindowBox(const WindowBox& board, std::int16_t side, std::int32_t height,
-                                         std::int32_t width, const WindowBox& workArea) {
-    std::optional<WindowBox> docked = DockedNoticeBox(board, side, height, width);
+std::optional<client::WindowBox> NoticeWindowBox(const client::WindowBox& board, std::int16_t side, std::int32_t height,
+                                                 std::int32_t width, const client::WindowBox& workArea) {
+    std::optional<client::WindowBox> docked = DockedNoticeBox(board, side, height, width);
     if (!docked) return std::nullopt;
     return FitIntoWorkArea(*docked, workArea);
 }

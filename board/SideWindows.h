@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "board/PersonalSettings.h"
+#include "shared/client/PersonalSettings.h"
 
 namespace board {
 
@@ -15,8 +15,8 @@ namespace board {
 // The box beside the board: the width NoticeWidth for the sides 0 and 1, the height NoticeHeight
 // for 2 and 3, the board's other dimension. nullopt for any other side: the window stays where
 // the system put it.
-std::optional<WindowBox> DockedNoticeBox(const WindowBox& board, std::int16_t side, std::int32_t height,
-                                         std::int32_t width);
+std::optional<client::WindowBox> DockedNoticeBox(const client::WindowBox& board, std::int16_t side, std::int32_t height,
+                                                 std::int32_t width);
 
 // The smallest notice window: room for its menu bar and some of the page.
 inline constexpr std::int32_t MinNoticeHeight = 1500;
@@ -24,11 +24,11 @@ inline constexpr std::int32_t MinNoticeWidth = 1500;
 
 // A box given at least the minimum size, no larger than the work area, moved inside it (a box
 // saved beside a display that is no longer there comes back onto the desktop).
-WindowBox FitIntoWorkArea(WindowBox box, const WindowBox& workArea);
+client::WindowBox FitIntoWorkArea(client::WindowBox box, const client::WindowBox& workArea);
 
 // The notice window's box when it loads: docked and fitted; nullopt when it is not docked.
-std::optional<WindowBox> NoticeWindowBox(const WindowBox& board, std::int16_t side, std::int32_t height,
-                                         std::int32_t width, const WindowBox& workArea);
+std::optional<client::WindowBox> NoticeWindowBox(const client::WindowBox& board, std::int16_t side, std::int32_t height,
+                                                 std::int32_t width, const client::WindowBox& workArea);
 
 // The web view inside the notice window: height − 700, width − 100 of the window's outer box; a
 // size that would be negative is left as it is.

@@ -5,6 +5,7 @@
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/helpers/commandline.h"
 #include "shared/records/recordfiles.h"
 
@@ -40,7 +41,7 @@ std::string MessageLines(std::initializer_list<std::string_view> lines) {
 std::string PathSwitchValue(std::string_view commandLine) { return helpers::CommandGet(commandLine, "/Path="); }
 
 std::string SecondaryBoardPathOf(std::string_view pathValue, std::string_view clientFolder) {
-    if (text::EqualsNoCase(pathValue, records::FileIn(clientFolder, "Path.ini"))) return {};
+    if (text::EqualsNoCase(pathValue, records::FileIn(clientFolder, client::PathFile))) return {};
     return std::string(pathValue);
 }
 
@@ -63,8 +64,9 @@ StartResult CheckCommandLineAndFiles(const BoardSession& session) {
         std::string_view file;
         StartRefusal refusal;
     };
-    for (const Required& r : {Required{Set1File, StartRefusal::Set1Missing}, Required{KojinFile, StartRefusal::KojinMissing},
-                              Required{PathFile, StartRefusal::PathMissing}}) {
+    for (const Required& r : {Required{client::Set1File, StartRefusal::Set1Missing},
+                              Required{client::KojinFile, StartRefusal::KojinMissing},
+                              Required{client::PathFile, StartRefusal::PathMissing}}) {
         if (!os::FileExists(session.ClientFile(r.file)))
             return Refusal(r.refusal, std::string(r.file) + "がありません。", core::vbCritical, std::string(EnvironmentTitle));
     }
@@ -84,7 +86,7 @@ StartResult CheckServerFolders(const BoardSession& session) {
     if (alldata == os::PathState::CheckFailed || alldata == os::PathState::Folder) {
         StartResult r;
         r.refusal = StartRefusal::AlldataUnread;
-        r.message = ReadErrorRequest();
+        r.message = records::ReadErrorRequest();
         return r;
     }
     if (alldata == os::PathState::Missing) {

@@ -10,6 +10,7 @@
 
 #include "board/BoardSession.h"
 #include "platform/core/msgbox.h"
+#include "shared/client/PersonalSettings.h"
 
 namespace board {
 
@@ -73,7 +74,7 @@ StartResult CheckIdentity(BoardSession& session, std::string_view computerName, 
 
 struct StartInputs {
     std::string computerName;   // this PC's name
-    WindowBox boardBox;         // the board window's own box before the personal settings apply
+    client::WindowBox boardBox;  // the board window's own box before the personal settings apply
     RegistrationDialog registration;
 };
 

@@ -7,8 +7,12 @@
 #include "board/StartUp.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/PersonalSettings.h"
+#include "shared/client/Stamps.h"
 #include "shared/helpers/filehelpers.h"
 #include "shared/helpers/tasks.h"
+#include "shared/programs/programs.h"
 
 namespace board {
 
@@ -20,68 +24,52 @@ constexpr int UpdaterWriteRetries = 20;
 constexpr int LauncherLooks = 101;
 constexpr int LauncherPauseMs = 100;
 
-std::string SetupImage(const BoardSession& session, std::string_view exeName) {
-    return session.FromClientFolder(session.ServerRoot + "SETUP\\" + std::string(exeName));
+std::string SetupImage(const BoardSession& session, std::string_view programFile) {
+    return client::SetupImage(session.ClientFolder, session.ServerRoot, programFile);
 }
 
 }  // namespace
 
-std::optional<std::string> FileStamp(std::string_view path) {
-    try {
-        if (!os::FileExists(path)) return std::nullopt;
-        return text::FormatDateTime(os::FileDateTime(path));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 VersionUp CheckVersionUp(const BoardSession& session, double now) {
-    const std::optional<std::string> updaterStamp = FileStamp(SetupImage(session, UpdaterProgram));
+    const std::optional<std::string> updaterStamp = client::FileStamp(SetupImage(session, programs::UpdaterEXE));
     if (!updaterStamp) return VersionUp::Failed;
 
-    const std::string datesFile = session.ClientFile(UpdateDatesFile);
-    std::string mainLine, updaterLine;
+    const std::string datesFile = session.ClientFile(client::UpdateDatesFile);
+    client::UpdateStamps read;
     bool upToDate = false;
-    try {
-        if (os::FileExists(session.ClientFile(LauncherProgram)) && os::FileExists(datesFile)) {
-            const std::vector<std::string> lines = os::ReadTextLines(datesFile);
-            if (lines.size() > 0) mainLine = lines[0];
-            if (lines.size() > 1) updaterLine = lines[1];
-            upToDate = updaterLine == *updaterStamp && FileStamp(SetupImage(session, "Velkor.EXE")) == mainLine;
-        }
-    } catch (const std::exception&) {
+    if (os::FileExists(session.ClientFile(programs::LauncherEXE))) {
+        read = client::ReadUpdateStamps(datesFile).value_or(client::UpdateStamps{});
+        upToDate =
+            read.updater == *updaterStamp && client::FileStamp(SetupImage(session, programs::BoardEXE)) == read.main;
     }
     if (upToDate) return VersionUp::UpToDate;
 
     double lastRefresh = now - 2;
-    if (!mainLine.empty()) lastRefresh = text::ParseDateTime(updaterLine).value_or(0.0);
+    if (!read.main.empty()) lastRefresh = text::ParseDateTime(read.updater).value_or(0.0);
 
-    const std::string updater = session.ClientFile(UpdaterProgram);
+    const std::string updater = session.ClientFile(programs::UpdaterEXE);
     if (!helpers::FilWriChk(UpdaterWriteRetries, updater)) return VersionUp::Skipped;
     try {
-        os::CopyFile(SetupImage(session, UpdaterProgram), updater);
+        os::CopyFile(SetupImage(session, programs::UpdaterEXE), updater);
     } catch (const std::exception&) {
         return VersionUp::Failed;
     }
-    try {
-        os::WriteTextLines(datesFile, {mainLine, *updaterStamp});
-    } catch (const std::exception&) {
-    }
+    client::WriteUpdateStamps(datesFile, {read.main, *updaterStamp});
     return text::DateDiff(text::DateInterval::Day, lastRefresh, now) > 0 ? VersionUp::RestartThroughUpdater
                                                                         : VersionUp::AskRestart;
 }
 
 void CloseLauncherAndWait(const ProgramServices& services) {
-    services.window(LauncherWindowTitle, true);
+    services.window(programs::LauncherWindow, true);
     for (int look = 0; look < LauncherLooks; ++look) {
         services.pause(LauncherPauseMs);
-        if (!services.window(LauncherWindowTitle, false)) break;
+        if (!services.window(programs::LauncherWindow, false)) break;
     }
 }
 
 void RestartThroughUpdater(const BoardSession& session) {
     try {
-        helpers::TskKidou(0, session.ClientFile(UpdaterProgram) + " 1");
+        helpers::TskKidou(0, session.ClientFile(programs::UpdaterEXE) + " 1");
     } catch (const std::exception&) {
     }
 }
@@ -96,12 +84,12 @@ bool FirstStartOfBoardDay(double lastStart, double now) {
     return text::DateDiff(text::DateInterval::Day, lastStart - sixHours, now - sixHours) != 0;
 }
 
-void ClearGoingHomeReservation(PersonalSettings& personal) {
+void ClearGoingHomeReservation(client::PersonalSettings& personal) {
     personal.YOYAK1 = 0;
     personal.YOYAK2.clear();
 }
 
-bool CheckPingAvailable(PersonalSettings& personal, const ProgramServices& services) {
+bool CheckPingAvailable(client::PersonalSettings& personal, const ProgramServices& services) {
     if (personal.DLPING == 1) return true;
     const bool available = services.pingLibraries();
     if (available) personal.DLPING = 1;

@@ -2,10 +2,7 @@
 // What the board does once after its window is shown: the version-up check against the program
 // images in the server's SETUP folder, with the refresh of the start-up updater 行き先.exe, and the
 // first start of the board day with its daily actions.
-//
-// 更新日付.ini in the ClientFolder belongs to the updater: line 1 the stamp of the board image the
-// updater last installed completely, line 2 the stamp of the updater image the board last copied.
-// A stamp is a file's last-write time, "YYYY/MM/DD HH:MM:SS".
+// (更新日付.ini and the stamps: shared/client/Stamps.h.)
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,15 +10,9 @@
 #include "board/BoardPrograms.h"
 #include "board/BoardSession.h"
 #include "platform/core/msgbox.h"
+#include "shared/client/PersonalSettings.h"
 
 namespace board {
-
-inline constexpr std::string_view UpdateDatesFile = "更新日付.ini";
-inline constexpr std::string_view UpdaterProgram = "行き先.EXE";
-inline constexpr std::string_view LauncherProgram = "Tirrow.EXE";
-
-// A file's last-write time as a stamp; nothing when the file is missing or cannot be looked at.
-std::optional<std::string> FileStamp(std::string_view path);
 
 enum class VersionUp {
     UpToDate,              // the client is up to date: the start goes on
@@ -52,11 +43,11 @@ core::MessageBoxRequest RestartRequest();
 bool FirstStartOfBoardDay(double lastStart, double now);
 
 // The going-home reservation ends with the board day it was made on.
-void ClearGoingHomeReservation(PersonalSettings& personal);
+void ClearGoingHomeReservation(client::PersonalSettings& personal);
 
 // Whether messages may ping first: once the ping libraries were found ([DLPING] 1) they are taken
 // as there; otherwise they are looked for, and [DLPING] becomes 1 when found.
-bool CheckPingAvailable(PersonalSettings& personal, const ProgramServices& services);
+bool CheckPingAvailable(client::PersonalSettings& personal, const ProgramServices& services);
 
 // "エラー：Trap=" and the step whose failure stopped the start-up sequence.
 std::string TrapText(int step);

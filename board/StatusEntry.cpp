@@ -5,6 +5,7 @@
 #include "platform/text/dates.h"
 #include "platform/text/strings.h"
 #include "platform/text/width.h"
+#include "shared/client/Launcher.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
 
@@ -66,15 +67,6 @@ SeatWrite WriteStatusToSeats(std::string_view seatFile, const std::vector<int>& 
         result.error = e;
     }
     return result;
-}
-
-bool NotifyLauncher(const BoardSession& session) {
-    try {
-        os::WriteTextLines(session.ClientFile(LauncherSignalFile), {std::string(LauncherSignalLine)});
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 std::vector<core::MessageBoxRequest> SecurityDutyReminders(const DutyRefresh& duty, std::string_view ownName) {
@@ -148,7 +140,7 @@ EntryResult StatusSetter::Set(BoardWindowParts& parts, std::string_view comboTex
     if (current == own && EntryCode != PresentCode) {
         parts.returnCheck.Enabled = true;
         result.returnCheckStarted = true;
-        result.launcherNotified = NotifyLauncher(session);
+        result.launcherNotified = client::NotifyLauncher(session.ClientFolder);
     }
 
     result.text = WidenStatusText(text);

@@ -32,11 +32,6 @@ inline constexpr int GoneHomeItem = 11;
 // A status text holds at most this many characters, counted after widening.
 inline constexpr std::size_t StatusTextLimit = 20;
 
-// The signal file that tells the tray launcher the own status changed; it only looks whether the
-// file exists and deletes it.
-inline constexpr std::string_view LauncherSignalFile = "Send_MF_ZaisekiRead.ini";
-inline constexpr std::string_view LauncherSignalLine = "在席状態を変更したことを通知する MAIN->Dorvik";
-
 // The planned-return check of the own seat (tmrZaisekiChk): runs every minute while enabled. The
 // status entry starts it; Presence.h holds its tick.
 struct ReturnCheckTimer {
@@ -85,10 +80,6 @@ struct SeatWrite {
 // label, or has no name (vacated since the chart last showed it), is passed over.
 SeatWrite WriteStatusToSeats(std::string_view seatFile, const std::vector<int>& seats, std::int16_t code,
                              std::string_view text, std::int16_t setterSeat, double now);
-
-// NotifyLauncher: creates the signal file in the ClientFolder anew; a failure is ignored (the file
-// may stay missing). True when written.
-bool NotifyLauncher(const BoardSession& session);
 
 // RemindSecurityDuty: one message for each refreshed duty panel whose person on duty today is the
 // user, in panel order.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardFiles.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/records/alldata.h"
 
 namespace board {

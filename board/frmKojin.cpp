@@ -8,6 +8,10 @@
 #include "board/Registration.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
+#include "shared/client/Launcher.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/keylines.h"
 #include "shared/helpers/shellhelpers.h"
 #include "shared/helpers/ui/dialogs.h"
@@ -245,8 +249,8 @@ void frmKojin::Form_Load() {
 
 void frmKojin::subKojinLoad() {
     const records::AlldataRecord& settings = session_.settings;
-    PersonalSettings& p = session_.personal;
-    DetailText = ReadSet1Lines(helpers::ReadLinesQuietly(session_.ClientFile(Set1File))).details;
+    client::PersonalSettings& p = session_.personal;
+    DetailText = ReadSet1Lines(helpers::ReadLinesQuietly(session_.ClientFile(client::Set1File))).details;
 
     for (int s = 0; s < Statuses; ++s) {
         ui::TextBox& name = AIKI1[s];
@@ -292,7 +296,7 @@ void frmKojin::subKojinLoad() {
         cboName.AddItem(e.name);
         cboName.ItemData(cboName.NewIndex(), e.seat);
     }
-    if (persons.readFailed) ShowRequest(ReadErrorRequest());
+    if (persons.readFailed) ShowRequest(records::ReadErrorRequest());
     const std::int16_t own = session_.identity.OwnSeat;
     if (own >= 0) {
         for (int i = 0; i < cboName.ListCount(); ++i)
@@ -420,17 +424,17 @@ void frmKojin::cmdOk_Click() {
         return;
     }
     if (!SaveSettings(registering)) return;
-    subLauncherRestart(session_, session_.personal.JYOCYU, -1);
+    client::subLauncherRestart(session_.ClientFolder, session_.personal.JYOCYU, -1);
     ui::Unload(*this);
 }
 
 bool frmKojin::SaveSettings(bool registering) {
-    auto saved = [](const SaveResult& r) {
+    auto saved = [](const client::SaveResult& r) {
         if (!r.ok()) records::ShowWriteFailure(*r.error);
         return r.ok();
     };
 
-    Identity identity = session_.identity;
+    client::Identity identity = session_.identity;
     if (registering) {
         identity.OwnName = text::Trim(cboName.Text());
         identity.OwnSeat = static_cast<std::int16_t>(cboName.ItemData(cboName.ListIndex()));
@@ -446,8 +450,8 @@ bool frmKojin::SaveSettings(bool registering) {
     if (!saved(session_.SaveDetailTexts(DetailText))) return false;
 
     // The personal settings change only when their file was written.
-    const PersonalSettings before = session_.personal;
-    PersonalSettings& p = session_.personal;
+    const client::PersonalSettings before = session_.personal;
+    client::PersonalSettings& p = session_.personal;
     p.LIST.clear();
     for (const ui::TextBox& preset : DText1) p.LIST.push_back(text::Trim(preset.Text()));
     p.IPMSG = text::Trim(CDir.Caption());
@@ -465,7 +469,7 @@ bool frmKojin::SaveSettings(bool registering) {
     p.IPCHK = static_cast<std::int16_t>(chkIp.Value());
     p.MUKI = DialogOrientation;
     p.GAMN = 0;
-    const SaveResult written = session_.subKojinWrite(nullptr, nullptr);
+    const client::SaveResult written = session_.subKojinWrite(nullptr, nullptr);
     if (!written.ok()) {
         session_.personal = before;
         return saved(written);

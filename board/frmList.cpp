@@ -6,6 +6,7 @@
 #include "board/SeatChart.h"
 #include "board/StatusTable.h"
 #include "platform/core/clock.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
 
@@ -144,7 +145,7 @@ void frmList::Form_Load() {
     if (!boardIcon_.empty()) Icon(boardIcon_);
 
     // The stored box; without one, the board window's top, left and height at the design width.
-    const PersonalSettings& p = session_.personal;
+    const client::PersonalSettings& p = session_.personal;
     if (p.LHEIGH != 0 || p.LWIDTH != 0)
         Move(p.LLEFT, p.LTOP, p.LWIDTH > 0 ? p.LWIDTH : Width(), p.LHEIGH > 0 ? p.LHEIGH : Height());
     else if (boardBox_)
@@ -182,8 +183,8 @@ void frmList::Form_Resize() {
 
 void frmList::Form_Unload(int&) {
     session_.ListViewMode = -1;
-    PersonalSettings& p = session_.personal;
-    const WindowBox box = FormBoxOf(rect());
+    client::PersonalSettings& p = session_.personal;
+    const client::WindowBox box = FormBoxOf(rect());
     p.LTOP = box.top;
     p.LLEFT = box.left;
     p.LHEIGH = box.height;

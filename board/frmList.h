@@ -12,6 +12,7 @@
 #include "board/PersonList.h"
 #include "platform/ui/array.h"
 #include "platform/ui/ui.h"
+#include "shared/client/PersonalSettings.h"
 
 namespace board {
 
@@ -65,7 +66,7 @@ private:
     bool loading_ = false;            // the load's own settings do not refill; its last step does
     std::vector<std::string> statusTexts_;   // by List1's ItemData
     std::string boardIcon_;
-    std::optional<WindowBox> boardBox_;
+    std::optional<client::WindowBox> boardBox_;
 };
 
 }  // namespace board

@@ -14,6 +14,7 @@
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/text/width.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/shellhelpers.h"
 
 namespace board {
@@ -162,7 +163,7 @@ void frmMain::Form_Load() {
         ui::End();
     }
 
-    const PersonalSettings& p = session_.personal;
+    const client::PersonalSettings& p = session_.personal;
     Move(p.LEFT, p.TOP, p.WIDTH, p.HEIGHT);
     // The seat selection reads the Shift key before the chart does.
     KeyPreview(true);
@@ -194,7 +195,7 @@ void frmMain::FillPresets() {
 }
 
 void frmMain::CheckViewItems() {
-    const PersonalSettings& p = session_.personal;
+    const client::PersonalSettings& p = session_.personal;
     for (ui::Menu& m : mnuSize) m.Checked(m.Index() == p.FONT);
     for (ui::Menu& m : mnuZaseki) m.Checked(m.Index() == p.BAIRIT);
 }

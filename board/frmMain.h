@@ -130,7 +130,7 @@ public:
     ui::Timer Timer4{this, "Timer4"};           // the re-layout after an orientation change
 
     AutoRefresh autoRefresh;
-    ReadErrorBox readErrorBox;
+    records::ReadErrorBox readErrorBox;
     // The docked notice window and the tip windows of 全内々線表示.
     ui::FormRef<frmWeb> NoticeWindow{[this] { return std::make_unique<frmWeb>(session_); }};
     std::vector<std::unique_ptr<frmTip>> TipWindows;

@@ -6,12 +6,13 @@
 #include "board/DutyLists.h"
 #include "board/FieldText.h"
 #include "board/FormBox.h"
-#include "board/SideWindows.h"
 #include "board/SidePanels.h"
+#include "board/SideWindows.h"
 #include "board/frmMain.h"
 #include "platform/core/clock.h"
 #include "platform/text/dates.h"
 #include "platform/text/strings.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/shellhelpers.h"
 
 namespace board {
@@ -129,7 +130,7 @@ void frmMain::LoadChart() {
     VScroll1.Visible(s.ShowVScroll != 0);
     ShowNotices(ReadNotices(session_));
     // The scroll values the board was left with; a value a bar does not take leaves it.
-    const PersonalSettings& p = session_.personal;
+    const client::PersonalSettings& p = session_.personal;
     for (auto [bar, value] : {std::pair<ui::ScrollBar*, std::int32_t>{&HScroll1, p.HSCROL}, {&VScroll1, p.VSCROL}}) {
         if (value >= bar->Min() && value <= bar->Max()) bar->Value(value);
     }
@@ -192,10 +193,10 @@ void frmMain::SetSeatFonts() {
 
 void frmMain::Form_Resize() {
     if (!Visible()) return;
-    PersonalSettings& p = session_.personal;
+    client::PersonalSettings& p = session_.personal;
     const int state = WindowState();
     if (state == ui::vbNormal) {
-        const WindowBox box = FormBoxOf(rect());
+        const client::WindowBox box = FormBoxOf(rect());
         p.TOP = box.top;
         p.LEFT = box.left;
         p.HEIGHT = box.height;
@@ -251,7 +252,7 @@ void frmMain::mnuSize_Click(int index) {
 void frmMain::mnuZaseki_Click(int index) {
     if (mnuZaseki[index].Checked()) return;
     for (ui::Menu& m : mnuZaseki) m.Checked(false);
-    PersonalSettings& p = session_.personal;
+    client::PersonalSettings& p = session_.personal;
     p.BAIRIT = ChartZoom(session_.settings, chart.orientation(), static_cast<std::int16_t>(index), Frame1.Height(),
                          Frame1.Width());
     chart.Layout(session_.settings, chart.orientation(), p.BAIRIT, Frame1.Height(), Frame1.Width());
@@ -281,7 +282,7 @@ void frmMain::AfterPersonalSettings() {
 
 void frmMain::Timer4_timer() {
     Timer4.Interval(0);
-    PersonalSettings& p = session_.personal;
+    client::PersonalSettings& p = session_.personal;
     if (chart.orientation() == p.MUKI) return;
     HScroll1.Value(0);
     VScroll1.Value(0);

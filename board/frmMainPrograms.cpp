@@ -10,8 +10,11 @@
 #include "board/frmDllChk.h"
 #include "board/frmMain.h"
 #include "platform/core/clock.h"
+#include "shared/client/Identity.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/tasks.h"
 #include "shared/helpers/ui/dialogs.h"
+#include "shared/programs/programs.h"
 
 namespace board {
 
@@ -55,10 +58,10 @@ void frmMain::InitPrograms() {
 void frmMain::OfferPrograms() {
     const BoardSession& s = session_;
     const bool roster = RosterFeatureOn(s.settings);
-    mAjisseki.Enabled(roster && s.ProgramPresent(WorkRecordProgram));
-    mGrp.Enabled(roster && s.ProgramPresent(GroupSummaryProgram));
-    mAtuki.Enabled(roster && s.ProgramPresent(TimesheetProgram));
-    mnuKanri.Enabled(s.ProgramPresent(LoanRegisterProgram));
+    mAjisseki.Enabled(roster && s.ProgramPresent(programs::WorkRecord));
+    mGrp.Enabled(roster && s.ProgramPresent(programs::GroupSummary));
+    mAtuki.Enabled(roster && s.ProgramPresent(programs::Timesheet));
+    mnuKanri.Enabled(s.ProgramPresent(programs::LoanRegister));
 
     if (s.personal.GAMN != 0) return;
     Timer3.Interval(1);
@@ -85,7 +88,7 @@ bool frmMain::VersionUpStep() {
         break;
     case VersionUp::AskRestart: {
         Visible(false);
-        programs.window(LauncherWindowTitle, true);
+        programs.window(programs::LauncherWindow, true);
         const core::MessageBoxRequest message = RestartRequest();
         ui::MsgBox(message.prompt, message.style, message.title);
         break;
@@ -111,7 +114,7 @@ void frmMain::Timer3_Timer() {
         // A notice page that cannot be shown leaves the start as it is.
     }
 
-    PersonalSettings& p = s.personal;
+    client::PersonalSettings& p = s.personal;
     int step = 6;
     try {
         Show();
@@ -152,7 +155,7 @@ void frmMain::Timer3_Timer() {
     }
 
     // The programs of the first start of the day; their failures are passed over.
-    const Identity& me = s.identity;
+    const client::Identity& me = s.identity;
     if (me.OwnSeat == -1) return;
     if (p.WAKESC == 1) StartProgram(ScheduleStart(s, me.OwnSeat, me.OwnName), os::ShowState::NormalNoFocus);
     if (p.WAKEKI == 1) StartProgram(TimesheetStart(s, me.OwnSeat), os::ShowState::NormalNoFocus);
@@ -175,14 +178,16 @@ void frmMain::StartAndWait(const ProgramStart& start, std::string_view exeName) 
     ui::MsgBox(message.prompt, message.style, message.title);
 }
 
-void frmMain::mAjisseki_Click() { StartAndWait(SatelliteStart(session_, WorkRecordProgram), WorkRecordProgram); }
+void frmMain::mAjisseki_Click() { StartAndWait(SatelliteStart(session_, programs::WorkRecord), programs::WorkRecord); }
 
-void frmMain::mGrp_Click() { StartAndWait(SatelliteStart(session_, GroupSummaryProgram), GroupSummaryProgram); }
+void frmMain::mGrp_Click() { StartAndWait(SatelliteStart(session_, programs::GroupSummary), programs::GroupSummary); }
 
-void frmMain::mnuKanri_Click() { StartAndWait(SatelliteStart(session_, LoanRegisterProgram), LoanRegisterProgram); }
+void frmMain::mnuKanri_Click() {
+    StartAndWait(SatelliteStart(session_, programs::LoanRegister), programs::LoanRegister);
+}
 
 void frmMain::mnuHoanToban_Click(int index) {
-    StartAndWait(DutyRotaStart(session_, index), DutyRotaProgram);
+    StartAndWait(DutyRotaStart(session_, index), programs::DutyRota);
     // The panels show what the rota editor saved (also after a failed start).
     RefreshDutyPanels();
 }

@@ -7,6 +7,7 @@
 #include "board/frmMain.h"
 #include "platform/core/clock.h"
 #include "shared/helpers/tasks.h"
+#include "shared/programs/programs.h"
 
 namespace board {
 
@@ -502,7 +503,7 @@ void frmMain::tmrEnd_Timer() {
                                                 session_.MemoListShownAtStart != 0 ? &memoList : nullptr, core::Now());
     SyncReturnCheck();
     if (end.goHome.pick) ShowPick(*end.goHome.pick);
-    helpers::TskChk(LauncherWindowTitle, -1);
+    helpers::TskChk(programs::LauncherWindow, -1);
     helpers::DialogWinEnd();
     ui::End();
 }

@@ -8,7 +8,10 @@
 #include "board/frmMemoSave.h"
 #include "platform/core/clock.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
 #include "shared/helpers/memofiles.h"
+#include "shared/programs/programs.h"
 #include "shared/records/recordfiles.h"
 
 namespace board {
@@ -48,7 +51,7 @@ void SetClientSize(ui::Form& form, double width, double height) {
 
 frmMemo::frmMemo(BoardSession& session, std::int16_t targetSeat, const ui::Form* board)
     : ui::Form("frmMemo"), session_(session), targetSeat_(targetSeat), board_(board) {
-    Caption("メモ機能");
+    Caption(programs::MemoWindow);
     BorderStyle(ui::vbSizable);
     MinButton(false);
     StartUpPosition(ui::vbStartUpManual);
@@ -273,7 +276,7 @@ bool frmMemo::RefuseInput() {
 
 void frmMemo::cmdSend_Click() {
     if (RefuseInput()) return;
-    Identity& me = session_.identity;
+    client::Identity& me = session_.identity;
     if (me.OwnSeat == -1) me.OwnName = text::Trim(txtName.Text());
 
     helpers::MemoSend send;
@@ -362,7 +365,7 @@ void frmMemo::mnuSave_Click(int index) {
     naming.Icon(Icon());
     naming.Show(ui::vbModal, this);
     if (MemoTemplateActionOf(naming.SaveName) == MemoTemplateAction::Cancel) return;
-    const SaveResult saved =
+    const client::SaveResult saved =
         SaveMemoTemplate(session_.ClientFolder, index, mnuSave[index].Caption(), naming.SaveName, txtMemo.Text());
     MemoPtnMenuRefresh();
     if (!saved.ok()) ui::MsgBox("保存に失敗しました", ui::vbExclamation, "保存エラー");

@@ -7,18 +7,18 @@
 
 #include "board/frmMemo.h"
 #include "platform/os/programs.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/filehelpers.h"
 #include "shared/helpers/memofiles.h"
 #include "shared/helpers/paths.h"
 #include "shared/helpers/tasks.h"
 #include "shared/helpers/ui/windows.h"
+#include "shared/programs/programs.h"
 
 namespace board {
 
 namespace {
 
-// The memo window's caption, in the composer and in the memo reader.
-constexpr std::string_view MemoWindowTitle = "メモ機能";
 constexpr int FirstRefreshMs = 10;
 constexpr int WhileReadingMs = 1000;
 
@@ -115,7 +115,7 @@ frmMemoList::frmMemoList(BoardSession& session, ui::Form* board)
     SetWindowFont(*this, {"ＭＳ ゴシック", 9});
     SetClientSize(*this, 4575, 1545);
 
-    MemoWindowOpen = [] { return helpers::TskChk(MemoWindowTitle).found == 1; };
+    MemoWindowOpen = [] { return helpers::TskChk(programs::MemoWindow).found == 1; };
 
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
@@ -129,7 +129,7 @@ frmMemoList::frmMemoList(BoardSession& session, ui::Form* board)
 }
 
 void frmMemoList::Form_Load() {
-    const PersonalSettings& p = session_.personal;
+    const client::PersonalSettings& p = session_.personal;
     Move(p.MLEFT, p.MTOP, p.MWIDTH, p.MHEIGH);
     if (board_) helpers::OyaWindowSet(*board_, *this);
     tmrKousin.Enabled(true);
@@ -144,7 +144,7 @@ void frmMemoList::Form_Resize() {
 void frmMemoList::Form_Deactivate() { lstName2.ListIndex(-1); }
 
 void frmMemoList::Form_Unload() {
-    PersonalSettings& p = session_.personal;
+    client::PersonalSettings& p = session_.personal;
     auto whole = [](double twips) { return static_cast<std::int32_t>(twips); };
     p.MTOP = whole(Top());
     p.MLEFT = whole(Left());
@@ -175,8 +175,8 @@ void frmMemoList::lstName2_DblClick() {
     const std::string path = lstFile.List(lstName2.ListIndex());
     if (path.empty()) return;
     try {
-        os::StartProgramFile(session_.ClientFile(MemoReaderProgram), MemoReaderArguments(path, session_.SecondaryBoardPath),
-                             os::ShowState::NormalFocus);
+        os::StartProgramFile(session_.ClientFile(programs::MemoReader),
+                             MemoReaderArguments(path, session_.SecondaryBoardPath), os::ShowState::NormalFocus);
     } catch (const std::exception&) {
         // A memo reader missing from the program folder opens nothing.
     }

@@ -5,6 +5,7 @@
 #include "board/DialogParts.h"
 #include "board/frmSend2.h"
 #include "board/frmSend3.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/ui/dialogs.h"
 
 namespace board {
@@ -25,7 +26,7 @@ void AddressLabel(ui::Label& label, double left, double width) {
 
 }  // namespace
 
-frmSend1::frmSend1(BoardSession& session, int targetSeat, const WindowBox& boardBox, MessengerServices services)
+frmSend1::frmSend1(BoardSession& session, int targetSeat, const client::WindowBox& boardBox, MessengerServices services)
     : ui::Form("frmSend1"),
       session_(session),
       targetSeat_(targetSeat),
@@ -95,7 +96,8 @@ void frmSend1::Form_Load() {
     groupMode_ = false;
     groupFlags_.fill(0);
 
-    const WindowBox box = Send1Box(boardBox_, static_cast<std::int32_t>(Height()), static_cast<std::int32_t>(Width()));
+    const client::WindowBox box =
+        Send1Box(boardBox_, static_cast<std::int32_t>(Height()), static_cast<std::int32_t>(Width()));
     Move(box.left, box.top);
 
     const Send1Load load = LoadAddressee(session_, targetSeat_, services_);

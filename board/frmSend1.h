@@ -7,10 +7,10 @@
 #include <string>
 
 #include "board/BoardSession.h"
-#include "board/PersonalSettings.h"
 #include "board/SendMessages.h"
 #include "board/SendTemplates.h"
 #include "platform/ui/ui.h"
+#include "shared/client/PersonalSettings.h"
 
 namespace board {
 
@@ -18,7 +18,7 @@ class frmSend1 : public ui::Form {
 public:
     // targetSeat: the seat (TargetSeat) whose record of Zaseki.tmp is the addressee; boardBox: the
     // board window's box, on which the window is centred.
-    frmSend1(BoardSession& session, int targetSeat, const WindowBox& boardBox,
+    frmSend1(BoardSession& session, int targetSeat, const client::WindowBox& boardBox,
              MessengerServices services = RealMessengerServices());
 
     ui::Menu mnuMainSave{this, "mnuMainSave"};
@@ -65,7 +65,7 @@ private:
 
     BoardSession& session_;
     const int targetSeat_;
-    const WindowBox boardBox_;
+    const client::WindowBox boardBox_;
     const MessengerServices services_;
     Addressee addressee_;
     GroupSendFlags groupFlags_{};

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/DialogParts.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/helpers/ui/dialogs.h"
 
 namespace board {
@@ -41,7 +42,7 @@ void frmSend2::txtName_GotFocus() {
 void frmSend2::cmdOk_Click() {
     const TemplateSave save = SaveTemplate(session_, captions_, templateNumber_, txtName.Text(), text_);
     // One message for each file that could not be written.
-    for (const SaveResult* result : {&save.names, &save.text})
+    for (const client::SaveResult* result : {&save.names, &save.text})
         if (!result->ok()) ShowRequest(TemplateSaveErrorRequest());
     ui::Unload(*this);
 }

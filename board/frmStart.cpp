@@ -5,6 +5,7 @@
 #include "board/StartUp.h"
 #include "platform/core/version.h"
 #include "platform/text/numbers.h"
+#include "shared/programs/programs.h"
 
 namespace board {
 
@@ -44,7 +45,7 @@ void frmStart::Form_Load() {
     // Only one primary board runs on a PC: a second start brings the running one to the front.
     // A board started with a /Path= value always runs beside it.
     if (PathSwitchValue(session_.CommandLine).empty() && ui::App::PrevInstance()) {
-        session_.desktop.TskActiveLike(BoardTitleMark);
+        session_.desktop.TskActiveLike(programs::BoardTitleMark);
         ui::End();
     }
     lblVersion.Caption("ﾊﾞｰｼﾞｮﾝ " + std::to_string(core::VersionMajor) + "." + text::Format(core::VersionMinor, "00"));

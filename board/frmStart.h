@@ -8,10 +8,6 @@
 
 namespace board {
 
-// The captions of the board window and of its list view hold this text; a second start brings
-// their windows to the front.
-inline constexpr std::string_view BoardTitleMark = "Ombrel";
-
 class frmStart : public ui::Form {
 public:
     explicit frmStart(BoardSession& session);

@@ -10,6 +10,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/services.h"
 #include "platform/ui/web.h"
+#include "shared/client/PersonalSettings.h"
 
 namespace board {
 
@@ -61,8 +62,8 @@ void frmWeb::Form_Load() {
     // the window where the system put it.
     const records::AlldataRecord& s = session_.settings;
     if (boardBox_)
-        if (std::optional<WindowBox> box = NoticeWindowBox(*boardBox_, s.NoticeSide, s.NoticeHeight, s.NoticeWidth,
-                                                           FormBoxOf(ui::Screen::WorkArea())))
+        if (std::optional<client::WindowBox> box = NoticeWindowBox(*boardBox_, s.NoticeSide, s.NoticeHeight,
+                                                                   s.NoticeWidth, FormBoxOf(ui::Screen::WorkArea())))
             Move(box->left, box->top, box->width, box->height);
 
     // A web address as it stands, a file from the board's folder; the web view refuses anything else.

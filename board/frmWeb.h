@@ -8,6 +8,7 @@
 
 #include "board/BoardSession.h"
 #include "platform/ui/ui.h"
+#include "shared/client/PersonalSettings.h"
 
 namespace board {
 
@@ -42,7 +43,7 @@ private:
 
     BoardSession& session_;
     std::string boardIcon_;
-    std::optional<WindowBox> boardBox_;
+    std::optional<client::WindowBox> boardBox_;
 };
 
 }  // namespace board

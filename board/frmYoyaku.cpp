@@ -9,6 +9,7 @@
 #include "board/StatusTable.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/helpers/ui/dialogs.h"
 
 namespace board {
@@ -86,7 +87,7 @@ void frmYoyaku::LoadDetailTexts() {
     cboSyousai.Clear();
     std::vector<std::string> lines;
     try {
-        lines = os::ReadTextLines(session_.ClientFile(Set1File));
+        lines = os::ReadTextLines(session_.ClientFile(client::Set1File));
     } catch (const std::exception&) {
         return;   // no ready-made texts
     }

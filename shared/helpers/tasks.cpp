@@ -12,6 +12,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/paths.h"
+#include "shared/programs/programs.h"
 
 namespace helpers {
 
@@ -49,7 +50,7 @@ std::string Comparable(std::string_view title) { return text::UCase(text::CutToB
 
 bool RunsSystemProgram(os::WindowId window) {
     std::string image = os::ProcessImageName(os::WindowProcessId(window));
-    for (std::string_view name : SystemProgramFiles)
+    for (std::string_view name : programs::SystemProgramFiles)
         if (!image.empty() && text::EqualsNoCase(image, name)) return true;
     return false;
 }

@@ -19,13 +19,6 @@
 
 namespace helpers {
 
-// The program files of this system. A window is asked to close by TskChk only when its process
-// runs one of them.
-inline constexpr std::array<std::string_view, 12> SystemProgramFiles = {
-    "Velkor.exe",  "Quorvane.exe", "Dunmere.exe",  "勤務表.exe",  "Gantrel.exe", "Warvel.exe",
-    "Lendrick.exe", "Tallomer.exe", "行き先.exe", "Tirrow.exe", "MEMO.exe",    "Scrudel.exe",
-};
-
 // Starts a program with arguments, or opens a document, folder or program file:
 // - With ".EXE " (its last occurrence): when the program file up to and including ".EXE" exists,
 //   it is started with the arguments in a normal window with the focus; result 0. A missing file
@@ -59,7 +52,7 @@ struct TskChkResult {
 };
 // Looks for a top-level window whose title contains the text; the last match (furthest back)
 // counts. With close -1 that one window is asked to close, without waiting, but only when its
-// process runs one of the SystemProgramFiles on this PC: a window of any other program (an editor
+// process runs one of programs::SystemProgramFiles on this PC: a window of any other program (an editor
 // showing a file of that name) is found and never closed.
 TskChkResult TskChk(std::string_view text, std::int16_t close = 0);
 

@@ -23,6 +23,27 @@ void ShowWriteFailure(int number, std::string_view description) {
 
 void ShowWriteFailure(const os::IoError& error) { ShowWriteFailure(error.number(), error.description()); }
 
+core::MessageBoxRequest ReadErrorRequest() {
+    core::MessageBoxRequest r;
+    r.prompt = "データの読み込みに失敗しました。";
+    r.style = core::vbOKOnly | core::vbCritical;
+    r.title = "読み込みエラー";
+    return r;
+}
+
+void ReadErrorBox::Report() {
+    if (showing_) return;
+    showing_ = true;
+    const core::MessageBoxRequest r = ReadErrorRequest();
+    try {
+        core::MsgBox(r.prompt, r.style, r.title);
+    } catch (...) {
+        showing_ = false;
+        throw;
+    }
+    showing_ = false;
+}
+
 core::MessageBoxRequest StoreNoticeMessage(const StoreReport::Entry& e) {
     constexpr int Critical = core::vbOKOnly | core::vbCritical;
     switch (e.notice) {

@@ -17,6 +17,21 @@ core::MessageBoxRequest WriteFailureRequest(int number, std::string_view descrip
 void ShowWriteFailure(int number, std::string_view description);
 void ShowWriteFailure(const os::IoError& error);
 
+// The read-error message of the client programs (読み込みエラー): "データの読み込みに失敗しました。"
+// with the critical icon.
+core::MessageBoxRequest ReadErrorRequest();
+
+// Shows the read error through the message-box service, one box at a time: a read that fails while
+// the box is still open (a timer tick during it) shows no second one.
+class ReadErrorBox {
+public:
+    void Report();
+    bool showing() const { return showing_; }
+
+private:
+    bool showing_ = false;
+};
+
 // What a store procedure has to tell the user; ShowStoreReport shows each with its message.
 enum class StoreNotice {
     LoadFailed,    // "読み込みに失敗しました" (title "保存失敗", critical)

@@ -7,6 +7,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/strings.h"
+#include "shared/programs/programs.h"
 #include "shared/records/create.h"
 #include "shared/records/defaults.h"
 #include "shared/records/meetingrooms.h"
@@ -279,7 +280,8 @@ StoreReport AlldataUpgrade12030(AlldataStore& store) {
 
 void AlldataUpgrade12062(AlldataStore& store) {
     AlldataRecord& r = store.record;
-    std::string program = ServerRoot(store.folder) + "SETUP\\勤務表.exe";
+    std::string program =
+        ServerRoot(store.folder) + std::string(programs::SetupFolder) + "\\" + std::string(programs::Timesheet);
     // The roster functions are on when the timesheet program is offered in SETUP, and when that
     // cannot be told (the look fails, or the path leads nowhere on this PC); off only when
     // nothing, or a folder, has that name.

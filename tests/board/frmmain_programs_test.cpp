@@ -19,6 +19,8 @@
 #include "platform/core/services.h"
 #include "platform/os/files.h"
 #include "platform/os/shell.h"
+#include "shared/client/PersonalSettings.h"
+#include "shared/client/Stamps.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
 #include "tests/board/board_window_fixture.h"
@@ -90,7 +92,8 @@ protected:
         testsupport::WriteNativeFile(root.nativePath("office/SETUP/行き先.EXE"), "updater");
         testsupport::WriteNativeFile(root.nativePath("office/SETUP/Velkor.EXE"), "board");
         testsupport::WriteNativeFile(clientNative("Tirrow.EXE"), "launcher");
-        writeClient("更新日付.ini", {*board::FileStamp(setupWin("Velkor.EXE")), *board::FileStamp(setupWin("行き先.EXE"))});
+        writeClient("更新日付.ini",
+                    {*client::FileStamp(setupWin("Velkor.EXE")), *client::FileStamp(setupWin("行き先.EXE"))});
     }
     std::string setupWin(const std::string& name) const { return root.win("office\\SETUP\\" + name); }
 
@@ -364,7 +367,7 @@ TEST_F(ProgramsTest, FirstStartOfTheDayClearsTheReservationAndStartsTheDailyProg
         ASSERT_NE(main, nullptr);
         const int startsBefore = os::StartedProgramCount();
         run.ui.advance(1);
-        const board::PersonalSettings& p = run.session.personal;
+        const client::PersonalSettings& p = run.session.personal;
         EXPECT_EQ(run.session.StartupDone, 1);
         EXPECT_FALSE(main->lblTrap.Visible());
         EXPECT_DOUBLE_EQ(p.DATE, run.ui.clock().Now());
@@ -458,7 +461,7 @@ TEST_F(ProgramsTest, FailingStepShowsItsNumberBesideTheClockAndStopsTheSequence)
     EXPECT_EQ(main->lblTrap.Left(), main->NOWTIME.Left() + main->NOWTIME.Width() + 20);
     EXPECT_EQ(main->lblTrap.Top(), main->NOWTIME.Top());
     // Done before the failure: the start is done, the reservation cleared, the start time taken.
-    const board::PersonalSettings& p = run.session.personal;
+    const client::PersonalSettings& p = run.session.personal;
     EXPECT_EQ(run.session.StartupDone, 1);
     EXPECT_EQ(p.YOYAK1, 0);
     EXPECT_DOUBLE_EQ(p.DATE, run.ui.clock().Now());
@@ -484,7 +487,7 @@ TEST_F(ProgramsTest, OutOfDateClientRefreshesTheUpdaterAndRestartsThroughIt) {
     quietDesktop(run);
     // The updater image is copied over the stand-in: make the image the stand-in too.
     standins::Install(OMBREL_STANDIN_RECORDER, root.nativePath("office/SETUP/行き先.EXE"));
-    const std::string stamp = *board::FileStamp(setupWin("行き先.EXE"));
+    const std::string stamp = *client::FileStamp(setupWin("行き先.EXE"));
     run.ui.advance(1);
 
     EXPECT_TRUE(run.ui.ended());
@@ -507,7 +510,7 @@ TEST_F(ProgramsTest, SecondRefreshOnTheSameDayAsksTheUserToRestart) {
     ASSERT_EQ(run.ui.boxes().size(), 1u);
     EXPECT_EQ(run.ui.boxes()[0].title, "バージョンアップ通知");
     EXPECT_EQ(run.ui.boxes()[0].icon(), core::vbInformation);
-    EXPECT_EQ(clientLines("更新日付.ini")[1], *board::FileStamp(setupWin("行き先.EXE")));
+    EXPECT_EQ(clientLines("更新日付.ini")[1], *client::FileStamp(setupWin("行き先.EXE")));
 }
 
 TEST_F(ProgramsTest, MissingUpdaterImageStopsTheSequenceAtItsFirstStep) {

@@ -8,6 +8,8 @@
 
 #include "board/Registration.h"
 #include "board/StartUp.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {
@@ -31,7 +33,7 @@ public:
             if (dialog) dialog(s);
         });
     }
-    static board::Identity Registered(std::int16_t seat, const std::string& name) {
+    static client::Identity Registered(std::int16_t seat, const std::string& name) {
         return {name, seat, ComputerName, "192.168.0.5"};
     }
     std::vector<std::string> shown;
@@ -80,7 +82,7 @@ TEST_F(IdentityTest, SeatRange) {
     for (const Case& c : {Case{-1, 100, true}, Case{1, 100, true}, Case{100, 100, true}, Case{101, 100, false},
                           Case{300, 300, true}, Case{301, 300, false}, Case{0, 100, false}, Case{-2, 100, false},
                           Case{300, std::nullopt, true}, Case{301, std::nullopt, false}})
-        EXPECT_EQ(board::ValidOwnSeat(c.seat, c.seatCount), c.valid) << c.seat;
+        EXPECT_EQ(client::ValidOwnSeat(c.seat, c.seatCount), c.valid) << c.seat;
 }
 
 TEST_F(IdentityTest, MissingFileAndTheDialogSavedWithoutRegistration) {
@@ -88,7 +90,7 @@ TEST_F(IdentityTest, MissingFileAndTheDialogSavedWithoutRegistration) {
     board::BoardSession s = session();
     board::StartResult r = check(s, [](board::BoardSession& b) {
         EXPECT_EQ(b.identity.OwnSeat, -2);
-        board::Identity none = b.identity;
+        client::Identity none = b.identity;
         none.OwnName.clear();
         none.OwnSeat = -1;
         none.OwnPcName = ComputerName;
@@ -129,7 +131,7 @@ TEST_F(IdentityTest, FailedSaveKeepsTheIdentityAndTheFile) {
     board::BoardSession s = session();
     ASSERT_FALSE(check(s).refused());
     const auto before = clientLines("個人名称.ini");
-    board::SaveResult r;
+    client::SaveResult r;
     {
         FailingWrites failing(10);
         r = s.SaveIdentity(Registered(9, "田中"));
@@ -221,7 +223,7 @@ TEST_F(IdentityTest, SeatPcNameIsWrittenAndClosedOnlyIntoASeatFileThatIsThere) {
         BoardFolders t;
         const board::BoardSession s = SeatFileSession(t, c.file);
         const auto before = t.snapshot();
-        const board::SaveResult r = UnderFault(c.fault, 0, [&] { return board::WriteSeatPcName(s, 5, "PC-09"); });
+        const client::SaveResult r = UnderFault(c.fault, 0, [&] { return board::WriteSeatPcName(s, 5, "PC-09"); });
         EXPECT_EQ(r.ok() ? 0 : r.error->number(), c.error);
         if (c.error == 0) {
             records::ZasekiRecord want = namedSeats(6)[4];

@@ -7,6 +7,7 @@
 #include "board/MemoTemplates.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
+#include "shared/client/ClientFiles.h"
 #include "tests/support/faults.h"
 #include "tests/support/support.h"
 
@@ -27,7 +28,7 @@ protected:
     }
     board::MemoTemplateMenu menu() const { return board::MemoPtnMenuRefresh(tmp.win()); }
     // Saves the text into a slot as the menu shows it now.
-    board::SaveResult save(int slot, const std::string& chosenName, const std::string& text) {
+    client::SaveResult save(int slot, const std::string& chosenName, const std::string& text) {
         return board::SaveMemoTemplate(tmp.win(), slot, menu().captions[slot - 1], chosenName, text);
     }
     testsupport::TempDir tmp;
@@ -98,7 +99,7 @@ TEST_F(MemoTemplates, CancelledAndFailedSavesKeepTheTemplate) {
     EXPECT_EQ(files(), before);
 
     // A write that fails leaves the old template.
-    board::SaveResult failed = [&] {
+    client::SaveResult failed = [&] {
         testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterBytes{0});
         return save(2, "週報", "新しい本文");
     }();
@@ -108,7 +109,7 @@ TEST_F(MemoTemplates, CancelledAndFailedSavesKeepTheTemplate) {
     // Names a template file cannot have in the program folder are refused before anything changes.
     for (const char* name : {"..\\..\\x", "a/b", "c:d", "週報.bak", "a*b", "a?b", "a|b"}) {
         EXPECT_TRUE(board::MemoTemplateNameRefused(name)) << name;
-        board::SaveResult r = save(2, name, "新しい本文");
+        client::SaveResult r = save(2, name, "新しい本文");
         ASSERT_FALSE(r.ok()) << name;
         EXPECT_EQ(r.error->number(), os::ErrBadFileName);
     }

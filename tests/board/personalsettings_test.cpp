@@ -5,16 +5,17 @@
 #include <functional>
 #include <string>
 
-#include "board/PersonalSettings.h"
 #include "platform/text/dates.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/PersonalSettings.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {
 namespace {
 
-using board::PersonalSettings;
+using client::PersonalSettings;
 
-constexpr board::WindowBox DesignBox{1000, 2000, 9000, 12000};
+constexpr client::WindowBox DesignBox{1000, 2000, 9000, 12000};
 
 // Every key of 個人情報.ini in the writer's order and form, each with a value of its own.
 const std::vector<std::string> EveryKey = {
@@ -32,8 +33,8 @@ const std::vector<std::string> EveryKey = {
     "[LWIDTH]5300",     "[LTYPE1]1",        "[GAMN  ]1",        "[STIMER]10",
 };
 
-PersonalSettings EveryKeyRead() {
-    PersonalSettings p;
+client::PersonalSettings EveryKeyRead() {
+    client::PersonalSettings p;
     p.MUKI = 2;
     p.FONT = 12;
     p.BAIRIT = 150;
@@ -99,7 +100,7 @@ public:
 TEST_F(PersonalSettingsTest, EveryKeyIsReadIntoItsFieldAndWrittenBackAsItWas) {
     writeClient("個人情報.ini", EveryKey);
     board::BoardSession s = read();
-    PersonalSettings expected = EveryKeyRead();
+    client::PersonalSettings expected = EveryKeyRead();
     expected.WebAvailable = s.personal.WebAvailable;   // from this PC's web view
     EXPECT_EQ(s.personal, expected);
 
@@ -117,8 +118,8 @@ TEST_F(PersonalSettingsTest, MissingFileGivesTheDefaults) {
     writeAlldata(r);
     board::BoardSession s = read();
 
-    PersonalSettings expected;
-    board::SetPersonalDefaults(expected);
+    client::PersonalSettings expected;
+    client::SetPersonalDefaults(expected);
     expected.TOP = 1000;
     expected.LEFT = 2000;
     expected.HEIGHT = 9000;
@@ -143,28 +144,41 @@ TEST_F(PersonalSettingsTest, ReadingRules) {
     struct Case {
         const char* name;
         std::vector<std::string> lines;
-        std::function<void(const PersonalSettings&)> check;
+        std::function<void(const client::PersonalSettings&)> check;
     };
     const std::vector<Case> cases = {
-        {"empty value reads as 0", {"[FONT  ]"}, [](const PersonalSettings& p) { EXPECT_EQ(p.FONT, 0); }},
-        {"keys match with their case", {"[font  ]12"}, [](const PersonalSettings& p) { EXPECT_EQ(p.FONT, 10); }},
-        {"a later line counts", {"[MUKI  ]1", "[MUKI  ]3"}, [](const PersonalSettings& p) { EXPECT_EQ(p.MUKI, 3); }},
-        {"Integer overflow keeps the field", {"[BAIRIT]70000"}, [](const PersonalSettings& p) { EXPECT_EQ(p.BAIRIT, 100); }},
-        {"leading number, halves to even", {"[FONT  ] \t9.5pt", "[TIME  ]2.5", "[MUKI  ]&H3"},
-         [](const PersonalSettings& p) {
+        {"empty value reads as 0", {"[FONT  ]"}, [](const client::PersonalSettings& p) { EXPECT_EQ(p.FONT, 0); }},
+        {"keys match with their case",
+         {"[font  ]12"},
+         [](const client::PersonalSettings& p) { EXPECT_EQ(p.FONT, 10); }},
+        {"a later line counts",
+         {"[MUKI  ]1", "[MUKI  ]3"},
+         [](const client::PersonalSettings& p) { EXPECT_EQ(p.MUKI, 3); }},
+        {"Integer overflow keeps the field",
+         {"[BAIRIT]70000"},
+         [](const client::PersonalSettings& p) { EXPECT_EQ(p.BAIRIT, 100); }},
+        {"leading number, halves to even",
+         {"[FONT  ] \t9.5pt", "[TIME  ]2.5", "[MUKI  ]&H3"},
+         [](const client::PersonalSettings& p) {
              EXPECT_EQ(p.FONT, 10);
              EXPECT_EQ(p.TIME, 2);
              EXPECT_EQ(p.MUKI, 3);
          }},
-        {"no date keeps the zero date", {"[DATE  ]yesterday"}, [](const PersonalSettings& p) { EXPECT_EQ(p.DATE, 0.0); }},
-        {"server timeout wins over [STIMER]", {"[STIMER]99"}, [](const PersonalSettings& p) { EXPECT_EQ(p.STIMER, 10); }},
-        {"memo list box kept unless both are -1", {"[MTOP  ]-1", "[MLEFT ]200"},
-         [](const PersonalSettings& p) {
+        {"no date keeps the zero date",
+         {"[DATE  ]yesterday"},
+         [](const client::PersonalSettings& p) { EXPECT_EQ(p.DATE, 0.0); }},
+        {"server timeout wins over [STIMER]",
+         {"[STIMER]99"},
+         [](const client::PersonalSettings& p) { EXPECT_EQ(p.STIMER, 10); }},
+        {"memo list box kept unless both are -1",
+         {"[MTOP  ]-1", "[MLEFT ]200"},
+         [](const client::PersonalSettings& p) {
              EXPECT_EQ(p.MTOP, -1);
              EXPECT_EQ(p.MLEFT, 200);
          }},
-        {"texts trimmed", {"[IPMSG ]  C:\\ipmsg.exe ", "[YOYAK2] 出張 ", "[LIST  ]  外出  "},
-         [](const PersonalSettings& p) {
+        {"texts trimmed",
+         {"[IPMSG ]  C:\\ipmsg.exe ", "[YOYAK2] 出張 ", "[LIST  ]  外出  "},
+         [](const client::PersonalSettings& p) {
              EXPECT_EQ(p.IPMSG, "C:\\ipmsg.exe");
              EXPECT_EQ(p.YOYAK2, "出張");
              EXPECT_EQ(p.LIST, std::vector<std::string>{"外出"});
@@ -235,7 +249,7 @@ TEST_F(PersonalSettingsTest, FailedWriteIsReportedAndLeavesTheFileWhole) {
     writeClient("個人情報.ini", EveryKey);
     board::BoardSession s = read();
     s.personal.MUKI = 3;
-    board::SaveResult r;
+    client::SaveResult r;
     {
         FailingWrites failing(200);
         r = s.subKojinWrite(nullptr, nullptr);

@@ -1,13 +1,13 @@
-// The board's refresh: the duty lists, the automatic refresh ticks, the read error shown once and
-// the end of the board for a missing rota file.
+// The board's refresh: the duty lists, the automatic refresh ticks and the end of the board for a
+// missing rota file.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
 #include "board/BoardFeatures.h"
 #include "board/BoardRefresh.h"
-#include "platform/core/services.h"
 #include "platform/text/dates.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
 #include "tests/board/board_fixture.h"
@@ -164,7 +164,7 @@ TEST(AutoRefresh, RefreshesAtTheChosenMinute) {
              {2, "eee...", "     R"},
          }) {
         board::AutoRefresh a;
-        board::PersonalSettings p;
+        client::PersonalSettings p;
         ASSERT_TRUE(a.Choose(c.item, p));
         EXPECT_EQ(p.CHK01D, c.item);
         std::string got;
@@ -175,7 +175,7 @@ TEST(AutoRefresh, RefreshesAtTheChosenMinute) {
 
 TEST(AutoRefresh, MenuChoice) {
     board::AutoRefresh a;
-    board::PersonalSettings p;
+    client::PersonalSettings p;
     EXPECT_EQ(a.buttonCaption(), "情報更新");
     a.Choose(2, p);
     EXPECT_TRUE(a.timerEnabled());
@@ -191,35 +191,6 @@ TEST(AutoRefresh, MenuChoice) {
     a.Choose(0, p);
     EXPECT_FALSE(a.timerEnabled());
     EXPECT_EQ(p.CHK01D, 0);
-}
-
-// Message boxes whose box lets a timer tick report the read error again while it is open.
-class ReenteringBoxes {
-public:
-    explicit ReenteringBoxes(board::ReadErrorBox& box)
-        : box_(box), services_({.messageBox = [this](const core::MessageBoxRequest& request) {
-              shown.push_back(request);
-              box_.Report();   // the automatic refresh fails again meanwhile
-              return core::vbOK;
-          }}) {}
-    std::vector<core::MessageBoxRequest> shown;
-
-private:
-    board::ReadErrorBox& box_;
-    core::ScopedInterfaceServices services_;
-};
-
-TEST(ReadErrorBox, NeverTwoAtOnce) {
-    board::ReadErrorBox box;
-    ReenteringBoxes boxes(box);
-    box.Report();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].prompt, "データの読み込みに失敗しました。");
-    EXPECT_EQ(boxes.shown[0].title, "読み込みエラー");
-    EXPECT_EQ(boxes.shown[0].icon(), core::vbCritical);
-    EXPECT_FALSE(box.showing());
-    box.Report();   // a later failure shows its box again
-    EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
 class BoardRefreshTest : public DutyListsTest {};

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "board/SeatSelection.h"
+#include "shared/client/PersonalSettings.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {
@@ -222,7 +223,7 @@ TEST(TipItems, TheLastCheckedItemStaysChecked) {
     board::ToggleTipItem(items, 1);
     EXPECT_EQ(items, (board::TipItems{false, false, false, false, true, false}));
 
-    board::PersonalSettings p;
+    client::PersonalSettings p;
     board::StoreTipItems(p, items);
     EXPECT_EQ(p.CHKHJ5, 1);
     EXPECT_EQ(p.CHKHJ1, 0);

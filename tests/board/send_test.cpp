@@ -14,6 +14,7 @@
 #include "board/SendMessages.h"
 #include "platform/os/net.h"
 #include "platform/os/programs.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/network.h"
 #include "shared/records/recordfiles.h"
 #include "tests/board/board_fixture.h"
@@ -443,9 +444,9 @@ TEST(GroupChoice, ItemsFlagsAndLabel) {
 }
 
 TEST(Send1Box, CentredOnTheBoardWindow) {
-    EXPECT_EQ(board::Send1Box({1000, 2000, 6105, 9695}, 3105, 4695), (board::WindowBox{2500, 4500, 3105, 4695}));
+    EXPECT_EQ(board::Send1Box({1000, 2000, 6105, 9695}, 3105, 4695), (client::WindowBox{2500, 4500, 3105, 4695}));
     // The board on a display left of the main one.
-    EXPECT_EQ(board::Send1Box({-3000, -20000, 6105, 9695}, 3105, 4695), (board::WindowBox{-1500, -17500, 3105, 4695}));
+    EXPECT_EQ(board::Send1Box({-3000, -20000, 6105, 9695}, 3105, 4695), (client::WindowBox{-1500, -17500, 3105, 4695}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "board/frmSend3.h"
 #include "platform/os/net.h"
 #include "platform/ui/testing.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/helpers/network.h"
 #include "tests/board/board_fixture.h"
 #include "tests/os/standins/standins.h"
@@ -27,7 +28,7 @@ using board::frmSend2;
 using board::frmSend3;
 
 // The board window the message window is centred on.
-constexpr board::WindowBox BoardBox{1000, 2000, 6105, 9695};
+constexpr client::WindowBox BoardBox{1000, 2000, 6105, 9695};
 
 // Ten seats: the user 山田 at seat 5; seat 4 has no PC. Groups 総務, 営業, 技術 and an unused entry.
 class SendWindowTest : public BoardTest {

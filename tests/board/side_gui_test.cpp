@@ -9,8 +9,8 @@
 #include "board/BoardProgram.h"
 #include "board/frmMemo.h"
 #include "platform/ui/wx/testing.h"
-#include "tests/support/support.h"
 #include "tests/board/side_office.h"
+#include "tests/support/support.h"
 
 namespace boardtest {
 namespace {

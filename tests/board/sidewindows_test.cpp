@@ -4,22 +4,23 @@
 #include <initializer_list>
 
 #include "board/SideWindows.h"
+#include "shared/client/PersonalSettings.h"
 
 namespace {
 
-using board::WindowBox;
+using client::WindowBox;
 
 TEST(NoticeWindow, DocksOnTheSideOfTheBoard) {
     struct Case {
         std::int16_t side;
-        std::optional<WindowBox> box;
+        std::optional<client::WindowBox> box;
     };
-    const WindowBox board{1000, 3000, 6000, 9000};   // top, left, height, width
+    const client::WindowBox board{1000, 3000, 6000, 9000};  // top, left, height, width
     for (const Case& c : std::initializer_list<Case>{
-             {0, WindowBox{1000, 12000, 6000, 2235}},
-             {1, WindowBox{1000, 765, 6000, 2235}},
-             {2, WindowBox{-1500, 3000, 2500, 9000}},
-             {3, WindowBox{7000, 3000, 2500, 9000}},
+             {0, client::WindowBox{1000, 12000, 6000, 2235}},
+             {1, client::WindowBox{1000, 765, 6000, 2235}},
+             {2, client::WindowBox{-1500, 3000, 2500, 9000}},
+             {3, client::WindowBox{7000, 3000, 2500, 9000}},
              {5, std::nullopt},
              {-1, std::nullopt},
          })
@@ -28,12 +29,12 @@ TEST(NoticeWindow, DocksOnTheSideOfTheBoard) {
 
 TEST(NoticeWindow, KeptInsideTheWorkArea) {
     struct Case {
-        WindowBox board;
+        client::WindowBox board;
         std::int16_t side;
         std::int32_t height, width;
-        WindowBox box;
+        client::WindowBox box;
     };
-    const WindowBox workArea{0, 0, 11520, 19200};   // 768 × 1280 pixels; the task bar at the bottom
+    const client::WindowBox workArea{0, 0, 11520, 19200};  // 768 × 1280 pixels; the task bar at the bottom
     for (const Case& c : std::initializer_list<Case>{
              {{1000, 3000, 6000, 9000}, 0, 2500, 2235, {1000, 12000, 6000, 2235}},   // fits: unchanged
              {{1000, 0, 6000, 9000}, 1, 2500, 2235, {1000, 0, 6000, 2235}},          // left of the screen
@@ -43,12 +44,14 @@ TEST(NoticeWindow, KeptInsideTheWorkArea) {
              {{1000, 3000, 6000, 9000}, 0, 2500, 0, {1000, 12000, 6000, 1500}},      // no width stored
              {{-500, 3000, 15000, 9000}, 0, 2500, 2235, {0, 12000, 11520, 2235}},    // taller than the work area
          }) {
-        const std::optional<WindowBox> box = board::NoticeWindowBox(c.board, c.side, c.height, c.width, workArea);
+        const std::optional<client::WindowBox> box =
+            board::NoticeWindowBox(c.board, c.side, c.height, c.width, workArea);
         ASSERT_TRUE(box);
         EXPECT_EQ(*box, c.box) << c.board.top << " " << c.board.left << " side " << c.side;
     }
     // The work area need not begin at the screen's corner (a task bar at the top or the left).
-    EXPECT_EQ(board::FitIntoWorkArea({0, 0, 3000, 3000}, {600, 900, 10000, 18000}), (WindowBox{600, 900, 3000, 3000}));
+    EXPECT_EQ(board::FitIntoWorkArea({0, 0, 3000, 3000}, {600, 900, 10000, 18000}),
+              (client::WindowBox{600, 900, 3000, 3000}));
     EXPECT_FALSE(board::NoticeWindowBox({0, 0, 100, 100}, 4, 2500, 2235, workArea));
 }
 

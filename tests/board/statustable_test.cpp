@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/StatusTable.h"
+#include "shared/client/ClientFiles.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {
@@ -24,7 +25,7 @@ public:
         result = s.BuildStatusTable();
         return s;
     }
-    board::SaveResult result;
+    client::SaveResult result;
 };
 
 TEST_F(StatusTableTest, DefaultNamesWithUnusedStatusesAndOneDetail) {

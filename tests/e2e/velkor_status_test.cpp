@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardFiles.h"
 #include "board/BoardProgram.h"
-#include "board/Identity.h"
 #include "board/StatusEntry.h"
 #include "board/TimeEntryPanel.h"
 #include "board/frmMain.h"
@@ -25,6 +23,9 @@
 #include "platform/text/dates.h"
 #include "platform/ui/testing.h"
 #include "platform/ui/wx/testing.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
+#include "shared/client/Launcher.h"
 #include "shared/records/alldata.h"
 #include "shared/records/zaseki.h"
 #include "tests/e2e/demo_office.h"
@@ -80,12 +81,12 @@ protected:
     std::string secondClient(std::int16_t seatNo, const std::string& name) const {
         const std::string folder = office + "/CLIENT2";
         fs::copy(client(), folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-        const std::string identityFile = os::NativeToWindows(folder) + "\\" + std::string(board::IdentityFile);
-        board::Identity identity;
-        board::ReadIdentityLines(identity, os::ReadTextLines(identityFile));
+        const std::string identityFile = os::NativeToWindows(folder) + "\\" + std::string(client::IdentityFile);
+        client::Identity identity;
+        client::ReadIdentityLines(identity, os::ReadTextLines(identityFile));
         identity.OwnName = name;
         identity.OwnSeat = seatNo;
-        os::WriteTextLines(identityFile, board::IdentityFileLines(identity));
+        os::WriteTextLines(identityFile, client::IdentityFileLines(identity));
         return folder;
     }
 
@@ -185,7 +186,7 @@ TEST_F(VelkorStatusOnDemoOffice, ReturnTimeSetOnOnePcShowsOnTheBoardOfAnother) {
 
 TEST_F(VelkorStatusOnDemoOffice, SessionEndSetsTheOwnSeatGoneHomeAndEndsWithZero) {
     // The user chose the silent 帰宅 at the end of the desktop session.
-    const std::string kojin = os::NativeToWindows(client()) + "\\" + std::string(board::KojinFile);
+    const std::string kojin = os::NativeToWindows(client()) + "\\" + std::string(client::KojinFile);
     std::vector<std::string> lines = os::ReadTextLines(kojin);
     bool set = false;
     for (std::string& line : lines)
@@ -195,7 +196,7 @@ TEST_F(VelkorStatusOnDemoOffice, SessionEndSetsTheOwnSeatGoneHomeAndEndsWithZero
         }
     ASSERT_TRUE(set);
     os::WriteTextLines(kojin, lines);
-    const std::string signal = client() + "/" + std::string(board::LauncherSignalFile);
+    const std::string signal = client() + "/" + std::string(client::LauncherSignalFile);
     ASSERT_FALSE(fs::exists(signal));
     const std::string before = seatFileBytes();
     ASSERT_EQ(SeatIn(before, 1).StatusCode, 1);
@@ -223,7 +224,7 @@ TEST_F(VelkorStatusOnDemoOffice, SessionEndSetsTheOwnSeatGoneHomeAndEndsWithZero
     EXPECT_TRUE(StampedAt(own, ending) || StampedAt(own, ended)) << own.SetDate << " " << own.SetTime;
     expectOthersUnchanged(before, 1);
     ASSERT_TRUE(fs::exists(signal));
-    EXPECT_EQ(testsupport::ReadNativeFile(signal), text::Cp932Encode(board::LauncherSignalLine) + "\r\n");
+    EXPECT_EQ(testsupport::ReadNativeFile(signal), text::Cp932Encode(client::LauncherSignalLine) + "\r\n");
     // The personal settings written on the way out keep the choice.
     const std::vector<std::string> after = os::ReadTextLines(kojin);
     EXPECT_NE(std::find(after.begin(), after.end(), "[WinEd2]1"), after.end());

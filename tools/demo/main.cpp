@@ -23,10 +23,10 @@
 
 #include "admin/ZasekiCsv.h"
 #include "tools/templates/template_maker.h"
-#include "board/BoardFiles.h"
-#include "board/Identity.h"
-#include "board/PersonalSettings.h"
-#include "board/StartupSequence.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
+#include "shared/client/PersonalSettings.h"
+#include "shared/client/Stamps.h"
 #include "board/StatusTable.h"
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
@@ -35,6 +35,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/dates.h"
+#include "shared/programs/programs.h"
 #include "shared/records/create.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
@@ -154,9 +155,11 @@ int Usage() {
 }
 
 // Links a program into a folder of the demo office, so that it stays the one just built.
-bool LinkProgram(const std::string& program, const fs::path& folder, const char* name) {
+bool LinkProgram(const std::string& program, const fs::path& folder, std::string_view programFile) {
+    const std::string name(programFile);
     if (!fs::exists(program)) {
-        std::fprintf(stderr, "ombrel-demo: %s not found; %s holds no %s\n", program.c_str(), folder.string().c_str(), name);
+        std::fprintf(stderr, "ombrel-demo: %s not found; %s holds no %s\n", program.c_str(), folder.string().c_str(),
+                     name.c_str());
         return true;
     }
     std::error_code ec;
@@ -179,14 +182,14 @@ bool MakeClientFolder(const fs::path& client, const std::string& serverFolder, c
     details[0] = {"午前休", "午後休", "有給休暇"};       // 休暇
     details[1] = {"第１会議室", "第２会議室", "応接室"};   // 会議
     details[3] = {"大阪", "名古屋"};                        // 出張
-    board::PersonalSettings personal;
-    board::SetPersonalDefaults(personal);
+    client::PersonalSettings personal;
+    client::SetPersonalDefaults(personal);
     personal.LEFT = 600;
     personal.TOP = 600;
     personal.WIDTH = 15000;
     personal.HEIGHT = 10200;
     personal.WinEnd = 0;
-    board::Identity identity;
+    client::Identity identity;
     identity.OwnName = ownName;
     identity.OwnSeat = 1;
     identity.OwnPcName = helpers::PcNameGet();
@@ -195,13 +198,13 @@ bool MakeClientFolder(const fs::path& client, const std::string& serverFolder, c
         std::vector<std::string> lines;
     };
     const std::vector<File> files = {
-        {board::PathFile, {serverFolder + "\\Zaseki.tmp"}},
-        {board::Set1File, board::Set1Lines(details)},
-        {board::KojinFile, board::KojinFileLines(personal, {"会議中", "外出中", "来客中", "", "", "", "", ""})},
-        {board::IdentityFile, board::IdentityFileLines(identity)},
+        {client::PathFile, {serverFolder + "\\Zaseki.tmp"}},
+        {client::Set1File, board::Set1Lines(details)},
+        {client::KojinFile, client::KojinFileLines(personal, {"会議中", "外出中", "来客中", "", "", "", "", ""})},
+        {client::IdentityFile, client::IdentityFileLines(identity)},
     };
     for (const File& f : files) {
-        board::SaveResult r = board::WriteLinesWhole(records::FileIn(folder, f.name), f.lines);
+        client::SaveResult r = client::WriteLinesWhole(records::FileIn(folder, f.name), f.lines);
         if (!r.ok()) {
             std::fprintf(stderr, "ombrel-demo: cannot write CLIENT\\%s: %s\n", std::string(f.name).c_str(),
                          r.error->description().c_str());
@@ -248,8 +251,8 @@ int main(int argc, char** argv) {
         else return Usage();
     }
     if (dir.empty()) return Usage();
-    if (dunmere.empty()) dunmere = SelfFolder() + "/Dunmere.exe";
-    if (velkor.empty()) velkor = SelfFolder() + "/Velkor.exe";
+    if (dunmere.empty()) dunmere = SelfFolder() + "/" + std::string(programs::Admin);
+    if (velkor.empty()) velkor = SelfFolder() + "/" + std::string(programs::Board);
 
     core::ScopedInterfaceServices boxes({.messageBox = ToolBox});
 
@@ -262,12 +265,12 @@ int main(int argc, char** argv) {
 
     // Stand-ins for the client program images the clients' update check follows. They are not
     // empty, so the forced version-up can stamp them.
-    for (const char* image : {"Velkor.exe", "行き先.exe", "Tirrow.exe"}) {
+    for (std::string_view image : {programs::Board, programs::Updater, programs::Launcher}) {
         try {
-            os::WriteAllBytesAtomic(os::NativeToWindows((root / "SETUP" / image).string()),
+            os::WriteAllBytesAtomic(os::NativeToWindows((root / "SETUP" / std::string(image)).string()),
                                     "stand-in program image of the demo office\n");
         } catch (const os::IoError& e) {
-            return Fail(std::string("cannot write SETUP\\") + image + ": " + e.description());
+            return Fail("cannot write SETUP\\" + std::string(image) + ": " + e.description());
         }
     }
 
@@ -328,18 +331,20 @@ int main(int argc, char** argv) {
     // The client as the updater leaves it after a complete update: its tray launcher and the
     // stamps of the SETUP images it installed, so that the board starts without a version-up.
     try {
-        const std::string setup = os::NativeToWindows((root / "SETUP").string()) + "\\";
-        const std::string client = os::NativeToWindows((root / "CLIENT").string()) + "\\";
-        os::CopyFile(setup + "Tirrow.exe", client + "Tirrow.exe");
-        os::WriteTextLines(client + std::string(board::UpdateDatesFile),
-                           {board::FileStamp(setup + "Velkor.exe").value_or(""), board::FileStamp(setup + "行き先.exe").value_or("")});
+        const std::string serverRoot = os::NativeToWindows(root.string()) + "\\";
+        const std::string clientFolder = os::NativeToWindows((root / "CLIENT").string());
+        os::CopyFile(client::SetupImage(clientFolder, serverRoot, programs::Launcher),
+                     records::FileIn(clientFolder, programs::Launcher));
+        const client::SaveResult stamped = client::WriteUpdateStamps(
+            records::FileIn(clientFolder, client::UpdateDatesFile), client::SetupStamps(clientFolder, serverRoot));
+        if (!stamped.ok()) throw *stamped.error;
     } catch (const os::IoError& e) {
         return Fail("cannot write the client's update stamps: " + e.description());
     }
 
     // The administrator program runs from the server folder, the board from its program folder.
-    if (!LinkProgram(dunmere, root / "DATA", "Dunmere.exe")) return 1;
-    if (!LinkProgram(velkor, root / "CLIENT", "Velkor.exe")) return 1;
+    if (!LinkProgram(dunmere, root / "DATA", programs::Admin)) return 1;
+    if (!LinkProgram(velkor, root / "CLIENT", programs::Board)) return 1;
     if (!demo::MakeTimesheetDemo(root.string(), SelfFolder() + "/勤務表.exe", core::Now())) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),

@@ -1,12 +1,15 @@
-#include "board/BoardFiles.h"
+#include "shared/client/ClientFiles.h"
 
 #include <exception>
 
 #include "platform/os/files.h"
+#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/records/recordfiles.h"
 
-namespace board {
+namespace client {
+
+std::string ServerPathFileName(int index) { return "SERVER" + text::Format(index, "0000") + ".ini"; }
 
 SaveResult Attempt(std::string_view path, const std::function<void()>& write) {
     try {
@@ -37,4 +40,4 @@ SaveResult WriteLinesWhole(std::string_view path, const std::vector<std::string>
     return Attempt(path, [&] { os::WriteTextLines(path, lines); });
 }
 
-}  // namespace board
+}  // namespace client

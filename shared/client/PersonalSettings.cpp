@@ -1,4 +1,4 @@
-#include "board/PersonalSettings.h"
+#include "shared/client/PersonalSettings.h"
 
 #include <span>
 #include <type_traits>
@@ -8,7 +8,7 @@
 #include "platform/text/strings.h"
 #include "shared/helpers/keylines.h"
 
-namespace board {
+namespace client {
 
 namespace {
 
@@ -21,7 +21,7 @@ using TextField = std::string S::*;
 struct KeyField {
     std::string_view key;
     std::variant<IntegerField, LongField, DateField, TextField> field;
-    bool trimWritten = false;   // a text written trimmed ([IPMSG ]); other texts as held
+    bool trimWritten = false;  // a text written trimmed ([IPMSG ]); other texts as held
 };
 
 constexpr std::string_view ListKey = "[LIST  ]";
@@ -30,25 +30,22 @@ constexpr std::string_view NameKey = "[NAME  ]";
 
 // Lines 1 to 9, before the eight [LIST  ] lines.
 constexpr KeyField HeadKeys[] = {
-    {"[MUKI  ]", &S::MUKI},   {"[FONT  ]", &S::FONT},   {"[BAIRIT]", &S::BAIRIT},
-    {"[LEFT  ]", &S::LEFT},   {"[TOP   ]", &S::TOP},    {"[HEIGHT]", &S::HEIGHT},
-    {"[WIDTH ]", &S::WIDTH},  {"[HSCROL]", &S::HSCROL}, {"[VSCROL]", &S::VSCROL},
+    {"[MUKI  ]", &S::MUKI},  {"[FONT  ]", &S::FONT},   {"[BAIRIT]", &S::BAIRIT},
+    {"[LEFT  ]", &S::LEFT},  {"[TOP   ]", &S::TOP},    {"[HEIGHT]", &S::HEIGHT},
+    {"[WIDTH ]", &S::WIDTH}, {"[HSCROL]", &S::HSCROL}, {"[VSCROL]", &S::VSCROL},
 };
 
 // Lines 18 to 56, after the [LIST  ] lines.
 constexpr KeyField TailKeys[] = {
-    {"[IPMSG ]", &S::IPMSG, true}, {"[DLPING]", &S::DLPING}, {"[WAKEWB]", &S::WAKEWB},
-    {"[WAKESC]", &S::WAKESC},      {"[WAKEKI]", &S::WAKEKI}, {"[STOPWB]", &S::STOPWB},
-    {"[STOPSC]", &S::STOPSC},      {"[STOPKI]", &S::STOPKI}, {"[NODEL ]", &S::NODEL},
-    {"[DATE  ]", &S::DATE},        {"[IPCHK ]", &S::IPCHK},  {"[YOYAK1]", &S::YOYAK1},
-    {"[YOYAK2]", &S::YOYAK2},      {"[CHK01 ]", &S::CHK01},  {"[CHK01D]", &S::CHK01D},
-    {"[CHKHJ1]", &S::CHKHJ1},      {"[CHKHJ2]", &S::CHKHJ2}, {"[CHKHJ3]", &S::CHKHJ3},
-    {"[CHKHJ4]", &S::CHKHJ4},      {"[CHKHJ5]", &S::CHKHJ5}, {"[CHKHJ6]", &S::CHKHJ6},
-    {"[LOG   ]", &S::LOG},         {"[SEAL  ]", &S::SEAL},   {"[WinEnd]", &S::WinEnd},
-    {"[WinEd2]", &S::WinEd2},      {"[JYOCYU]", &S::JYOCYU}, {"[TIME  ]", &S::TIME},
-    {"[MTOP  ]", &S::MTOP},        {"[MLEFT ]", &S::MLEFT},  {"[MHEIGH]", &S::MHEIGH},
-    {"[MWIDTH]", &S::MWIDTH},      {"[MSEAC ]", &S::MSEAC},  {"[LTOP  ]", &S::LTOP},
-    {"[LLEFT ]", &S::LLEFT},       {"[LHEIGH]", &S::LHEIGH}, {"[LWIDTH]", &S::LWIDTH},
+    {"[IPMSG ]", &S::IPMSG, true}, {"[DLPING]", &S::DLPING}, {"[WAKEWB]", &S::WAKEWB}, {"[WAKESC]", &S::WAKESC},
+    {"[WAKEKI]", &S::WAKEKI},      {"[STOPWB]", &S::STOPWB}, {"[STOPSC]", &S::STOPSC}, {"[STOPKI]", &S::STOPKI},
+    {"[NODEL ]", &S::NODEL},       {"[DATE  ]", &S::DATE},   {"[IPCHK ]", &S::IPCHK},  {"[YOYAK1]", &S::YOYAK1},
+    {"[YOYAK2]", &S::YOYAK2},      {"[CHK01 ]", &S::CHK01},  {"[CHK01D]", &S::CHK01D}, {"[CHKHJ1]", &S::CHKHJ1},
+    {"[CHKHJ2]", &S::CHKHJ2},      {"[CHKHJ3]", &S::CHKHJ3}, {"[CHKHJ4]", &S::CHKHJ4}, {"[CHKHJ5]", &S::CHKHJ5},
+    {"[CHKHJ6]", &S::CHKHJ6},      {"[LOG   ]", &S::LOG},    {"[SEAL  ]", &S::SEAL},   {"[WinEnd]", &S::WinEnd},
+    {"[WinEd2]", &S::WinEd2},      {"[JYOCYU]", &S::JYOCYU}, {"[TIME  ]", &S::TIME},   {"[MTOP  ]", &S::MTOP},
+    {"[MLEFT ]", &S::MLEFT},       {"[MHEIGH]", &S::MHEIGH}, {"[MWIDTH]", &S::MWIDTH}, {"[MSEAC ]", &S::MSEAC},
+    {"[LTOP  ]", &S::LTOP},        {"[LLEFT ]", &S::LLEFT},  {"[LHEIGH]", &S::LHEIGH}, {"[LWIDTH]", &S::LWIDTH},
     {"[LTYPE1]", &S::LTYPE1},      {"[GAMN  ]", &S::GAMN},   {"[STIMER]", &S::STIMER},
 };
 
@@ -191,4 +188,4 @@ std::vector<std::string> ServerViewFileLines(const PersonalSettings& s, std::str
     return out;
 }
 
-}  // namespace board
+}  // namespace client

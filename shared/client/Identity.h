@@ -1,13 +1,13 @@
 #pragma once
-// The board's identity: 個人名称.ini in the ClientFolder, four bracket-key lines [NAME  ], [ID    ],
-// [PCNAME] and [IPADD ]. Written by the personal settings dialog; read by the board, the tray
-// launcher, the memo reader and the loan register.
+// The identity of the person at this PC: 個人名称.ini in the ClientFolder, four bracket-key lines
+// [NAME  ], [ID    ], [PCNAME] and [IPADD ]. Written by the board's personal settings dialog; read
+// by the board, the tray launcher, the memo reader and the loan register.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace board {
+namespace client {
 
 struct Identity {
     std::string OwnName;
@@ -30,4 +30,4 @@ std::optional<std::int16_t> ReadIdentityLines(Identity& identity, const std::vec
 // The four lines of 個人名称.ini for the identity.
 std::vector<std::string> IdentityFileLines(const Identity& identity);
 
-}  // namespace board
+}  // namespace client

@@ -1,8 +1,8 @@
-#include "board/Identity.h"
+#include "shared/client/Identity.h"
 
 #include "shared/helpers/keylines.h"
 
-namespace board {
+namespace client {
 
 namespace {
 constexpr std::string_view NameKey = "[NAME  ]";
@@ -40,4 +40,4 @@ std::vector<std::string> IdentityFileLines(const Identity& identity) {
             helpers::KeyLine(PcNameKey, identity.OwnPcName), helpers::KeyLine(IpKey, identity.OwnIpAddress)};
 }
 
-}  // namespace board
+}  // namespace client
