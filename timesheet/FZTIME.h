@@ -189,6 +189,7 @@ private:
     void ReselectPerson();
     // Entering a box: its text selected for overwriting, and the month counts as changed.
     void SelectForEntry(ui::TextBox& box, int length);
+    void ShowActualColumn();
 
     TimesheetSession& session_;
     MonthModel& m_;

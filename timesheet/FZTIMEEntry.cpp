@@ -279,6 +279,11 @@ void FZTIME::ShowRegularTotal() {
     const std::int32_t total = SumDayParts(m_.DayItemRegular);
     Totals.ActualRegular = static_cast<float>(total) / 100.0f;
     TMAXALL.Caption(MonthTotalText(total));
+    ShowActualColumn();
+}
+
+// The actual column of the totals panel, from the two month totals as shown.
+void FZTIME::ShowActualColumn() {
     const double regular = text::Val(TMAXALL.Caption()), overtime = text::Val(ZMAXALL.Caption());
     LTei2.Caption(text::Format(regular, "##0.00") + " ");
     LZan2.Caption(text::Format(overtime, "##0.00") + " ");
@@ -289,10 +294,7 @@ void FZTIME::ShowOvertimeTotal() {
     const std::int32_t total = SumDayParts(m_.DayItemOvertime);
     Totals.ActualOvertime = static_cast<float>(total) / 100.0f;
     ZMAXALL.Caption(MonthTotalText(total));
-    const double regular = text::Val(TMAXALL.Caption()), overtime = text::Val(ZMAXALL.Caption());
-    LTei2.Caption(text::Format(regular, "##0.00") + " ");
-    LZan2.Caption(text::Format(overtime, "##0.00") + " ");
-    LGou2.Caption(text::Format(regular + overtime, "##0.00") + " ");
+    ShowActualColumn();
     ZMAXALL.ForeColor(OvertimeColour(total / 100.0));
 }
 

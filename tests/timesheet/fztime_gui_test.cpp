@@ -12,6 +12,20 @@ namespace {
 
 namespace wxt = ui::wx::testing;
 
+// Seat 2, 山田 太郎.
+void WriteSeat(const testsupport::ServerFolder& server) {
+    records::ZasekiRecord seat;
+    seat.SeatNo = 2;
+    seat.Name.set("山田 太郎");
+    server.write(2, seat);
+}
+
+// The program folder as the board leaves it: the window's place and the server's seat file.
+void WriteClientFolder(const testsupport::ServerFolder& server) {
+    server.client.put("個人情報.ini", testsupport::CrLfLines({"[LEFT  ]300", "[TOP   ]300"}));
+    server.client.put("Path.ini", testsupport::CrLfLines({server.data.win("Zaseki.tmp")}));
+}
+
 TEST(FZTIMEOnScreen, ShowsThePersonsMonth) {
     wxt::Session gui{30000};
     if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
@@ -25,10 +39,7 @@ TEST(FZTIMEOnScreen, ShowsThePersonsMonth) {
     settings.WorkItemName[10].set("システム設計");
     settings.WorkItemCode[10].set("52");
     server.write(1, settings);
-    records::ZasekiRecord seat;
-    seat.SeatNo = 2;
-    seat.Name.set("山田 太郎");
-    server.write(2, seat);
+    WriteSeat(server);
     for (int n = 1; n <= 40; ++n) server.write(n, records::KinmuRecord{});
     records::CalenRecord may;
     for (int d : {4, 5, 11, 12, 18, 19, 25, 26}) may.DayMark[static_cast<std::size_t>(d)].set("休日");
@@ -51,8 +62,7 @@ TEST(FZTIMEOnScreen, ShowsThePersonsMonth) {
     records::TimRecord items;
     items.ItemHours[10][21] = 750;
     server.write(records::TimkiFile, 2, items);
-    server.client.put("個人情報.ini", testsupport::CrLfLines({"[LEFT  ]300", "[TOP   ]300"}));
-    server.client.put("Path.ini", testsupport::CrLfLines({server.data.win("Zaseki.tmp")}));
+    WriteClientFolder(server);
 
     timesheet::TimesheetSession session(server.client.win(), "/IDX=2");
     timesheet::TimesheetProgram program(session);
@@ -101,10 +111,7 @@ TEST(FZTIMEOnScreen, TypedTimesAndHoursAreSavedAndShownAgain) {
     settings.WorkItemName[11].set("プログラム製造");
     settings.WorkItemCode[11].set("54");
     server.write(1, settings);
-    records::ZasekiRecord seat;
-    seat.SeatNo = 2;
-    seat.Name.set("山田 太郎");
-    server.write(2, seat);
+    WriteSeat(server);
     records::KinmuRecord day;
     day.WorkStart = 830, day.WorkEnd = 1715, day.WorkHours = 775;
     const int segments[][3] = {{830, 1200, 350}, {1300, 1715, 425}, {1730, 1930, 200}};
@@ -118,8 +125,7 @@ TEST(FZTIMEOnScreen, TypedTimesAndHoursAreSavedAndShownAgain) {
     records::TukiRecord t;
     t.OddArea.Month = 5;
     server.write(2, t);
-    server.client.put("個人情報.ini", testsupport::CrLfLines({"[LEFT  ]300", "[TOP   ]300"}));
-    server.client.put("Path.ini", testsupport::CrLfLines({server.data.win("Zaseki.tmp")}));
+    WriteClientFolder(server);
 
     {
         timesheet::TimesheetSession session(server.client.win(), "/IDX=2");
