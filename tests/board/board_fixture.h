@@ -27,6 +27,7 @@
 #include "shared/records/create.h"
 #include "shared/records/defaults.h"
 #include "shared/records/zaseki.h"
+#include "tests/support/client_folder.h"
 #include "tests/support/faults.h"
 #include "tests/support/support.h"
 
@@ -39,10 +40,8 @@ public:
     BoardFolders() {
         std::filesystem::create_directories(root.nativePath(client));
         std::filesystem::create_directories(root.nativePath("office/DATA"));
-        writeClient("Path.ini", {serverFolder() + "Zaseki.tmp"});
-        writeClient("set1.ini", board::Set1Lines({}));
-        writeClient("個人情報.ini", {});
-        writeClient("個人名称.ini", {"[NAME  ]山田", "[ID    ]5", "[PCNAME]PC-05", "[IPADD ]"});
+        testsupport::WriteClientFiles(testsupport::Folder(root.nativePath(client)), serverFolder(),
+                                      {.seat = 5, .name = "山田", .pcName = ComputerName});
         writeAlldata(CurrentRecord());
     }
 
@@ -61,17 +60,7 @@ public:
 
     // A settings record as the running version stores it: 100 seats, the default status names and
     // colours, company "本社" and section "総務課".
-    static records::AlldataRecord CurrentRecord() {
-        records::AlldataRecord r;
-        records::SetInitialSeatLayout(r);
-        records::SetStatusDefaults(r);
-        r.TitleName[0].set("本社");
-        r.TitleName[1].set("総務課");
-        r.OptionFlag[18] = 1;
-        r.ServerTimeout = 10;
-        records::StampRunningVersion(r);
-        return r;
-    }
+    static records::AlldataRecord CurrentRecord() { return testsupport::OfficeSettings(); }
     // The record above with `seatCount` seats and no groups but the names given by GroupName entry.
     static records::AlldataRecord RecordWithGroups(std::int16_t seatCount,
                                                    std::initializer_list<std::pair<std::size_t, std::string>> groups) {

@@ -73,18 +73,6 @@ TEST_F(IdentityTest, IdThatNamesNoSeatAsksForTheRegistration) {
     }
 }
 
-TEST_F(IdentityTest, SeatRange) {
-    struct Case {
-        std::int32_t seat;
-        std::optional<std::int32_t> seatCount;
-        bool valid;
-    };
-    for (const Case& c : {Case{-1, 100, true}, Case{1, 100, true}, Case{100, 100, true}, Case{101, 100, false},
-                          Case{300, 300, true}, Case{301, 300, false}, Case{0, 100, false}, Case{-2, 100, false},
-                          Case{300, std::nullopt, true}, Case{301, std::nullopt, false}})
-        EXPECT_EQ(client::ValidOwnSeat(c.seat, c.seatCount), c.valid) << c.seat;
-}
-
 TEST_F(IdentityTest, MissingFileAndTheDialogSavedWithoutRegistration) {
     removeClient("個人名称.ini");
     board::BoardSession s = session();

@@ -11,7 +11,6 @@
 #include "board/ServerSwitch.h"
 #include "board/StartupSequence.h"
 #include "platform/os/files.h"
-#include "shared/client/Stamps.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {
@@ -50,13 +49,6 @@ TEST(StartOfBoardDay, ComparesTheWholeBoardDaySixHoursBack) {
         SCOPED_TRACE(text::FormatDateTime(c.last) + " -> " + text::FormatDateTime(c.now));
         EXPECT_EQ(board::FirstStartOfBoardDay(c.last, c.now), c.first);
     }
-}
-
-TEST_F(ProgramLinesTest, StampIsTheLastWriteTime) {
-    testsupport::WriteNativeFile(clientNative("a.exe"), "x");
-    os::SetFileDateTime(clientFolder() + "\\a.exe", Moment(2026, 3, 4, 5, 6, 7));
-    EXPECT_EQ(client::FileStamp(clientFolder() + "\\a.exe"), "2026/03/04 05:06:07");
-    EXPECT_EQ(client::FileStamp(clientFolder() + "\\b.exe"), std::nullopt);
 }
 
 TEST(ServerTestFile, NamesVaryWithinTheirPattern) {

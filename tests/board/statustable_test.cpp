@@ -166,5 +166,10 @@ TEST_F(StatusTableTest, DetailTextsSavedInTheCurrentForm) {
     EXPECT_EQ(board::ReadSet1Lines(lines).details, details);
 }
 
+// The client-folder fixture installs set1.ini as the board writes it with no detail texts.
+TEST(Set1Lines, TheFixturesSet1IniIsTheBoardsEmptyOne) {
+    EXPECT_EQ(testsupport::EmptySet1Lines(), board::Set1Lines({}));
+}
+
 }  // namespace
 }  // namespace boardtest
