@@ -10,9 +10,6 @@
 #include <vector>
 
 #include "bench/support/bench.h"
-#include "board/BoardFiles.h"
-#include "board/Identity.h"
-#include "board/PersonalSettings.h"
 #include "board/SeatChart.h"
 #include "board/StatusTable.h"
 #include "board/frmMain.h"
@@ -20,6 +17,9 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/ui/wx/testing.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
+#include "shared/client/PersonalSettings.h"
 #include "shared/records/create.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/store.h"
@@ -73,23 +73,23 @@ bool MakeOffice(const std::string& root, std::string& clientFolder, std::string&
     seatFile = records::FileIn(store.folder, records::ZasekiFile);
 
     clientFolder = os::NativeToWindows(root + "/CLIENT");
-    board::PersonalSettings personal;
-    board::SetPersonalDefaults(personal);
+    client::PersonalSettings personal;
+    client::SetPersonalDefaults(personal);
     personal.LEFT = personal.TOP = 300;
     personal.WIDTH = 16500;
     personal.HEIGHT = 12000;
-    board::Identity identity;
+    client::Identity identity;
     identity.OwnName = "山田　太郎";
     identity.OwnSeat = 1;
     identity.OwnPcName = ComputerName;
     const std::pair<std::string_view, std::vector<std::string>> files[] = {
-        {board::PathFile, {seatFile}},
-        {board::Set1File, board::Set1Lines({})},
-        {board::KojinFile, board::KojinFileLines(personal, {})},
-        {board::IdentityFile, board::IdentityFileLines(identity)},
+        {client::PathFile, {seatFile}},
+        {client::Set1File, board::Set1Lines({})},
+        {client::KojinFile, client::KojinFileLines(personal, {})},
+        {client::IdentityFile, client::IdentityFileLines(identity)},
     };
     for (const auto& [name, lines] : files)
-        if (!board::WriteLinesWhole(records::FileIn(clientFolder, name), lines).ok()) return false;
+        if (!client::WriteLinesWhole(records::FileIn(clientFolder, name), lines).ok()) return false;
     return true;
 }
 
