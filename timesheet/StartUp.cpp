@@ -9,6 +9,7 @@
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "shared/client/PathFile.h"
 #include "shared/helpers/commandline.h"
 #include "shared/records/recordfiles.h"
 
@@ -65,19 +66,14 @@ bool ParseStartArguments(TimesheetSession& s) {
 bool ReadServerFolder(TimesheetSession& s) {
     // A value ending in the blank before a following switch names the file without it, as the
     // file system of the shared folders takes it.
-    const std::string path = s.PathFileArg.empty() ? s.ProgramFile(PathIni) : text::RTrim(s.PathFileArg);
-    try {
-        const std::vector<std::string> lines = os::ReadTextLines(path);
-        if (lines.empty()) throw std::runtime_error("empty");
-        const std::string& line = lines.front();
-        const std::size_t slash = text::InStrRev(line, "\\");
-        if (slash >= 255) throw std::runtime_error("too long");
-        s.ServerFolder = text::Trim(text::Left(line, slash));
-        return true;
-    } catch (const std::exception&) {
+    const std::string line = client::PathFileLine(client::PathFileOf(s.ProgramFolder, text::RTrim(s.PathFileArg)));
+    // A missing, unreadable or empty file, or a folder part of 255 characters or more.
+    if (line.empty() || text::InStrRev(line, "\\") >= 255) {
         Refuse("Path.iniが異常です");
         return false;
     }
+    s.ServerFolder = client::SplitServerPath(line).ServerFolder;
+    return true;
 }
 
 bool ReadSettingsRecord(TimesheetSession& s) {

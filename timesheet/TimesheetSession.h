@@ -6,15 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "shared/client/ClientFiles.h"
+#include "shared/programs/programs.h"
 #include "shared/records/alldata.h"
 #include "timesheet/MonthModel.h"
 
 namespace timesheet {
 
 // The program file and the files of the program folder the timesheet reads or keeps.
-inline constexpr std::string_view ProgramFile = "勤務表.exe";
-inline constexpr std::string_view KojinIni = "個人情報.ini";
-inline constexpr std::string_view PathIni = "Path.ini";
+inline constexpr std::string_view ProgramFile = programs::Timesheet;
+inline constexpr std::string_view KojinIni = client::KojinFile;
+inline constexpr std::string_view PathIni = client::PathFile;
 inline constexpr std::string_view OfflineIni = "OFLINE.ini";
 inline constexpr std::string_view WorkbookTemplate = "MASTER.XLS";
 

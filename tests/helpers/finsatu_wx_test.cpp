@@ -5,6 +5,7 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/wx/testing.h"
 #include "shared/helpers/ui/FINSATU.h"
+#include "shared/helpers/ui/progress.h"
 #include "tests/support/support.h"
 
 namespace wxt = ui::wx::testing;
@@ -15,7 +16,7 @@ TEST(FINSATUOnScreen, CentredTopmostWithItsText) {
     helpers::FINSATU progress;
     progress.L1.Caption("エクセルデータに変換中");
     progress.Show();
-    progress.Picture1.Line(0, 0, 2400, 375, 0x800000, ui::BF);
+    helpers::ShowPercent(progress.Picture1, 40);
     wxt::RunEventsFor(300);
     EXPECT_TRUE(wxt::NativeShown(progress));
     std::string why;

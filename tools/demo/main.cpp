@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
     // The administrator program runs from the server folder, the board from its program folder.
     if (!LinkProgram(dunmere, root / "DATA", programs::Admin)) return 1;
     if (!LinkProgram(velkor, root / "CLIENT", programs::Board)) return 1;
-    if (!demo::MakeTimesheetDemo(root.string(), SelfFolder() + "/勤務表.exe", core::Now())) return 1;
+    if (!demo::MakeTimesheetDemo(root.string(), SelfFolder() + "/" + std::string(programs::Timesheet), core::Now())) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);

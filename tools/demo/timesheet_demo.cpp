@@ -7,6 +7,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/paths.h"
 #include "platform/text/dates.h"
+#include "shared/programs/programs.h"
 #include "shared/records/alldata.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
@@ -124,11 +125,11 @@ bool MakeTimesheetDemo(const std::string& root, const std::string& program, doub
 
     // The timesheet runs from the board's program folder; the link points at the one just built.
     if (!fs::exists(program)) {
-        std::fprintf(stderr, "ombrel-demo: %s not found; CLIENT holds no 勤務表.exe\n", program.c_str());
+        std::fprintf(stderr, "ombrel-demo: %s not found; CLIENT holds no timesheet\n", program.c_str());
         return true;
     }
     std::error_code ec;
-    const fs::path link = fs::path(root) / "CLIENT" / "勤務表.exe";
+    const fs::path link = fs::path(root) / "CLIENT" / std::string(programs::Timesheet);
     fs::remove(link, ec);
     fs::create_symlink(fs::absolute(program), link, ec);
     if (ec) {

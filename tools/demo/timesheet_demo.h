@@ -1,6 +1,6 @@
 #pragma once
 // The demo office's timesheet: the roster feature on, work items, duty patterns, a calendar with
-// weekend marks, a few days of the first person, and 勤務表.exe linked into the program folder.
+// weekend marks, a few days of the first person, and the timesheet linked into the program folder.
 #include <string>
 
 namespace demo {

@@ -1,5 +1,7 @@
 #include "shared/helpers/ui/FINSATU.h"
 
+#include "shared/helpers/ui/windows.h"
+
 namespace helpers {
 
 namespace {
@@ -39,6 +41,6 @@ FINSATU::FINSATU() : ui::Form("FINSATU") {
 }
 
 // Kept above all other windows at its own place and size, without taking the focus.
-void FINSATU::Form_Load() { TopMost(true); }
+void FINSATU::Form_Load() { SetTopMost(*this, 0); }
 
 }  // namespace helpers
