@@ -7,6 +7,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "shared/helpers/paths.h"
+#include "shared/programs/programs.h"
 
 namespace admin {
 
@@ -26,7 +27,8 @@ bool TouchFileTimes(std::string_view path) {
 VersionUpResult ForceVersionUp(std::string_view folder) {
     try {
         std::string paths[3];
-        for (int i = 0; i < 3; ++i) paths[i] = helpers::PathChg("..\\SETUP\\" + std::string(VersionUpImages[i]), folder);
+        const std::string setup = "..\\" + std::string(programs::SetupFolder) + "\\";
+        for (int i = 0; i < 3; ++i) paths[i] = helpers::PathChg(setup + std::string(VersionUpImages[i]), folder);
 
         // Only an image that is not there is missing; a look that failed ends the command.
         for (const std::string& p : paths) {

@@ -34,9 +34,6 @@ bool ListedFile(std::string_view path) {
     }
 }
 
-// The pop-up messaging tool's window title.
-constexpr std::string_view PopupToolTitle = "Pobble ポップアップ";
-
 }  // namespace
 
 std::string ProgramStart::line() const { return arguments.empty() ? program : program + " " + arguments; }
@@ -97,7 +94,9 @@ bool StartProgram(const ProgramStart& start, os::ShowState show) {
 bool MessengerInstalled(std::string_view messengerPath) { return ListedFile(messengerPath); }
 
 std::string MessengerWindowTitle(std::string_view messengerPath) {
-    return text::EqualsNoCase(helpers::FileNameGet(messengerPath), "ipmsg.exe") ? "IPMSG" : std::string(PopupToolTitle);
+    return std::string(text::EqualsNoCase(helpers::FileNameGet(messengerPath), programs::Messenger)
+                           ? programs::MessengerWindow
+                           : programs::PopupToolWindow);
 }
 
 bool StartMessenger(const BoardSession& session, const ProgramServices& services) {

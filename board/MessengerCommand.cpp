@@ -1,6 +1,7 @@
 #include "board/MessengerCommand.h"
 
 #include "platform/text/strings.h"
+#include "shared/programs/programs.h"
 
 namespace board {
 
@@ -9,7 +10,7 @@ std::string MessengerCommand::line() const { return arguments.empty() ? program 
 bool MessengerQuotes(std::string_view messengerPath) {
     const std::size_t slash = messengerPath.rfind('\\');
     const std::string_view name = slash == std::string_view::npos ? messengerPath : messengerPath.substr(slash + 1);
-    return !text::EqualsNoCase(name, "ipmsg.exe");
+    return !text::EqualsNoCase(name, programs::Messenger);
 }
 
 namespace {

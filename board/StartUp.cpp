@@ -7,6 +7,7 @@
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/helpers/commandline.h"
+#include "shared/programs/programs.h"
 #include "shared/records/recordfiles.h"
 
 namespace board {
@@ -53,7 +54,7 @@ std::string RefusalTitle(std::string_view exeName) {
 }
 
 bool RefuseServerCopy(std::string_view clientFolder) {
-    return clientFolder.find("SETUP") != std::string_view::npos || clientFolder.starts_with("Y") ||
+    return clientFolder.find(programs::SetupFolder) != std::string_view::npos || clientFolder.starts_with("Y") ||
            clientFolder.starts_with("y") || clientFolder.find("\\\\") != std::string_view::npos;
 }
 

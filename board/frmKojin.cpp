@@ -15,6 +15,7 @@
 #include "shared/helpers/keylines.h"
 #include "shared/helpers/shellhelpers.h"
 #include "shared/helpers/ui/dialogs.h"
+#include "shared/programs/programs.h"
 #include "shared/records/messages.h"
 
 namespace board {
@@ -380,9 +381,10 @@ void frmKojin::chkWinEnd2_Click() {
 }
 
 void frmKojin::cmdDir_Click() {
-    using namespace std::string_literals;
-    const std::string chosen =
-        helpers::DialogRead(this, session_.ClientFolder, "ipmsg.exe または Pobblepopup.exe\0ipmsg.exe;Pobblepopup.exe\0"s);
+    const std::string messenger(programs::Messenger), popupTool(programs::PopupTool);
+    // The filter: its description, a NUL, the patterns, a NUL.
+    const std::string filter = messenger + " または " + popupTool + '\0' + messenger + ";" + popupTool + '\0';
+    const std::string chosen = helpers::DialogRead(this, session_.ClientFolder, filter);
     if (chosen.empty()) return;
     if (os::FileExists(chosen))
         CDir.Caption(chosen);

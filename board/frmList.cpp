@@ -7,6 +7,7 @@
 #include "board/StatusTable.h"
 #include "platform/core/clock.h"
 #include "shared/client/PersonalSettings.h"
+#include "shared/programs/programs.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
 
@@ -34,7 +35,7 @@ void SetFont(ui::Object& o, double size = 9) {
 }  // namespace
 
 frmList::frmList(BoardSession& session) : ui::Form("frmList"), session_(session) {
-    Caption("Ombrel　リスト表示");
+    Caption(std::string(programs::BoardTitleMark) + "　リスト表示");
     BorderStyle(ui::vbSizable);
     MaxButton(false);
     SetFont(*this);

@@ -38,8 +38,13 @@ inline constexpr std::string_view UpdaterEXE = "行き先.EXE";
 inline constexpr std::string_view LauncherEXE = "Tirrow.EXE";
 inline constexpr std::string_view MemoReaderEXE = "MEMO.EXE";
 
-// ---- outside programs the client programs start from the program folder ----
-inline constexpr std::string_view Schedule = "Schedule.exe";  // the schedule program
+// ---- outside programs ----
+inline constexpr std::string_view Schedule = "Schedule.exe";  // the schedule program, in the program folder
+// The messengers the personal settings may name; their windows are found by these titles.
+inline constexpr std::string_view Messenger = "ipmsg.exe";        // the messenger
+inline constexpr std::string_view MessengerWindow = "IPMSG";
+inline constexpr std::string_view PopupTool = "Pobblepopup.exe";  // the pop-up messaging tool
+inline constexpr std::string_view PopupToolWindow = "Pobble ポップアップ";
 
 // The folder beside the server folder that holds the program images the clients install from.
 inline constexpr std::string_view SetupFolder = "SETUP";

@@ -184,7 +184,7 @@ void AlldataUpgrade10000(AlldataStore& store) {
     // Status names of an old-form Set1.ini in SETUP: its first seven items name the statuses 0 to 5
     // and 9 from their fifth character on. A file of the current form starts with its header.
     // Without a file there the step ends; a look that failed is skipped and the file read.
-    std::string set1 = ServerRoot(store.folder) + "SETUP\\Set1.ini";
+    std::string set1 = ServerRoot(store.folder) + std::string(programs::SetupFolder) + "\\Set1.ini";
     if (os::CheckPath(set1).state == os::PathState::Missing) return;
     try {
         std::vector<std::string> items = InputItems(os::ReadTextLines(set1), 7);

@@ -1,5 +1,5 @@
-// The command lines of the program starts, the first start of the board day, the stamps of the
-// version-up check and the server test file's name.
+// The command lines of the program starts, the first start of the board day and the server test
+// file's name.
 #include <gtest/gtest.h>
 
 #include <regex>
