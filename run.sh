@@ -21,6 +21,7 @@ else
   ln -sfn "$bin/Dunmere.exe" demo/DATA/Dunmere.exe
   ln -sfn "$bin/Velkor.exe" demo/CLIENT/Velkor.exe
   [ -x "$bin/勤務表.exe" ] && ln -sfn "$bin/勤務表.exe" demo/CLIENT/勤務表.exe
+  ln -sfn "$bin/Scrudel.exe" demo/DATA/Scrudel.exe
   # The workbook templates are made when the demo office holds none yet.
   if [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] && [ -x "$bin/ombrel-templates" ]; then
     "$bin/ombrel-templates" demo/DATA tools/templates/*.workbook >/dev/null ||

@@ -28,34 +28,11 @@ StartResult Refusal(StartRefusal refusal, std::string prompt, int icon, std::str
 
 }  // namespace
 
-std::string MessageLines(std::initializer_list<std::string_view> lines) {
-    std::string out;
-    bool first = true;
-    for (std::string_view line : lines) {
-        if (!first) out += "\r\n";
-        out += line;
-        first = false;
-    }
-    return out;
-}
-
 std::string PathSwitchValue(std::string_view commandLine) { return helpers::CommandGet(commandLine, "/Path="); }
 
 std::string SecondaryBoardPathOf(std::string_view pathValue, std::string_view clientFolder) {
     if (text::EqualsNoCase(pathValue, records::FileIn(clientFolder, client::PathFile))) return {};
     return std::string(pathValue);
-}
-
-std::string RefusalTitle(std::string_view exeName) {
-    std::string_view name = exeName;
-    if (std::size_t dot = name.rfind('.'); dot != std::string_view::npos) name = name.substr(0, dot);
-    return std::string(name) + " 動作不可能 " + text::Format(core::VersionMajor, "00") + "." +
-           text::Format(core::VersionMinor, "00");
-}
-
-bool RefuseServerCopy(std::string_view clientFolder) {
-    return clientFolder.find(programs::SetupFolder) != std::string_view::npos || clientFolder.starts_with("Y") ||
-           clientFolder.starts_with("y") || clientFolder.find("\\\\") != std::string_view::npos;
 }
 
 StartResult CheckCommandLineAndFiles(const BoardSession& session) {
@@ -78,9 +55,7 @@ StartResult CheckServerFolders(const BoardSession& session) {
     if (RefuseServerCopy(session.ClientFolder)) {
         const std::string& root = session.ServerRoot;
         return Refusal(StartRefusal::ServerCopy,
-                       MessageLines({"共通サーバで起動しちゃ駄目ですよ！", "", root + "SETUP\\SETUP.EXE", "を実行してインストールして下さい。",
-                              "ハードディスクは常に書き込める所にして下さい。", "", root + "SETUPのファイルを",
-                              "自分のパソコンのハードディスクの同一ディレクトリに", "コピーすれば動作します。"}),
+                       client::ServerCopyText(root),
                        0, RefusalTitle(session.ExeName));
     }
     const os::PathState alldata = os::CheckPath(session.ServerFile(records::AlldataFile)).state;

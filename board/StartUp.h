@@ -11,6 +11,7 @@
 #include "board/BoardSession.h"
 #include "platform/core/msgbox.h"
 #include "shared/client/PersonalSettings.h"
+#include "shared/client/Refusals.h"
 
 namespace board {
 
@@ -20,16 +21,11 @@ std::string PathSwitchValue(std::string_view commandLine);
 // letter case); a primary board then runs.
 std::string SecondaryBoardPathOf(std::string_view pathValue, std::string_view clientFolder);
 
-// The title of the start refusals: the program file name without extension, " 動作不可能 " and the
-// version as two-digit major, ".", two-digit minor ("Velkor 動作不可能 12.20").
-std::string RefusalTitle(std::string_view exeName);
-
-// The lines of a message, separated by line breaks.
-std::string MessageLines(std::initializer_list<std::string_view> lines);
-
-// The ClientFolder looks like the server's copy: its path contains "SETUP" (exact case), begins
-// with drive Y or is a network path.
-bool RefuseServerCopy(std::string_view clientFolder);
+// The refusal title, the lines of a message and the test of the server's copy are the client
+// programs' shared ones.
+using client::MessageLines;
+using client::RefusalTitle;
+using client::RefuseServerCopy;
 
 enum class StartRefusal {
     None,

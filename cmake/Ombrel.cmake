@@ -5,6 +5,9 @@ function(ombrel_program target exe_name)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${exe_name}" SUFFIX ".exe"
                         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
   target_link_libraries(${target} PRIVATE ombrel_warnings)
+  # The version stamp the updater compares, as an ELF note the program file carries.
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/core/version_note.cpp)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
 
 # A library of ours: static, with our warnings.

@@ -37,6 +37,8 @@ const std::string& DefaultMsgBoxTitle();
 
 // Shows a message box through the interface services and returns the button pressed.
 MsgBoxResult MsgBox(std::string_view prompt, int style = vbOKOnly, std::string_view title = {});
+// Shows a request a procedure made (its prompt, style and title).
+MsgBoxResult MsgBox(const MessageBoxRequest& request);
 
 // The button a box answers with when Enter is pressed: its default button.
 MsgBoxResult DefaultAnswer(int style);

@@ -52,6 +52,8 @@ MsgBoxResult MsgBox(std::string_view prompt, int style, std::string_view title) 
     return show ? show(r) : ConsoleMessageBox(r);
 }
 
+MsgBoxResult MsgBox(const MessageBoxRequest& request) { return MsgBox(request.prompt, request.style, request.title); }
+
 void PumpEvents() {
     if (auto pump = g_services.pumpEvents) pump();
     else RunCalledAfter();

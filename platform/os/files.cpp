@@ -392,13 +392,13 @@ int CreateTempIn(const std::string& folder, mode_t mode, std::string& tempPath) 
 }
 
 // What a rewrite or a copy replaces, checked before anything is written: the target's native
-// path (a symbolic link's own target, so the link stays) and its stat when it exists. Refuses a
-// folder (75), a read-only file (70), a failed check (its number), a missing folder (76) and a
-// folder that cannot be written (70): the rename that ends a rewrite would replace even a
-// read-only file.
-WriteTarget PrepareReplace(std::string_view win) {
+// path (a symbolic link's own target, so the link stays, unless the link itself is to be replaced)
+// and its stat when it exists. Refuses a folder (75), a read-only file (70), a failed check (its
+// number), a missing folder (76) and a folder that cannot be written (70): the rename that ends a
+// rewrite would replace even a read-only file.
+WriteTarget PrepareReplace(std::string_view win, bool keepLink) {
     WriteTarget t = CheckWriteTarget(win);
-    if (t.exists) {
+    if (t.exists && keepLink) {
         struct stat lst;
         if (lstat(t.native.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
             if (char* real = realpath(t.native.c_str(), nullptr)) {
@@ -435,8 +435,8 @@ int RenameOver(const std::string& temp, const std::string& target) {
 // close, or a rename still refused after its retries, removes the temporary file and leaves the
 // target as it was.
 template <class Fill>
-void RewriteWhole(std::string_view win, std::optional<mode_t> mode, Fill fill) {
-    WriteTarget t = PrepareReplace(win);
+void RewriteWhole(std::string_view win, std::optional<mode_t> mode, Fill fill, bool keepLink = true) {
+    WriteTarget t = PrepareReplace(win, keepLink);
     if (!mode && t.exists) mode = t.st.st_mode & 07777;
     std::string temp;
     int fd = CreateTempIn(ParentNative(t.native), 0666, temp);
@@ -587,7 +587,8 @@ void SetReadOnly(std::string_view path, bool readOnly) {
     if (chmod(native.c_str(), mode) != 0) FailErrno(errno, path, native);
 }
 
-void CopyFile(std::string_view from, std::string_view to) {
+namespace {
+void CopyInto(std::string_view from, std::string_view to, bool keepLink) {
     std::string src;
     struct stat st = StatOrFail(from, src);
     if (S_ISDIR(st.st_mode)) Fail(ErrPathFileAccess, from);
@@ -600,13 +601,18 @@ void CopyFile(std::string_view from, std::string_view to) {
                 return err;
             struct timespec ts[2] = {st.st_atim, st.st_mtim};
             return futimens(out, ts) == 0 ? 0 : errno;
-        });
+        }, keepLink);
     } catch (...) {
         ::close(in);
         throw;
     }
     ::close(in);
 }
+}  // namespace
+
+void CopyFile(std::string_view from, std::string_view to) { CopyInto(from, to, true); }
+
+void CopyFileReplacingLink(std::string_view from, std::string_view to) { CopyInto(from, to, false); }
 
 void DeleteFile(std::string_view path) {
     std::string native = Resolve(path);
@@ -748,7 +754,7 @@ void TestOpenForWrite(std::string_view path) {
     ::close(fd);
 }
 
-void TestReplace(std::string_view path) { PrepareReplace(path); }
+void TestReplace(std::string_view path) { PrepareReplace(path, true); }
 
 // ---- whole files ----
 

@@ -48,6 +48,9 @@ void SetReadOnly(std::string_view path, bool readOnly);
 // Overwrites through the rewrite of WriteAllBytesAtomic; the copy gets the source's permissions
 // and write time.
 void CopyFile(std::string_view from, std::string_view to);
+// The same copy, except that a target that is a symbolic link is replaced by the copy itself
+// (program images: a link into another folder is never written through).
+void CopyFileReplacingLink(std::string_view from, std::string_view to);
 void DeleteFile(std::string_view path);
 // Never replaces an entry: 58 when `to` names another existing entry, also one that another PC
 // creates at the same moment. On a file system without the no-replace rename a file gets its new

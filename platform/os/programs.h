@@ -1,6 +1,7 @@
 #pragma once
 // Program files named by Windows-form paths, started with a Windows-form argument text, and the
 // processes that run them.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,19 @@ std::vector<std::string> SplitWindowsArguments(std::string_view text);
 // Returns the process id; throws IoError when the program cannot be started.
 int StartProgramFile(std::string_view programFile, std::string_view arguments, ShowState show,
                      std::string_view workFolder = {});
+
+// The version stamp a program file carries (the note every program of the system is linked with),
+// read from the file's bytes without running it.
+struct FileVersion {
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+    friend bool operator==(const FileVersion&, const FileVersion&) = default;
+};
+// The version of the program file at the path (Windows form); nullopt for a file without one (a
+// program of another maker, a script, a document, a link to one of them), a missing file and a
+// file that cannot be read.
+std::optional<FileVersion> FileVerGet(std::string_view path);
 
 // The file name of the program image a process of this PC runs ("Tirrow.exe"); empty when the
 // process is gone or cannot be looked at.

@@ -1,14 +1,16 @@
 // ombrel-demo DIR [--dunmere PATH] [--velkor PATH]
 //   Makes a demo office in DIR:
-//     DIR/SETUP   stand-in client program images (Velkor.exe, 行き先.exe, Tirrow.exe)
+//     DIR/SETUP   copies of the client programs built beside the tool (Velkor.exe, 行き先.exe...),
+//                 the tray launcher Tirrow.exe as a stand-in that ends at once, Set1.ini,
+//                 Lumbrisk.ini and Lumbrisk.ico
 //     DIR/DATA    the server folder, created by the initialise-all procedure, with a register of
 //                 40 persons imported from DATA/Zaseki.csv through the seat register's import, a
 //                 seat layout of four islands of ten seats and statuses set on several seats today
 //     DIR/CLIENT  a PC's program folder for the board: Path.ini naming the server folder, set1.ini,
 //                 個人情報.ini and 個人名称.ini registering seat 1 on this computer, and the tray
 //                 launcher with 更新日付.ini as a complete update leaves them
-//   and links the administrator program into DATA (it runs from the server folder) and the board
-//   into CLIENT. The workbook templates (tools/templates/*.workbook) are made into DATA through the
+//   and links the administrator program and the data checker into DATA (they run from the server
+//   folder) and the board into CLIENT, beside a copy of the updater 行き先.exe. The workbook templates (tools/templates/*.workbook) are made into DATA through the
 //   office; without an office the demo goes on without them. The programs default to Dunmere.exe and Velkor.exe beside this tool. Existing
 //   files of a demo office in DIR are made afresh.
 
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "admin/ZasekiCsv.h"
+#include "tools/demo/client_demo.h"
 #include "tools/templates/template_maker.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/client/Identity.h"
@@ -263,16 +266,7 @@ int main(int argc, char** argv) {
     if (!ec) fs::create_directories(root / "CLIENT", ec);
     if (ec) return Fail("cannot make " + root.string() + ": " + ec.message());
 
-    // Stand-ins for the client program images the clients' update check follows. They are not
-    // empty, so the forced version-up can stamp them.
-    for (std::string_view image : {programs::Board, programs::Updater, programs::Launcher}) {
-        try {
-            os::WriteAllBytesAtomic(os::NativeToWindows((root / "SETUP" / std::string(image)).string()),
-                                    "stand-in program image of the demo office\n");
-        } catch (const os::IoError& e) {
-            return Fail("cannot write SETUP\\" + std::string(image) + ": " + e.description());
-        }
-    }
+    if (!demo::MakeSetupImages(root, SelfFolder())) return 1;
 
     // The server folder, created as the initialise-all command creates it.
     records::AlldataStore store;
@@ -346,6 +340,7 @@ int main(int argc, char** argv) {
     if (!LinkProgram(dunmere, root / "DATA", programs::Admin)) return 1;
     if (!LinkProgram(velkor, root / "CLIENT", programs::Board)) return 1;
     if (!demo::MakeTimesheetDemo(root.string(), SelfFolder() + "/" + std::string(programs::Timesheet), core::Now())) return 1;
+    if (!demo::AddClientPrograms(root, SelfFolder())) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);

@@ -1,0 +1,303 @@
+#include "client/updater/Updater.h"
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <initializer_list>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/core/version.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/os/programs.h"
+#include "platform/text/dates.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
+#include "shared/client/PathFile.h"
+#include "shared/client/Refusals.h"
+#include "shared/client/Stamps.h"
+#include "shared/helpers/filehelpers.h"
+#include "shared/helpers/tasks.h"
+#include "shared/programs/programs.h"
+
+namespace updater {
+
+namespace {
+
+using core::MessageBoxRequest;
+
+constexpr std::string_view WaitKey = "[STIMER]";
+constexpr std::int32_t DefaultWaitSeconds = 10;
+constexpr int PollMs = 100;
+
+std::string In(std::string_view clientFolder, std::string_view name) {
+    return std::string(clientFolder) + "\\" + std::string(name);
+}
+
+bool SameVersion(const os::FileVersion& v) {
+    return v == os::FileVersion{core::VersionMajor, core::VersionMinor, core::VersionRevision};
+}
+
+}  // namespace
+
+UpdaterServices DesktopServices() {
+    return {[](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
+            [](const std::string& commandLine) {
+                try {
+                    helpers::TskKidou(0, commandLine);
+                } catch (const std::exception&) {
+                }
+            }};
+}
+
+int StartDelaySeconds(std::string_view commandLine) {
+    const double seconds = text::RoundHalfEven(text::Val(commandLine));
+    return seconds >= 1 && seconds <= 60 ? static_cast<int>(seconds) : 0;
+}
+
+std::optional<ServerPaths> SAVAGET(std::string_view clientFolder) {
+    // The line as it stands: no trimming and no "..\" resolved.
+    const std::string line = client::PathFileLine(In(clientFolder, client::PathFile));
+    const std::size_t last = line.rfind('\\');
+    if (last == std::string::npos) return std::nullopt;
+    ServerPaths p;
+    p.ServerFolder = line.substr(0, last + 1);
+    const std::string parent = p.ServerFolder.substr(0, p.ServerFolder.size() - 1);
+    const std::size_t up = parent.rfind('\\');
+    if (up != std::string::npos) p.ServerRoot = parent.substr(0, up + 1);
+    return p;
+}
+
+std::int32_t subKojinRead(std::string_view clientFolder) {
+    std::int32_t seconds = 0;
+    try {
+        for (const std::string& line : os::ReadTextLines(In(clientFolder, client::KojinFile)))
+            if (line.starts_with(WaitKey)) seconds = text::CLngText(line.substr(WaitKey.size()));
+    } catch (const std::exception&) {
+        // The reading ends at the first error; what was read stays.
+    }
+    return seconds <= 0 ? DefaultWaitSeconds : seconds;
+}
+
+void subSet1Modi(std::string_view clientFolder, std::string_view setupFolder) {
+    try {
+        const std::string server = std::string(setupFolder) + std::string(client::Set1File);
+        const std::string local = In(clientFolder, client::Set1File);
+        const std::optional<std::string> serverStamp = client::FileStamp(server), localStamp = client::FileStamp(local);
+        if (!serverStamp || !localStamp) return;
+        const double s = text::ParseDateTime(*serverStamp).value(), l = text::ParseDateTime(*localStamp).value();
+        const long long days = text::DateDiff(text::DateInterval::Day, l, s);
+        if (days > 0 || (days == 0 && text::DateDiff(text::DateInterval::Minute, l, s) > 0))
+            os::CopyFileReplacingLink(server, local);
+    } catch (const std::exception&) {
+    }
+}
+
+UpdateCheck ADATEGET(std::string_view clientFolder, std::string_view setupFolder) {
+    UpdateCheck c;
+    try {
+        const std::optional<std::string> main =
+            client::FileStamp(std::string(setupFolder) + std::string(programs::BoardEXE));
+        if (!main) return c;
+        c.MainStamp = *main;
+        const std::string dates = In(clientFolder, client::UpdateDatesFile);
+        if (!os::FileExists(dates)) return c;
+        const std::vector<std::string> lines = os::ReadTextLines(dates);
+        if (lines.size() < 2) return c;  // a file of one line cannot be read to its second
+        c.UpdaterStamp = lines[1];
+        if (lines[0] != c.MainStamp) return c;
+        for (const std::string& name : os::ListDir(clientFolder, "*.exe")) {
+            if (text::UCase(name) == "SETUP.EXE") continue;
+            const std::optional<os::FileVersion> v = os::FileVerGet(In(clientFolder, name));
+            if (v && !SameVersion(*v)) return c;
+        }
+        c.upToDate = true;
+    } catch (const std::exception&) {
+        c.upToDate = false;
+    }
+    return c;
+}
+
+void ADATEPUT(std::string_view clientFolder, const UpdateCheck& stamps) {
+    const client::SaveResult r =
+        client::WriteUpdateStamps(In(clientFolder, client::UpdateDatesFile), {stamps.MainStamp, stamps.UpdaterStamp});
+    if (!r.ok()) throw *r.error;
+}
+
+MessageBoxRequest FileMissingMessage(std::string_view title, std::string_view path) {
+    return {client::MessageLines({std::string(path) + "が無いですよ！", "", "SETUPを実行して下さい。"}), core::vbOKOnly,
+            std::string(title)};
+}
+
+MessageBoxRequest ServerStartMessage(std::string_view title, std::string_view serverRoot) {
+    return {client::ServerCopyText(serverRoot), core::vbOKOnly, std::string(title)};
+}
+
+MessageBoxRequest PathContentMessage(std::string_view title, std::string_view clientFolder) {
+    return {client::MessageLines(
+                {In(clientFolder, client::PathFile) + "の内容が異常です", "", "Path.ini の内容を確認して下さい"}),
+            core::vbOKOnly, std::string(title)};
+}
+
+MessageBoxRequest ServerWaitMessage(std::string_view title, std::int32_t seconds, std::string_view serverFolder) {
+    return {client::MessageLines({"必要なファイルが見つかりませんでした(" + std::to_string(seconds) + "秒検索)", "",
+                                  "以下を確認して下さい", "1.ネットワークドライブが正常に動作していること",
+                                  "2.以下のパスのファイルが存在すること",
+                                  "　" + std::string(serverFolder) + "AllData.tmp"}),
+            core::vbOKOnly, std::string(title)};
+}
+
+MessageBoxRequest BoardImageMessage(std::string_view title, std::string_view serverRoot) {
+    return {client::MessageLines({std::string(serverRoot) + "SETUP\\Velkor.EXEが存在しません。", "",
+                                  "ドライブが正常に動作しているか確認して下さい。"}),
+            core::vbOKOnly, std::string(title)};
+}
+
+MessageBoxRequest ImageMissingMessage(std::string_view title, std::string_view image) {
+    return {std::string(image) + "が存在しません。", core::vbOKOnly, std::string(title)};
+}
+
+MessageBoxRequest CopyFailedMessage(std::string_view lastCopySource) {
+    if (lastCopySource.empty())
+        return {client::MessageLines({"ファイルのコピーに失敗しました", "以下を確認下さい",
+                                      "1.ディスクの空き容量を確認下さい", "2.OmbrelのEXEが起動中でないか確認下さい"}),
+                core::vbCritical, "エラー"};
+    return {client::MessageLines({"ファイルのコピーに失敗しました", "以下を確認下さい",
+                                  "1.ディスクの空き容量を確認下さい", "2.以下のファイルがあるか確認下さい",
+                                  "　" + std::string(lastCopySource), "3.OmbrelのEXEが起動中でないか確認下さい",
+                                  "4.上記２のＥＸＥを、自ＰＣのOmbrelフォルダにコピーできるか確認下さい",
+                                  "　サーバからＥＸＥをコピーする際にエラーになっている可能性があります"}),
+            core::vbCritical, "エラー"};
+}
+
+Updater::Updater(std::string clientFolder, std::string commandLine, std::string exeName, UpdaterServices services)
+    : client_(std::move(clientFolder)),
+      commandLine_(std::move(commandLine)),
+      title_(client::RefusalTitle(exeName)),
+      services_(std::move(services)) {}
+
+std::string Updater::Client(std::string_view name) const { return In(client_, name); }
+std::string Updater::Setup(std::string_view name) const { return SetupFolder() + std::string(name); }
+std::string Updater::SetupFolder() const { return ServerRoot + std::string(programs::SetupFolder) + "\\"; }
+
+Outcome Updater::Refuse(const MessageBoxRequest& message) const {
+    core::MsgBox(message);
+    return Outcome::Refused;
+}
+
+Outcome Updater::Run() {
+    LastCopySource.clear();
+    try {
+        return Sequence();
+    } catch (const std::exception&) {
+        core::MsgBox(CopyFailedMessage(LastCopySource));
+        return Outcome::CopyFailed;
+    }
+}
+
+Outcome Updater::Sequence() {
+    if (const int delay = StartDelaySeconds(commandLine_); delay > 0) services_.pause(delay * 1000);
+
+    for (std::string_view required : {client::PathFile, client::KojinFile})
+        if (!os::FileExists(Client(required))) return Refuse(FileMissingMessage(title_, Client(required)));
+    if (DRIVCHK(client_) != 0) {
+        const std::optional<ServerPaths> p = SAVAGET(client_);
+        return Refuse(ServerStartMessage(title_, p ? p->ServerRoot : ""));
+    }
+    const std::optional<ServerPaths> paths = SAVAGET(client_);
+    if (!paths) return Refuse(PathContentMessage(title_, client_));
+    ServerFolder = paths->ServerFolder;
+    ServerRoot = paths->ServerRoot;
+    ServerWaitSeconds = subKojinRead(client_);
+
+    // The shared data may take a while to become reachable (a network drive waking up): one look
+    // every 100 ms for the seconds asked. The count is 64-bit, so no setting can overflow it.
+    const std::string alldata = ServerFolder + "AllData.tmp";
+    for (std::int64_t i = 0; i <= std::int64_t{ServerWaitSeconds} * 10; ++i) {
+        if (os::FileExists(alldata)) break;
+        services_.pause(PollMs);
+    }
+    if (!os::FileExists(alldata)) return Refuse(ServerWaitMessage(title_, ServerWaitSeconds, ServerFolder));
+
+    if (!os::FileExists(Setup(programs::BoardEXE))) return Refuse(BoardImageMessage(title_, ServerRoot));
+    for (std::string_view image : {programs::UpdaterEXE, programs::LauncherEXE})
+        if (!os::FileExists(Setup(image))) return Refuse(ImageMissingMessage(title_, Setup(image)));
+
+    subSet1Modi(client_, SetupFolder());
+    helpers::KillQuietly(Client("DAMMY.ini"));
+    Stamps = ADATEGET(client_, SetupFolder());
+    if (!Stamps.upToDate) {
+        PartsDone = 0;
+        UpdateParts();
+        if (PartsDone == AllParts) ADATEPUT(client_, Stamps);
+    }
+    services_.start(Client(programs::Launcher) + " MAIN");
+    for (std::string_view scratch : {"kinbyt.tmp", "kindat.tmp", "kinset.tmp"}) helpers::KillQuietly(Client(scratch));
+    return Outcome::LauncherStarted;
+}
+
+void Updater::Copy(const std::string& from, std::string_view localName) {
+    LastCopySource = from;
+    // Through a new file renamed over the old one: a failed copy leaves the old file whole, and a
+    // link in the program folder is replaced, never written through.
+    os::CopyFileReplacingLink(from, Client(localName));
+}
+
+bool Updater::CopyProgram(std::string_view setupName, std::string_view localName) {
+    if (!helpers::FilWriChk(0, Client(localName))) return false;
+    Copy(Setup(setupName), localName);
+    return true;
+}
+
+void Updater::UpdateParts() {
+    if (!os::FileExists(Client("Lumbrisk.ini"))) Copy(Setup("Lumbrisk.ini"), "Lumbrisk.ini");
+
+    if (CopyProgram(programs::LauncherEXE, programs::LauncherEXE)) {
+        if (!os::FileExists(Client("Lumbrisk.ico"))) Copy(Setup("Lumbrisk.ico"), "Lumbrisk.ico");
+        PartsDone += LauncherBit;
+    }
+    // The memo reader and the schedule program count as done when SETUP holds none; their local
+    // copies are never deleted.
+    struct Optional {
+        std::string_view file;
+        int bit;
+    };
+    for (const Optional& o : {Optional{programs::MemoReaderEXE, MemoBit}, Optional{programs::Schedule, ScheduleBit}}) {
+        if (!os::FileExists(Setup(o.file)) || CopyProgram(o.file, o.file)) PartsDone += o.bit;
+    }
+    if (CopyProgram(programs::Board, programs::Board)) PartsDone += BoardBit;
+
+    // The timesheet program brings its local data, its workbook template and the two programs
+    // that go with it; without it in SETUP they all leave the PC.
+    if (os::FileExists(Setup(programs::Timesheet))) {
+        if (CopyProgram(programs::Timesheet, programs::Timesheet)) {
+            Copy(ServerFolder + "Kinmu.tmp", "Kinmu.tmp");
+            Copy(ServerFolder + "Calen.tmp", "Calen.tmp");
+            if (os::FileExists(Setup("MASTER.xls"))) Copy(Setup("MASTER.xls"), "MASTER.xls");
+            for (std::string_view program : {programs::GroupSummary, programs::WorkRecord}) {
+                if (os::FileExists(Setup(program)))
+                    Copy(Setup(program), program);
+                else
+                    helpers::KillQuietly(Client(program));
+            }
+            PartsDone += TimesheetBit;
+        }
+    } else {
+        for (std::string_view gone :
+             {programs::Timesheet, std::string_view("MASTER.xls"), programs::GroupSummary, programs::WorkRecord,
+              std::string_view("Kinmu.tmp"), std::string_view("CALEN.tmp")})
+            helpers::KillQuietly(Client(gone));
+        PartsDone += TimesheetBit;
+    }
+    for (std::string_view program : {programs::LoanRegister, programs::DutyRota}) {
+        if (os::FileExists(Setup(program)))
+            Copy(Setup(program), program);
+        else
+            helpers::KillQuietly(Client(program));
+    }
+}
+
+}  // namespace updater
