@@ -93,6 +93,31 @@ Workbook OpenDocument(std::string_view path) {
     return app->Open(path);
 }
 
+bool WorkOnWorkbook(std::string_view path, const std::function<bool(Application&, Workbook&)>& work) {
+    std::optional<Application> app;
+    Try([&] { app = AttachRunning(); });
+    const bool wasRunning = app.has_value();
+
+    std::optional<Workbook> book;
+    Try([&] {
+        if (!app) app = StartNew();
+        book = app->Open(path);
+    });
+    bool done = false;
+    if (book) {
+        if (!wasRunning) Try([&] { app->SetVisible(false); });
+        const std::size_t slash = path.find_last_of('\\');
+        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        Try([&] { app->Windows(name).SetVisible(true); });
+        done = work(*app, *book);
+    }
+    if (app) {
+        if (!wasRunning) Try([&] { app->Quit(); });
+        else Try([&] { app->Windows(1).Close(); });
+    }
+    return done;
+}
+
 // ---- Window ----
 void Window::SetVisible(bool visible) { instance_->SetWindowVisible(book_, visible); }
 void Window::Close() { instance_->Close(book_); }

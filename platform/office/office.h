@@ -242,4 +242,11 @@ Application StartNew();
 // Opens a workbook by its path in a running office, or in one started for it.
 Workbook OpenDocument(std::string_view path);
 
+// One session of work on a workbook file (Windows-form path): the workbook opened in a running
+// office, or in one started for the session and kept unseen; its window shown; `work` run on it;
+// then an office started for the session quit, and in a running one only the workbook's window
+// closed. Failures of these steps are passed over. True when the workbook was opened and `work`
+// returned true.
+bool WorkOnWorkbook(std::string_view path, const std::function<bool(Application&, Workbook&)>& work);
+
 }  // namespace office
