@@ -164,8 +164,8 @@ void FZTIME::LayOut() {
         const char* tip;
     } buttons[] = {
         {cmdOpen, "ﾌｫﾙﾀﾞOPEN", 3360, 6960, 375, "Excelファイルのあるフォルダを開きます。過去のファイルを参照するときに使います。"},
-        {HOZON, "保存･印刷", 3360, 7380, 375, ""},
-        {READ, "読込み", 3360, 7800, 375, ""},
+        {HOZON, "保存･印刷", 3360, 7380, 375, "設定実行＋エクセルファイルへ保存、印刷を実施します。"},
+        {READ, "読込み", 3360, 7800, 375, "エクセルファイルを読み込みます。名前、月はエクセルに従います。"},
         {cmdWWW, "WEB 1", 4560, 7380, 375, "Ｗｅｂを起動します。"},
         {cmdHelp, "簡易ﾍﾙﾌﾟ", 4560, 7800, 375, "よく使う設定方法を表示します。"},
         {KIJYUN, "基準設定", 7680, 7320, 375, "基準出社時間・基準退社時間を、予定出社・予定退社にコピーします。"},
@@ -179,8 +179,6 @@ void FZTIME::LayOut() {
         b.button.Caption(b.caption);
         b.button.ToolTipText(b.tip);
     }
-    // The workbooks come with their own part.
-    for (ui::CommandButton* b : {&HOZON, &READ}) b->Enabled(false);
 
     PlaceLabel(Label2, 5810, 7365, 1000, 780, "基準出社\r\n\r\n基準退社", 12);
     Label2.BackStyle(ui::vbTransparent);

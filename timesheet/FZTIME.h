@@ -5,6 +5,7 @@
 // saved in it, and scrolls to today.
 #include <functional>
 
+#include "platform/office/office.h"
 #include "platform/ui/ui.h"
 #include "shared/records/recordfiles.h"
 #include "timesheet/MonthTotals.h"
@@ -127,6 +128,12 @@ public:
     void ShowOvertimeTotal();
     // ---- saving ----
     void SaveTimesheet();
+    // ---- the month workbook ----
+    // Writes the shown month into the person's workbook of the year, offers the print, and reports.
+    void ExportMonthWorkbook(int year);
+    // Reads the workbook at `path` into the window; the step that failed, empty when all went well.
+    std::string ImportFromExcel(const std::string& path);
+    void ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::PictureBox& bar);
 
     // ---- handlers ----
     void Form_Load();
@@ -170,6 +177,8 @@ public:
     void HOZNLIST_Click();
     void NGBTN_Click();
     void KIJYUN_Click();
+    void HOZON_Click();
+    void READ_Click();
 
 private:
     void LayOut();

@@ -40,6 +40,8 @@ void FZTIME::BindEntry() {
     txtHelp.Click = [this](int i) { txtHelp_Click(i); };
     OKBTN.Click = [this] { OKBTN_Click(); };
     NGBTN.Click = [this] { NGBTN_Click(); };
+    HOZON.Click = [this] { HOZON_Click(); };
+    READ.Click = [this] { READ_Click(); };
     KIJYUN.Click = [this] { KIJYUN_Click(); };
     NAMELIST.Click = [this] { NAMELIST_Click(); };
     HOZNLIST.Click = [this] { HOZNLIST_Click(); };

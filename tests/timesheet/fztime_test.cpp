@@ -96,13 +96,13 @@ TEST_F(Window, ShowsThePersonsMonthAroundToday) {
     EXPECT_EQ(w->TIMDAT[0].Text(), "");
     EXPECT_EQ(s.month.Ready, 1);
 
-    // Entry is open; the workbooks are not.
+    // Entry is open, and so are the workbooks.
     EXPECT_FALSE(w->YKdat[1].Locked());
     EXPECT_FALSE(w->TIMDAT[1].Locked());
     EXPECT_TRUE(w->NAMELIST.Enabled());
     EXPECT_TRUE(w->OKBTN.Enabled());
-    EXPECT_FALSE(w->HOZON.Enabled());
-    EXPECT_FALSE(w->READ.Enabled());
+    EXPECT_TRUE(w->HOZON.Enabled());
+    EXPECT_TRUE(w->READ.Enabled());
 
     // The indirect view shows items 0 to 9.
     ui.click(w->HYOUJI[0]);
