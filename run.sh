@@ -27,6 +27,14 @@ else
     "$bin/ombrel-templates" demo/DATA tools/templates/*.workbook >/dev/null ||
       echo "run.sh: the workbook templates could not be made (no office?)" >&2
   fi
+  # The timesheet's month template beside it (and in SETUP, where the clients' update finds it).
+  if [ ! -f demo/CLIENT/MASTER.XLS ] && [ -x "$bin/ombrel-templates" ]; then
+    if "$bin/ombrel-templates" demo/CLIENT tools/templates/month_timesheet.workbook >/dev/null; then
+      cp demo/CLIENT/MASTER.XLS demo/SETUP/MASTER.XLS
+    else
+      echo "run.sh: MASTER.XLS could not be made (no office?)" >&2
+    fi
+  fi
   echo "Demo office: $PWD/demo (already there; remove it to make it afresh)"
 fi
 
