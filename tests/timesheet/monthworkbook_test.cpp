@@ -288,10 +288,18 @@ TEST_F(Export, NoOfficeOrABrokenTemplateFailsAtTheFirstCell) {
         fake.SetUnavailable(false);
     }
     testsupport::WriteNativeFile(dir.nativePath("MASTER.XLS"), "not a workbook");
-    const timesheet::ExportOutcome out = timesheet::ExportMonth(request);
+    timesheet::ExportOutcome out = timesheet::ExportMonth(request);
     EXPECT_EQ(out.result, ExportResult::FillFailed);
     EXPECT_FALSE(exists(request.fileName));
     EXPECT_EQ(fake.Alive(), 0);
+    // A file the office opens as some other sheet (as a text file is read) is no template either.
+    office::FakeWorkbook other = Template();
+    other.sheets[0].name = "MASTER";
+    office::FakeOffice::WriteWorkbook(dir.win("MASTER.XLS"), other);
+    out = timesheet::ExportMonth(request);
+    EXPECT_EQ(out.result, ExportResult::FillFailed);
+    EXPECT_EQ(out.stepText, "日付けの「－－」の設定が失敗しました。");
+    EXPECT_FALSE(exists(request.fileName));
 }
 
 // ---- reading back ----

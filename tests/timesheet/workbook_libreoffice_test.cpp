@@ -112,6 +112,18 @@ TEST_F(MonthOnLibreOffice, ExportedFromTheTemplateAndReadBackUnchanged) {
     app.Quit();
 }
 
+TEST_F(MonthOnLibreOffice, ABrokenTemplateFails) {
+    // The office reads a text file or a cut-off workbook as text; neither is the timesheet sheet.
+    const std::string master = testsupport::ReadNativeFile(dir.nativePath("MASTER.XLS"));
+    for (const std::string& broken : {std::string("broken\n"), master.substr(0, 3000)}) {
+        testsupport::WriteNativeFile(dir.nativePath("MASTER.XLS"), broken);
+        const timesheet::ExportOutcome out = timesheet::ExportMonth(request);
+        EXPECT_EQ(out.result, timesheet::ExportResult::FillFailed);
+        EXPECT_EQ(out.stepText, "日付けの「－－」の設定が失敗しました。");
+        EXPECT_FALSE(os::FileExists(dir.win(request.fileName)));
+    }
+}
+
 TEST_F(MonthOnLibreOffice, TheWorkbookPrintsIntoAFile) {
     ASSERT_EQ(timesheet::ExportMonth(request).result, timesheet::ExportResult::Saved);
     office::Application app = office::StartNew();
