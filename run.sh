@@ -2,7 +2,7 @@
 # Installs what is missing, builds, makes the demo office ./demo when it is not there yet and opens
 # the board Velkor on it (from demo/CLIENT with the command line MAIN). Without a display the board
 # runs under Xvfb: a screenshot of its window is saved to ./demo/screenshot.png, then it is closed
-# again. The administrator program Dunmere: cd demo/DATA && ./Dunmere.exe
+# again (scripts/shoot-board.sh; it fails when the board showed no window). The administrator program Dunmere: cd demo/DATA && ./Dunmere.exe
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -22,8 +22,10 @@ else
   ln -sfn "$bin/Velkor.exe" demo/CLIENT/Velkor.exe
   [ -x "$bin/勤務表.exe" ] && ln -sfn "$bin/勤務表.exe" demo/CLIENT/勤務表.exe
   ln -sfn "$bin/Scrudel.exe" demo/DATA/Scrudel.exe
+  [ -x "$bin/Gantrel.exe" ] && ln -sfn "$bin/Gantrel.exe" demo/CLIENT/Gantrel.exe
   # The workbook templates are made when the demo office holds none yet.
-  if [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] && [ -x "$bin/ombrel-templates" ]; then
+  if { [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] || [ ! -f "demo/DATA/勤務時間フォーマット.xls" ]; } &&
+     [ -x "$bin/ombrel-templates" ]; then
     "$bin/ombrel-templates" demo/DATA tools/templates/*.workbook >/dev/null ||
       echo "run.sh: the workbook templates could not be made (no office?)" >&2
   fi
@@ -44,34 +46,6 @@ if [ -n "${DISPLAY:-}" ]; then
   exec ./Velkor.exe MAIN
 fi
 
-# No display: run it on a virtual screen, take a picture of its window and close it. The board
-# window's caption ends in "Ombrel".
-[ -x "$bin/screenshot" ] || { echo "run.sh: $bin/screenshot was not built" >&2; exit 1; }
-command -v xvfb-run >/dev/null || { echo "run.sh: no display and no xvfb-run" >&2; exit 1; }
+# No display: run it on a virtual screen, take a picture of its window and close it.
 echo "No display: running the board Velkor under Xvfb for a screenshot..."
-rm -f demo/screenshot.png
-timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  set -u
-  bin="$1"
-  (cd demo/CLIENT && exec ./Velkor.exe MAIN) &
-  pid=$!
-  # Wait for the board window, give it a moment to paint, then save it.
-  if "$bin/screenshot" --window " Ombrel" --wait 30 demo/.screenshot-probe.png; then
-    sleep 2
-    "$bin/screenshot" --window " Ombrel" demo/screenshot.png || true
-  else
-    "$bin/screenshot" demo/screenshot.png || true
-  fi
-  rm -f demo/.screenshot-probe.png
-  kill "$pid" 2>/dev/null || true
-  sleep 1
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-' run-under-xvfb "$bin" || true
-
-if [ -f demo/screenshot.png ]; then
-  echo "The board ran under Xvfb (no display); its window is saved in $PWD/demo/screenshot.png"
-else
-  echo "run.sh: the board ran under Xvfb, but no screenshot could be taken" >&2
-  exit 1
-fi
+exec ./scripts/shoot-board.sh "$bin" "$PWD/demo"

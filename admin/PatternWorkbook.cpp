@@ -1,7 +1,6 @@
 #include "admin/PatternWorkbook.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/text/strings.h"
 
@@ -15,11 +14,6 @@ constexpr int FullColour = 7, PartColour = 4;   // a segment of exactly half an 
 constexpr int PatternsPerSheet = 20;
 
 int QuarterColumn(int hhmm) { return ClockToHours(hhmm) / 25 + FirstQuarterColumn; }
-
-std::string FileNameOf(std::string_view path) {
-    const std::size_t slash = path.find_last_of('\\');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
 
 }  // namespace
 
@@ -71,29 +65,11 @@ void FillPatternWorkbook(office::Workbook& book, std::string_view version, const
 }
 
 bool MakePatternWorkbook(std::string_view path, const PatternList& patterns, const PatternProgress& progress) {
-    std::optional<office::Application> app;
-    office::Try([&] { app = office::AttachRunning(); });
-    const bool wasRunning = app.has_value();
-
-    std::optional<office::Workbook> book;
-    office::Try([&] {
-        if (!app) app = office::StartNew();
-        book = app->Open(path);
-    });
-    bool complete = book.has_value();
-    if (book) {
-        // An office started for this run works unseen.
-        if (!wasRunning) office::Try([&] { app->SetVisible(false); });
-        office::Try([&] { app->Windows(FileNameOf(path)).SetVisible(true); });
-        complete = office::Try([&] { FillPatternWorkbook(*book, app->Version(), patterns, progress); });
+    return office::WorkOnWorkbook(path, [&](office::Application& app, office::Workbook& book) {
+        const bool filled = office::Try([&] { FillPatternWorkbook(book, app.Version(), patterns, progress); });
         // What was written is saved even when the filling stopped early.
-        complete = office::Try([&] { book->Save(); }) && complete;
-    }
-    if (app) {
-        if (!wasRunning) office::Try([&] { app->Quit(); });
-        else office::Try([&] { app->Windows(1).Close(); });
-    }
-    return complete;
+        return office::Try([&] { book.Save(); }) && filled;
+    });
 }
 
 }  // namespace admin

@@ -208,9 +208,12 @@ void frm4::ReadRosterMonthRecord() {
             file.close();
         }
     } catch (const os::IoError&) {
+        // The boxes still show another month: 保存 would write them into this one.
+        OKBTN.Enabled(false);
         ShowReadFailure();
         return;
     }
+    OKBTN.Enabled(true);
     ShowCalendarMonth();
 }
 

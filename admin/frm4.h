@@ -61,7 +61,8 @@ private:
     void OKBTN_Click();
     // The columns of the month being edited: year, dates, weekdays and how many are shown.
     void SetCalendarDays();
-    // Reads the month's record and shows it; a failed read keeps the controls as they are.
+    // Reads the month's record and shows it; a failed read keeps the controls as they are and
+    // refuses 保存 until a read succeeds.
     void ReadRosterMonthRecord();
     void ShowCalendarMonth();
     void SelectAllOf(ui::TextBox& box);

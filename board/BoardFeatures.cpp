@@ -80,14 +80,20 @@ ScheduleItems CheckScheduleFeature(BoardSession& session) {
     return items;
 }
 
+namespace {
+// "D:..." : a path on a drive letter.
+bool OnDriveLetter(std::string_view path) {
+    return path.size() >= 2 && path[1] == ':' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+}  // namespace
+
 void ApplyNoticeAddress(BoardSession& session) {
     records::FixedText<100>& notice = session.settings.NoticeAddress;
     std::string address = helpers::PathChg(text::Trim(text::Cp932Decode(notice.raw())), session.ClientFolder);
-    if (session.IsSecondaryBoard()) {
-        const std::string shown = text::Trim(helpers::CharNullCut(address));
-        if (!shown.empty() && !shown.starts_with("\\\\") && !session.ServerFolder.empty())
-            address = text::Left(session.ServerFolder, 1) + text::Mid(address, 2);
-    }
+    // A secondary board sees the other server's drive under the letter of its own server folder;
+    // a web address or a network path names the same place from every PC.
+    if (session.IsSecondaryBoard() && OnDriveLetter(address) && OnDriveLetter(session.ServerFolder))
+        address = text::Left(session.ServerFolder, 1) + text::Mid(address, 2);
     notice.set(address);
 }
 

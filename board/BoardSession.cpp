@@ -46,6 +46,7 @@ bool BoardSession::ProgramPresent(std::string_view exeName) const { return os::F
 
 void BoardSession::ReadPersonalSettings(const client::WindowBox& boardBox) {
     client::SetPersonalDefaults(personal);
+    personal.PresetCopy.reset();
     identity.OwnIpAddress.clear();
     personal.TOP = boardBox.top;
     personal.LEFT = boardBox.left;
@@ -109,7 +110,12 @@ client::SaveResult BoardSession::subKojinWrite(const BoardCapture* board, const 
         return client::WriteLinesWhole(ClientFile(viewFile), client::ServerViewFileLines(personal, identity.OwnName));
     }
 
-    std::array<std::string, 8> presets = personal.PresetCopy;
+    // Without the board window's list, the presets taken for the list view, or else those held.
+    std::array<std::string, 8> presets;
+    if (personal.PresetCopy)
+        presets = *personal.PresetCopy;
+    else
+        for (std::size_t i = 0; i < presets.size() && i < personal.LIST.size(); ++i) presets[i] = personal.LIST[i];
     if (board)
         for (std::size_t i = 0; i < presets.size(); ++i)
             presets[i] = i < board->presets.size() ? text::Trim(board->presets[i]) : std::string();

@@ -120,7 +120,8 @@ public:
     // Writes 個人情報.ini and, when a web view is available, Web.ini; a SecondaryBoard writes only
     // its per-server window file, and only when its /Path= value holds "\SERVER00". board (the
     // board window, captureBoard -1) and memoList (captureMemoList -1) are taken into the settings
-    // first; without a board capture the presets come from PresetCopy. Returns the first failure.
+    // first; without a board capture the presets come from PresetCopy when the board window took
+    // one for the list view, and from the presets held (LIST) otherwise. Returns the first failure.
     client::SaveResult subKojinWrite(const BoardCapture* board, const MemoListCapture* memoList);
 
     // ---- settings record ----

@@ -45,7 +45,7 @@ bool TestClientWrite(const BoardSession& session) { return TestServerWrite(sessi
 std::string TestServerToClientCopy(const BoardSession& session, std::string_view serverFolder) {
     for (std::string_view name : {records::KinmuFile, records::CalenFile}) {
         try {
-            os::CopyFile(std::string(serverFolder) + std::string(name), session.ClientFile(name));
+            os::CopyFile(records::FileIn(serverFolder, name), session.ClientFile(name));
         } catch (const std::exception&) {
             return std::string(name);
         }
@@ -77,14 +77,14 @@ core::MessageBoxRequest EnvironmentCheck(const BoardSession& session) {
     const std::string failedCopy = TestServerToClientCopy(session, sf);
     if (!failedCopy.empty())
         return Failure("サーバからクライアントへのファイルの上書きコピーが失敗しました",
-                       MessageLines({"コピー元：" + sf + failedCopy, "コピー先：" + session.ClientFolder + "\\" + failedCopy}));
+                       MessageLines({"コピー元：" + records::FileIn(sf, failedCopy), "コピー先：" + session.ClientFolder + "\\" + failedCopy}));
 
-    const std::string serverTest = sf + ServerTestFileName();
+    const std::string serverTest = records::FileIn(sf, ServerTestFileName());
     if (!TestServerWrite(serverTest)) return Failure("サーバの新規ファイル作成が失敗しました", "新規ファイル：" + serverTest);
 
     const std::string clientPath = session.ClientFolder + "\\" + std::string(client::PathFileLowerCase);
     if (!TestDir(clientPath)) return Failure("クライアントへのＤｉｒ関数が異常になりました", "パス：" + clientPath);
-    const std::string serverSettings = sf + std::string(ServerSettingsFile);
+    const std::string serverSettings = records::FileIn(sf, ServerSettingsFile);
     if (!TestDir(serverSettings)) return Failure("サーバへのＤｉｒ関数が異常になりました", "パス：" + serverSettings);
 
     return {"正常っぽいです", core::vbInformation, "環境問題無し"};

@@ -54,8 +54,12 @@ MessengerCommand MessageCommand(const MessengerSettings& settings, std::string_v
     if (MessengerQuotes(settings.path)) {
         // Inside the quotes a double quote would end the quoted part and make the rest of the text
         // arguments of their own.
+        // Backslashes right before the closing quote are doubled, or they would escape it.
         auto unquoted = [](std::string_view t) { return text::Trim(text::Replace(t, "\"", "")); };
-        a += '"' + unquoted(text) + "\r\n" + unquoted(sender) + '"';
+        std::string quoted = unquoted(text) + "\r\n" + unquoted(sender);
+        const std::size_t backslashes = quoted.size() - (quoted.find_last_not_of('\\') + 1);
+        quoted.append(backslashes, '\\');
+        a += '"' + quoted + '"';
     } else {
         a += text::Trim(text) + "\r\n" + text::Trim(sender);
     }

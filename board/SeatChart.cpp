@@ -77,11 +77,35 @@ bool SeatChart::LabelItalic(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < fonts_.size() && fonts_[index].italic != 0;
 }
 
+std::string AgreedRecords(const std::string& first, const std::string& second, const std::string& previous) {
+    if (first == second) return first;
+    constexpr std::size_t length = ZasekiRecord::Length;
+    std::string agreed = first;
+    for (std::size_t at = 0; at < first.size(); at += length) {
+        const std::string_view one = std::string_view(first).substr(at, length);
+        const std::string_view two = at < second.size() ? std::string_view(second).substr(at, length) : std::string_view();
+        if (one == two) continue;
+        std::string kept(at < previous.size() ? std::string_view(previous).substr(at, length) : std::string_view());
+        kept.resize(one.size(), '\0');
+        agreed.replace(at, one.size(), kept);
+    }
+    return agreed;
+}
+
 ChartRefresh SeatChart::Refresh(const records::AlldataRecord& settings, std::string_view seatFilePath, double now) {
     const std::string path = text::Trim(seatFilePath);
     std::string bytes;
     try {
         bytes = os::ReadAllBytes(path);
+        if (!firstReadDone_ || bytes != lastBytes_) {
+            std::string again;
+            try {
+                again = os::ReadAllBytes(path);
+            } catch (const os::IoError&) {
+                again = lastBytes_;   // no second look: nothing changed is taken
+            }
+            bytes = AgreedRecords(bytes, again, lastBytes_);
+        }
     } catch (const os::IoError&) {
         // A seat file missing from a folder that is there holds no records yet: nothing to read.
         // Anything else (the folder unreachable, a failed read) is a read error.

@@ -78,6 +78,11 @@ struct ChartRefresh {
     bool fontsSet = false;           // the first complete read: font sizes and italics take effect
 };
 
+// The seat file's bytes as two reads agree on them, record by record: a record the reads disagree
+// on (it was being written) keeps its bytes of `previous`, the last agreed read (NUL bytes, a
+// record not in use, when that held none), so the seat keeps what it shows until the next refresh.
+std::string AgreedRecords(const std::string& first, const std::string& second, const std::string& previous);
+
 class SeatChart {
 public:
     SeatChart();
@@ -93,7 +98,9 @@ public:
     // ---- refresh ----
     // RefreshSeatChart: reads the seat file whole and applies it; `now` decides the board day. A
     // seat file missing from its folder reads as no records; an unreachable folder or a failed read
-    // is a read error.
+    // is a read error. A board writes one record in one write, yet a read at the same moment may
+    // see half of it: when the file differs from the last read, it is read once more and a record
+    // is taken only when both reads agree (AgreedRecords).
     ChartRefresh Refresh(const records::AlldataRecord& settings, std::string_view seatFilePath, double now);
     // Applies the bytes of the seat file as read: records 1 .. SeatCount that the file holds (a last
     // record cut short reads NUL bytes beyond the end). Records equal to the last read are passed

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/numbers.h"
+#include "shared/helpers/ui/windows.h"
 #include "shared/client/PersonalSettings.h"
 
 namespace board {
@@ -18,24 +19,11 @@ std::optional<client::WindowBox> DockedNoticeBox(const client::WindowBox& board,
     }
 }
 
-client::WindowBox FitIntoWorkArea(client::WindowBox box, const client::WindowBox& workArea) {
-    box.height = std::min(std::max(box.height, MinNoticeHeight), std::max(workArea.height, MinNoticeHeight));
-    box.width = std::min(std::max(box.width, MinNoticeWidth), std::max(workArea.width, MinNoticeWidth));
-    // Bottom and right edges first, then top and left: a box larger than the work area ends at its
-    // top left corner.
-    const std::int32_t bottom = workArea.top + workArea.height, right = workArea.left + workArea.width;
-    if (box.top + box.height > bottom) box.top = bottom - box.height;
-    if (box.left + box.width > right) box.left = right - box.width;
-    box.top = std::max(box.top, workArea.top);
-    box.left = std::max(box.left, workArea.left);
-    return box;
-}
-
 std::optional<client::WindowBox> NoticeWindowBox(const client::WindowBox& board, std::int16_t side, std::int32_t height,
                                                  std::int32_t width, const client::WindowBox& workArea) {
     std::optional<client::WindowBox> docked = DockedNoticeBox(board, side, height, width);
     if (!docked) return std::nullopt;
-    return FitIntoWorkArea(*docked, workArea);
+    return helpers::FitIntoWorkArea(*docked, workArea, MinNoticeHeight, MinNoticeWidth);
 }
 
 NoticeBrowserSize NoticeBrowserSizeOf(double windowHeight, double windowWidth) {

@@ -22,11 +22,8 @@ std::optional<client::WindowBox> DockedNoticeBox(const client::WindowBox& board,
 inline constexpr std::int32_t MinNoticeHeight = 1500;
 inline constexpr std::int32_t MinNoticeWidth = 1500;
 
-// A box given at least the minimum size, no larger than the work area, moved inside it (a box
-// saved beside a display that is no longer there comes back onto the desktop).
-client::WindowBox FitIntoWorkArea(client::WindowBox box, const client::WindowBox& workArea);
-
-// The notice window's box when it loads: docked and fitted; nullopt when it is not docked.
+// The notice window's box when it loads: docked and fitted into the work area (at least the
+// smallest notice window, helpers::FitIntoWorkArea); nullopt when it is not docked.
 std::optional<client::WindowBox> NoticeWindowBox(const client::WindowBox& board, std::int16_t side, std::int32_t height,
                                                  std::int32_t width, const client::WindowBox& workArea);
 

@@ -1,5 +1,7 @@
 #include "board/StartUp.h"
 
+#include <exception>
+
 #include "board/BoardRefresh.h"
 #include "platform/core/version.h"
 #include "platform/os/files.h"
@@ -8,7 +10,9 @@
 #include "shared/client/ClientFiles.h"
 #include "shared/helpers/commandline.h"
 #include "shared/programs/programs.h"
+#include "shared/records/alldata.h"
 #include "shared/records/recordfiles.h"
+#include "shared/records/zaseki.h"
 
 namespace board {
 
@@ -75,6 +79,33 @@ StartResult CheckServerFolders(const BoardSession& session) {
     return {};
 }
 
+StartResult CheckServerData(const BoardSession& session) {
+    const std::string alldata = session.ServerFile(records::AlldataFile);
+    if (os::CheckPath(alldata).state != os::PathState::File) return {};
+    auto broken = [](const std::string& path) {
+        StartResult r;
+        r.refusal = StartRefusal::DataBroken;
+        r.message = records::ReadErrorRequest();
+        r.message.prompt = MessageLines({r.message.prompt, path});
+        return r;
+    };
+    // The length of a file, or -1 when it cannot be looked at or is no file.
+    auto length = [](const std::string& path) -> std::int64_t {
+        try {
+            return os::CheckPath(path).state == os::PathState::File ? os::FileLen(path) : -1;
+        } catch (const std::exception&) {
+            return -1;
+        }
+    };
+    if (!session.settingsRead || length(alldata) < static_cast<std::int64_t>(records::AlldataRecord::Length))
+        return broken(alldata);
+    const std::string zaseki = session.ServerFile(records::ZasekiFile);
+    const std::int64_t seats = length(zaseki);
+    constexpr auto SeatLength = static_cast<std::int64_t>(records::ZasekiRecord::Length);
+    if (seats <= 0 || seats % SeatLength != 0) return broken(zaseki);
+    return {};
+}
+
 core::MessageBoxRequest RegistrationRequest() {
     return {"個人設定画面を表示しますので、個人名称をリストより選択して下さい", core::vbOKOnly | core::vbInformation,
             std::string(RegistrationTitle)};
@@ -114,6 +145,7 @@ StartResult StartBoard(BoardSession& session, const StartInputs& inputs) {
     session.ResetWindowState();
     if (StartResult r = CheckCommandLineAndFiles(session); r.refused()) return r;
     session.ReadPersonalSettings(inputs.boardBox);
+    if (StartResult r = CheckServerData(session); r.refused()) return r;
     if (StartResult r = CheckIdentity(session, inputs.computerName, inputs.registration); r.refused()) return r;
     if (StartResult r = CheckServerFolders(session); r.refused()) return r;
     // The board's own writes come after the last refusal.

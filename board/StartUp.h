@@ -37,6 +37,7 @@ enum class StartRefusal {
     ServerCopy,       // RefuseServerCopy
     AlldataMissing,   // no Alldata.tmp in the ServerFolder (nor the folder on the way to it)
     AlldataUnread,    // the look at Alldata.tmp failed, or a folder has its name: the read error
+    DataBroken,       // Alldata.tmp or Zaseki.tmp is there but cannot be read as whole records
 };
 
 struct StartResult {
@@ -52,6 +53,11 @@ StartResult CheckCommandLineAndFiles(const BoardSession& session);
 // there gets the message of a missing file; one that cannot be looked at, or a folder of its name,
 // is a failed read (読み込みエラー).
 StartResult CheckServerFolders(const BoardSession& session);
+// The server's data, once Alldata.tmp is there: a settings record that cannot be read whole (an
+// empty, short or unreadable file) or a seat file that is missing, empty or not a whole number of
+// records refuses the start with the read error and the file's full path (DataBroken), before the
+// identity check could ask a person to pick a name from it.
+StartResult CheckServerData(const BoardSession& session);
 
 // The messages of the identity check, shown before the personal settings dialog opens on its page
 // 個人登録: no valid identity yet, or the computer's name differs from the registered one.

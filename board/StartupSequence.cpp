@@ -1,8 +1,10 @@
 #include "board/StartupSequence.h"
 
 #include <exception>
+#include <iostream>
 #include <vector>
 
+#include "board/BoardPrograms.h"
 #include "board/Registration.h"
 #include "board/StartUp.h"
 #include "platform/os/files.h"
@@ -67,10 +69,14 @@ void CloseLauncherAndWait(const ProgramServices& services) {
     }
 }
 
-void RestartThroughUpdater(const BoardSession& session) {
+std::optional<core::MessageBoxRequest> RestartThroughUpdater(const BoardSession& session) {
     try {
-        helpers::TskKidou(0, session.ClientFile(programs::UpdaterEXE) + " 1");
-    } catch (const std::exception&) {
+        if (helpers::TskKidou(0, session.ClientFile(UpdaterFile) + " 1") == 0) return std::nullopt;
+        return StartFailedRequest(UpdaterFile);
+    } catch (const std::exception& e) {
+        std::cerr << UpdaterFile << ": " << e.what() << std::endl;
+        return core::MessageBoxRequest{MessageLines({std::string(UpdaterFile) + "を起動できませんでした。", e.what()}),
+                                       core::vbCritical, "起動エラー"};
     }
 }
 

@@ -30,9 +30,13 @@ VersionUp CheckVersionUp(const BoardSession& session, double now);
 // The launcher's window is asked to close; the board then waits up to about ten seconds for it to
 // go, 100 ms between looks.
 void CloseLauncherAndWait(const ProgramServices& services);
-// Starts the updater with the argument 1 (it waits a second before it updates). Errors are passed
-// over.
-void RestartThroughUpdater(const BoardSession& session);
+// The updater as the restart names it.
+inline constexpr std::string_view UpdaterFile = "行き先.exe";
+// Starts the updater with the argument 1 (it waits a second before it updates). nullopt when it
+// started; otherwise the message that says why not: StartFailedRequest for a missing updater,
+// "行き先.exeを起動できませんでした。" and the reason (起動エラー) for any other failure, whose reason
+// also goes to standard error.
+std::optional<core::MessageBoxRequest> RestartThroughUpdater(const BoardSession& session);
 
 // バージョンアップ通知: the client is updated only after the user restarts Ombrel.
 core::MessageBoxRequest RestartRequest();

@@ -7,6 +7,7 @@
 #include "board/StatusTable.h"
 #include "platform/core/clock.h"
 #include "shared/client/PersonalSettings.h"
+#include "shared/helpers/ui/windows.h"
 #include "shared/programs/programs.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
@@ -147,10 +148,15 @@ void frmList::Form_Load() {
 
     // The stored box; without one, the board window's top, left and height at the design width.
     const client::PersonalSettings& p = session_.personal;
-    if (p.LHEIGH != 0 || p.LWIDTH != 0)
-        Move(p.LLEFT, p.LTOP, p.LWIDTH > 0 ? p.LWIDTH : Width(), p.LHEIGH > 0 ? p.LHEIGH : Height());
-    else if (boardBox_)
+    if (p.LHEIGH != 0 || p.LWIDTH != 0) {
+        const client::WindowBox designed = FormBoxOf({Left(), Top(), Width(), Height()});
+        const client::WindowBox box = helpers::PlaceStoredBox(
+            {p.LTOP, p.LLEFT, p.LHEIGH > 0 ? p.LHEIGH : designed.height, p.LWIDTH > 0 ? p.LWIDTH : designed.width},
+            MinSideWindowBox, MinSideWindowBox);
+        Move(box.left, box.top, box.width, box.height);
+    } else if (boardBox_) {
         Move(boardBox_->left, boardBox_->top, Width(), boardBox_->height);
+    }
 
     chkType1.Value(p.LTYPE1 == 1 ? ui::vbChecked : ui::vbUnchecked);
     returning_ = false;

@@ -16,6 +16,7 @@
 #include "platform/text/width.h"
 #include "shared/client/PersonalSettings.h"
 #include "shared/helpers/shellhelpers.h"
+#include "shared/helpers/ui/windows.h"
 
 namespace board {
 
@@ -163,8 +164,11 @@ void frmMain::Form_Load() {
         ui::End();
     }
 
+    // The stored box as this desktop can show it; a lost or broken one gets the designed size.
     const client::PersonalSettings& p = session_.personal;
-    Move(p.LEFT, p.TOP, p.WIDTH, p.HEIGHT);
+    const client::WindowBox box = helpers::PlaceStoredBox({p.TOP, p.LEFT, p.HEIGHT, p.WIDTH}, in.boardBox.height,
+                                                          in.boardBox.width);
+    Move(box.left, box.top, box.width, box.height);
     // The seat selection reads the Shift key before the chart does.
     KeyPreview(true);
     FillPresets();

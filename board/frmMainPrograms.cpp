@@ -84,7 +84,10 @@ bool frmMain::VersionUpStep() {
         Visible(false);
         CloseLauncherAndWait(programs);
         programs.pause(100);
-        RestartThroughUpdater(session_);
+        // The launcher is closed already: a board that cannot restart through the updater says
+        // why before it ends.
+        if (const std::optional<core::MessageBoxRequest> failed = RestartThroughUpdater(session_))
+            ui::MsgBox(failed->prompt, failed->style, failed->title);
         break;
     case VersionUp::AskRestart: {
         Visible(false);

@@ -98,7 +98,7 @@ void frmMain::Label4_Click(int index) { SwitchToListView(static_cast<std::int16_
 void frmMain::SwitchToListView(std::int16_t filter) {
     if (!session_.ShowListView) return;
     // Once the board window is gone the personal settings take the presets from this copy.
-    std::array<std::string, 8>& presets = session_.personal.PresetCopy;
+    std::array<std::string, 8>& presets = session_.personal.PresetCopy.emplace();
     for (std::size_t i = 0; i < presets.size(); ++i)
         presets[i] = static_cast<int>(i) < Combo1.ListCount() ? text::Trim(Combo1.List(static_cast<int>(i))) : std::string();
     session_.ListViewMode = filter;

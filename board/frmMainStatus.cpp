@@ -513,8 +513,8 @@ BoardCapture frmMain::CaptureBoard() {
     BoardCapture board;
     board.normal = Visible() && WindowState() == ui::vbNormal;
     board.box = {twips(Top()), twips(Left()), twips(Height()), twips(Width())};
-    board.hScroll = session_.personal.HSCROL;
-    board.vScroll = session_.personal.VSCROL;
+    board.hScroll = HScroll1.Value();
+    board.vScroll = VScroll1.Value();
     for (int i = 0; i < Combo1.ListCount(); ++i) board.presets.push_back(Combo1.List(i));
     return board;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "board/FormBox.h"
 #include "board/frmMemo.h"
 #include "platform/os/programs.h"
 #include "shared/client/PersonalSettings.h"
@@ -130,7 +131,8 @@ frmMemoList::frmMemoList(BoardSession& session, ui::Form* board)
 
 void frmMemoList::Form_Load() {
     const client::PersonalSettings& p = session_.personal;
-    Move(p.MLEFT, p.MTOP, p.MWIDTH, p.MHEIGH);
+    const client::WindowBox box = helpers::PlaceStoredBox({p.MTOP, p.MLEFT, p.MHEIGH, p.MWIDTH}, MinSideWindowBox, MinSideWindowBox);
+    Move(box.left, box.top, box.width, box.height);
     if (board_) helpers::OyaWindowSet(*board_, *this);
     tmrKousin.Enabled(true);
 }

@@ -53,6 +53,7 @@ frmVersion::frmVersion(BoardSession& session) : ui::Form("frmVersion"), session_
     lblWeb.Caption(MakerWebAddress);
     lblWeb.ForeColor(ui::vbBlue);
     lblWeb.FontUnderline(true);
+    lblWeb.MousePointer(ui::vbHand);
     lblWeb.BackStyle(ui::vbTransparent);
     lblWeb.Move(120, 720, 3840, 240);
 

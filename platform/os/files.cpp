@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <mutex>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -379,9 +381,31 @@ std::string detail::RewriteTempName() {
 
 namespace {
 
+constexpr std::string_view RewriteTempPattern = ".~ombrel-*.~rw";
+
+void RemoveStaleTempFilesNative(const std::string& folder, std::string_view pattern) {
+    static std::mutex mutex;
+    static std::set<std::string> swept;
+    {
+        std::lock_guard lock(mutex);
+        if (!swept.insert(folder + '\0' + std::string(pattern)).second) return;
+    }
+    DIR* d = opendir(folder.c_str());
+    if (!d) return;
+    const time_t dayAgo = time(nullptr) - 24 * 60 * 60;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] != '.' || !MatchesPattern(e->d_name, pattern)) continue;
+        const std::string path = detail::JoinNative(folder, e->d_name);
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < dayAgo) ::unlink(path.c_str());
+    }
+    closedir(d);
+}
+
 // A new temporary file beside the target, hidden (its name begins with "."), so that no listing
 // shows it and the final rename stays inside one folder.
 int CreateTempIn(const std::string& folder, mode_t mode, std::string& tempPath) {
+    RemoveStaleTempFilesNative(folder, RewriteTempPattern);
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = detail::JoinNative(folder, detail::RewriteTempName());
         int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -518,6 +542,17 @@ int OpenToRead(std::string_view win) {
 }
 
 }  // namespace
+
+void RemoveStaleTempFiles(std::string_view folder, std::string_view pattern) {
+    std::string native;
+    try {
+        native = Resolve(folder);
+    } catch (const IoError&) {
+        return;
+    }
+    RemoveStaleTempFilesNative(native, pattern);
+}
+
 
 // ---- queries ----
 

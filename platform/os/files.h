@@ -101,6 +101,13 @@ std::string ReadAllBytes(std::string_view path);
 // is rewritten. On any failure the temporary file is removed and the target is left as it was.
 void WriteAllBytesAtomic(std::string_view path, std::string_view bytes);
 
+// Removes the hidden temporary files of ours that a crash left behind in a folder: the files whose
+// names match `pattern` (MatchesPattern) and whose last write is more than a day old, so that no
+// writer still at work loses its file. Runs at most once per folder and pattern in a program run
+// and passes every failure over. A whole-file rewrite does it for its own temporary files
+// (".~ombrel-*.~rw") in the folder it writes into.
+void RemoveStaleTempFiles(std::string_view folder, std::string_view pattern);
+
 // ---- CP932 text files ----
 // Lines of a CP932 text file, decoded to UTF-8; lines may end in CR LF, LF or CR; a last line
 // without an ending counts; an empty file has no lines.

@@ -97,30 +97,36 @@ State& state() {
 bool IsSep(char c) { return c == '\\' || c == '/'; }
 
 // The components of a path text, "." and ".." folded away. With `trimName`, the trailing blanks and
-// dots of the last component are dropped as Windows drops them ("a.txt. " names "a.txt"), unless
-// the text ends with a separator or the component is "." or ".."; a name of blanks and dots only
-// then names the folder it is in.
+// dots of every name are dropped as Windows drops them ("a.txt. " names "a.txt", "b.\c" is "b\c"),
+// except "." and ".." and the last name of a text that ends with a separator (a folder named so
+// keeps its blanks); a name of blanks and dots only then names the folder it is in.
 std::vector<std::string> SplitComponents(std::string_view s, bool slashOnly, bool trimName = false) {
+    auto isSep = [&](char c) { return c == '/' || (!slashOnly && c == '\\'); };
+    const bool endsWithSep = !s.empty() && isSep(s.back());
+    std::vector<std::string> names(1);
+    for (char c : s) {
+        if (isSep(c)) {
+            if (!names.back().empty()) names.emplace_back();
+        } else {
+            names.back() += c;
+        }
+    }
+    if (names.back().empty()) names.pop_back();
     std::vector<std::string> parts;
-    std::string cur;
-    auto flush = [&] {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string& cur = names[i];
+        const bool keptAsWritten = endsWithSep && i + 1 == names.size();
+        if (trimName && !keptAsWritten && cur != "." && cur != "..") {
+            std::size_t keep = cur.find_last_not_of(" .");
+            cur.erase(keep == std::string::npos ? 0 : keep + 1);
+        }
         if (cur.empty() || cur == ".") {
         } else if (cur == "..") {
             if (!parts.empty()) parts.pop_back();
         } else {
-            parts.push_back(cur);
+            parts.push_back(std::move(cur));
         }
-        cur.clear();
-    };
-    for (char c : s) {
-        if (c == '/' || (!slashOnly && c == '\\')) flush();
-        else cur += c;
     }
-    if (trimName && cur != "." && cur != "..") {
-        std::size_t keep = cur.find_last_not_of(" .");
-        cur.erase(keep == std::string::npos ? 0 : keep + 1);
-    }
-    flush();
     return parts;
 }
 

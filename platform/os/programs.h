@@ -42,4 +42,22 @@ std::optional<FileVersion> FileVerGet(std::string_view path);
 // process is gone or cannot be looked at.
 std::string ProcessImageName(int pid);
 
+// A process of this session: one run by our real user on our X display.
+struct SessionProcess {
+    int Pid = 0;
+    std::string ImagePath;     // native path of the program file
+    std::string ProgramFile;   // its file name, e.g. "Velkor.exe"
+};
+
+// The live processes of this session, this one included: those with our real user id whose X
+// display (DISPLAY in the environment they were started with) is ours, the screen part ignored;
+// both without a display count as the same. A process whose environment or program file cannot be
+// read is not one of them, nor is a zombie. Several users, or one user on several desktops, share
+// a PC this way without seeing each other's programs as running "on this PC".
+std::vector<SessionProcess> ProcessesOfThisSession();
+
+// Whether two DISPLAY values name the same X display: "host:display" compared, ".screen" ignored;
+// an empty value means no display.
+bool SameXDisplay(std::string_view a, std::string_view b);
+
 }  // namespace os

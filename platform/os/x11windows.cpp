@@ -282,9 +282,14 @@ bool WindowSystemAvailable(std::string* whyNot) {
 
 std::vector<TopLevelWindow> TopLevelWindows() {
     // A window that goes away during the walk gives an X error: walk again, a few times.
-    using Result = std::optional<std::vector<TopLevelWindow>>;
-    for (int attempt = 0; attempt < 3; ++attempt)
-        if (Result r = WithDisplay(Result(), [](Connection& c) { return Result(List(c)); })) return *r;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::vector<TopLevelWindow> windows;
+        if (WithDisplay(false, [&](Connection& c) {
+                windows = List(c);
+                return true;
+            }))
+            return windows;
+    }
     return {};
 }
 

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#ifdef __linux__
-#include <dirent.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <sstream>
-#endif
 
 #include "platform/core/version.h"
 #include "platform/os/paths.h"
+#include "platform/os/programs.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/form.h"
 #include "platform/ui/runtime.h"
@@ -55,40 +50,15 @@ std::string lowerAscii(std::string s) {
     return s;
 }
 
-#ifdef __linux__
-// Another live process started from a program file of the same name (case ignored).
+// Another copy of this program file running in this session (case ignored): a board of another
+// user, or of this user on another desktop, is not "running on this PC" for this one.
 bool otherInstanceRunning() {
-    const std::string self = lowerAscii(os::AppExeName());
+    const std::string self = lowerAscii(os::ProcessImageName(static_cast<int>(getpid())));
     if (self.empty()) return false;
-    const long me = static_cast<long>(getpid());
-    DIR* d = opendir("/proc");
-    if (!d) return false;
-    bool found = false;
-    while (dirent* e = readdir(d)) {
-        char* end = nullptr;
-        long pid = std::strtol(e->d_name, &end, 10);
-        if (!end || *end || pid <= 0 || pid == me) continue;
-        std::string base = "/proc/" + std::string(e->d_name);
-        std::ifstream st(base + "/stat");
-        std::string line;
-        std::getline(st, line);
-        std::size_t rp = line.rfind(')');
-        if (rp == std::string::npos || rp + 2 >= line.size() || line[rp + 2] == 'Z') continue;   // zombies do not run
-        std::ifstream cl(base + "/cmdline", std::ios::binary);
-        std::string argv0;
-        std::getline(cl, argv0, '\0');
-        std::size_t slash = argv0.find_last_of("/\\");
-        if (lowerAscii(slash == std::string::npos ? argv0 : argv0.substr(slash + 1)) == self) {
-            found = true;
-            break;
-        }
-    }
-    closedir(d);
-    return found;
+    for (const os::SessionProcess& p : os::ProcessesOfThisSession())
+        if (p.Pid != static_cast<int>(getpid()) && lowerAscii(p.ProgramFile) == self) return true;
+    return false;
 }
-#else
-bool otherInstanceRunning() { return false; }
-#endif
 }  // namespace
 
 int Screen::MousePointer() { return g_pointer; }

@@ -85,6 +85,8 @@ inline constexpr int vbBlackness = 1, vbInvert = 6, vbXorPen = 7, vbNotXorPen = 
 inline constexpr int vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbSizeAll = 5,
                      vbSizeNESW = 6, vbSizeNS = 7, vbSizeNWSE = 8, vbSizeWE = 9, vbHourglass = 11,
                      vbNoDrop = 12;
+// The hand-shaped pointer shown over a link (a web address the user can click).
+inline constexpr int vbHand = 99;
 // Z order.
 inline constexpr int vbBringToFront = 0, vbSendToBack = 1;
 // Drawing styles of picture boxes (DrawStyle) and their fill styles (FillStyle, as shapes).

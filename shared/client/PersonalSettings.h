@@ -5,17 +5,17 @@
 // the updater, the timesheet program, the satellites and the memo reader), only the board writes it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shared/helpers/windowbox.h"
+
 namespace client {
 
 // A window's box in twips.
-struct WindowBox {
-    std::int32_t top = 0, left = 0, height = 0, width = 0;
-    friend bool operator==(const WindowBox&, const WindowBox&) = default;
-};
+using WindowBox = helpers::WindowBox;
 
 struct PersonalSettings {
     std::int16_t MUKI = 0;    // chart orientation: 0 up, 1 down, 2 right, 3 left
@@ -69,7 +69,9 @@ struct PersonalSettings {
     std::int32_t STIMER = 0;  // seconds the updater waits for the server folder
 
     std::int32_t WebAvailable = 0;          // 1 = a web view is available (Web.ini)
-    std::array<std::string, 8> PresetCopy;  // the presets taken before the switch to the list view
+    // The presets taken before the switch to the list view; none while the board window has not
+    // handed over to it since it was created.
+    std::optional<std::array<std::string, 8>> PresetCopy;
 
     friend bool operator==(const PersonalSettings&, const PersonalSettings&) = default;
 };

@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <random>
+#include <utility>
 
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
@@ -47,6 +49,8 @@ bool IsDateTime(std::u32string_view s) {
 
 std::string Utf8(std::u32string_view s) { return text::ToUtf8(s); }
 
+constexpr std::string_view MemoTempPattern = ".memo-*.tmp";
+
 // A hidden file of the folder for a memo being written; the name is new for every call and,
 // through the random part, for every program on every PC.
 std::string TempMemoPath(std::string_view folder) {
@@ -76,7 +80,9 @@ void WriteMemoContent(std::string_view path, std::string_view text, bool secret)
 // it never got one.
 class PendingMemo {
 public:
-    explicit PendingMemo(std::string_view folder) : temp_(TempMemoPath(folder)) {}
+    explicit PendingMemo(std::string_view folder) : temp_(TempMemoPath(folder)) {
+        os::RemoveStaleTempFiles(folder, MemoTempPattern);
+    }
     ~PendingMemo() {
         if (!placed_) DeleteFileQuietly(temp_);
     }
@@ -130,6 +136,11 @@ std::string MemoNameField(std::string_view name) {
     s = text::Replace(s, ":", "：");
     s = text::Replace(s, "_", "＿");
     s = text::Replace(s, "..", "．．");
+    // Characters no file name can hold take their full-width forms, a tab or line break a
+    // full-width blank, so every person's name can stand in a memo file name.
+    for (auto [from, to] : {std::pair<const char*, const char*>{"\"", "＂"}, {"|", "｜"}, {"*", "＊"}, {"?", "？"},
+                            {"<", "＜"}, {">", "＞"}, {"\r\n", "　"}, {"\r", "　"}, {"\n", "　"}, {"\t", "　"}})
+        s = text::Replace(s, from, to);
     return text::RTrim(text::CutToBytes(text::Trim(s), MemoNameFieldBytes));
 }
 

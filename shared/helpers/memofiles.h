@@ -66,10 +66,12 @@ std::string MemoDateTime(double serial);
 // A seat or sequence number as a memo file name and the chooser write it: three digits ("005").
 std::string MemoSeatText(std::int16_t number);
 
-// A name as it stands in a memo file name: "\", "/", ":" and "_" become their full-width forms and
-// ".." becomes "．．", so that no name leaves the memo folder or adds a "_" to the name; then
-// half-width blanks are trimmed and the name is cut to 10 Shift-JIS bytes on a character boundary,
-// so that filler blanks always stand before the addressee's seat.
+// A name as it stands in a memo file name: "\", "/", ":", "_", '"', "|", "*", "?", "<" and ">"
+// become their full-width forms, ".." becomes "．．" and a tab or line break a full-width blank, so
+// that no name leaves the memo folder, makes the file name one no PC can hold or adds a "_" to the
+// name; then half-width blanks are trimmed and the name is cut to 10 Shift-JIS bytes on a character
+// boundary, so that filler blanks always stand before the addressee's seat. Every program that
+// looks for its own person's memos passes the person's name through here before comparing.
 std::string MemoNameField(std::string_view name);
 
 // The file name of a memo. The names go in as MemoNameField gives them; a broadcast's subject goes

@@ -206,4 +206,28 @@ TEST_F(CalendarTest, AFailedReadIsReportedAndKeepsTheControls) {
     EXPECT_EQ(d.YKdat[0].Text(), "0815");
 }
 
+// A month whose record cannot be read cannot be saved: the boxes still hold the previous month.
+TEST_F(CalendarTest, AFailedReadOnAMonthSwitchRefusesSaveUntilAReadSucceeds) {
+    CalenRecord april = records::BlankCalenRecord();
+    april.PlanStart[0] = 815;
+    writeMonth(4, april);
+    writeMonth(5, records::BlankCalenRecord());
+    frm4& d = open(0, testsupport::At(2026, 4, 1));
+    ASSERT_EQ(d.YKdat[0].Text(), "0815");
+    EXPECT_TRUE(d.OKBTN.Enabled());
+    {
+        testsupport::IoFault bad(testsupport::Io::Read, testsupport::AfterCalls{0}, EIO);
+        ui.answer("設定しましたか？", ui::vbYes);
+        ui.answer("読み込みに失敗しました", ui::vbOK);
+        ui.choose(d.LIST1, 4);
+    }
+    EXPECT_EQ(d.YKdat[0].Text(), "0815");
+    EXPECT_FALSE(d.OKBTN.Enabled());
+    EXPECT_EQ(readMonth(5), records::BlankCalenRecord());
+    // 取消 reads May again: its own values, and 保存 again.
+    ui.click(d.NGBTN);
+    EXPECT_EQ(d.YKdat[0].Text(), "");
+    EXPECT_TRUE(d.OKBTN.Enabled());
+}
+
 }  // namespace

@@ -43,6 +43,7 @@ public:
         testsupport::WriteClientFiles(testsupport::Folder(root.nativePath(client)), serverFolder(),
                                       {.seat = 5, .name = "山田", .pcName = ComputerName});
         writeAlldata(CurrentRecord());
+        writeSeats(std::vector<records::ZasekiRecord>(1));
     }
 
     // "Z:\...\PC\Ombrel" and "Z:\...\office\DATA\".

@@ -110,22 +110,27 @@ TEST_F(FeaturesTest, ScheduleFunctionAndMeetingRoomBooking) {
     EXPECT_TRUE(on.showMeetingBookingTopLevel);
 }
 
+// Only a drive-letter address moves, and only to the drive letter of a server folder on one.
 TEST_F(FeaturesTest, SecondaryBoardTakesNoticePagesToItsServersDrive) {
     struct Case {
-        std::string stored, shown;
+        std::string stored, serverData, shown;
     };
-    for (const Case& c : {Case{"D:\\web\\renraku.htm", "F:\\web\\renraku.htm"},
-                          Case{"\\\\fs01\\web\\renraku.htm", "\\\\fs01\\web\\renraku.htm"}, Case{"", ""}}) {
+    for (const Case& c : {Case{"D:\\web\\renraku.htm", "F:\\DATA\\Zaseki.tmp", "F:\\web\\renraku.htm"},
+                          Case{"\\\\fs01\\web\\renraku.htm", "F:\\DATA\\Zaseki.tmp", "\\\\fs01\\web\\renraku.htm"},
+                          Case{"http://intra/x", "F:\\DATA\\Zaseki.tmp", "http://intra/x"},
+                          Case{"file:///D:/web/x.htm", "F:\\DATA\\Zaseki.tmp", "file:///D:/web/x.htm"},
+                          Case{"D:\\web\\renraku.htm", "\\\\fs02\\DATA\\Zaseki.tmp", "D:\\web\\renraku.htm"},
+                          Case{"", "F:\\DATA\\Zaseki.tmp", ""}}) {
         records::AlldataRecord r = CurrentRecord();
         r.NoticeAddress.set(c.stored);
         writeAlldata(r);
-        writeClient("SERVER0001.ini", {"F:\\DATA\\Zaseki.tmp"});
-        // The secondary server's record is read from the ClientFolder's view of drive F: here the test
-        // gives the record held in memory directly.
+        writeClient("SERVER0001.ini", {c.serverData});
+        // The secondary server's record is read from the ClientFolder's view of its drive: here the
+        // test gives the record held in memory directly.
         board::BoardSession s = read("MAIN /Path=" + clientFolder() + "\\SERVER0001.ini");
         s.settings = r;
         board::ApplyNoticeAddress(s);
-        EXPECT_EQ(s.settings.NoticeAddress.get(), c.shown) << c.stored;
+        EXPECT_EQ(s.settings.NoticeAddress.get(), c.shown) << c.stored << " / " << c.serverData;
     }
 }
 

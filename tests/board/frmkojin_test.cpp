@@ -188,9 +188,10 @@ TEST_F(KojinTest, SaveWritesTheDetailTextsOptionsAndPresets) {
     ASSERT_GE(kojin.size(), 56u);
     EXPECT_EQ(kojin[0], "[MUKI  ]2");
     EXPECT_EQ(kojin[19], "[WAKEWB]1");
-    // The dialog's own write carries the presets taken for the list view (none here); the board
-    // takes the edited ones into its list and writes them when it closes.
-    EXPECT_EQ(kojin[9], "[LIST  ]");
+    // The dialog's own write carries the presets it set (no copy was taken for the list view);
+    // the board takes them into its list and writes them again when it closes.
+    EXPECT_EQ(kojin[9], "[LIST  ]会議中");
+    EXPECT_EQ(kojin[10], "[LIST  ]外出中");
     ASSERT_EQ(main->Combo1.ListCount(), 8);
     EXPECT_EQ(main->Combo1.List(1), "外出中");
     EXPECT_EQ(main->Combo1.List(7), "８");

@@ -497,6 +497,32 @@ TEST_F(ProgramsTest, OutOfDateClientRefreshesTheUpdaterAndRestartsThroughIt) {
     EXPECT_EQ(testsupport::ReadNativeFile(clientNative("個人情報.ini")), settingsBefore);
 }
 
+// An updater that cannot be started says why before the board ends; the reason also goes to
+// standard error.
+TEST_F(ProgramsTest, UpdaterThatCannotStartIsReportedBeforeTheBoardEnds) {
+    upToDateClient();
+    std::filesystem::remove(clientNative("Tirrow.EXE"));
+    writeClient("個人情報.ini", {"[DATE  ]2026/05/04 08:00:00"});
+    BoardRun run(*this);
+    run.start();
+    quietDesktop(run);
+    // The image is no program the PC can run.
+    chmod(root.nativePath("office/SETUP/行き先.EXE").c_str(), 0644);
+    run.ui.answer("行き先.exeを起動できませんでした。", ui::vbOK);
+    testing::internal::CaptureStderr();
+    run.ui.advance(1);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(run.ui.ended());
+    ASSERT_EQ(run.ui.boxes().size(), 1u);
+    const std::string prompt = run.ui.boxes()[0].prompt;
+    EXPECT_TRUE(prompt.starts_with("行き先.exeを起動できませんでした。\r\n")) << prompt;
+    EXPECT_GT(prompt.size(), std::string("行き先.exeを起動できませんでした。\r\n").size());
+    EXPECT_EQ(run.ui.boxes()[0].title, "起動エラー");
+    EXPECT_EQ(run.ui.boxes()[0].icon(), core::vbCritical);
+    EXPECT_NE(stderrText.find(prompt.substr(prompt.find("\r\n") + 2)), std::string::npos) << stderrText;
+    EXPECT_EQ(windowsAsked.front(), "Lumbrisk close");
+}
+
 TEST_F(ProgramsTest, SecondRefreshOnTheSameDayAsksTheUserToRestart) {
     upToDateClient();
     const double now = core::Now();
@@ -537,6 +563,30 @@ TEST_F(ProgramsTest, MissingUpdaterImageStopsTheSequenceAtItsFirstStep) {
     ASSERT_NE(secondary.main(), nullptr);
     EXPECT_FALSE(secondary.main()->lblTrap.Visible());
     EXPECT_EQ(secondary.session.StartupDone, 1);
+}
+
+// The scroll positions written at the end are those of the scroll bars, also after a start-up
+// sequence that stopped at a trap.
+TEST_F(ProgramsTest, ScrollPositionsAreSavedFromTheBarsAfterATrap) {
+    writeClient("個人情報.ini", {"[HSCROL]0", "[VSCROL]0"});
+    BoardRun run(*this);
+    run.start();
+    quietDesktop(run);
+    run.ui.advance(1);
+    board::frmMain* main = run.main();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->lblTrap.Caption(), "エラー：Trap=1");
+    main->Move(0, 0, 6000, 5000);
+    ASSERT_GE(main->HScroll1.Max(), 300);
+    ASSERT_GE(main->VScroll1.Max(), 200);
+    main->HScroll1.Value(300);
+    main->VScroll1.Value(200);
+    run.ui.click(main->saisyou);
+    EXPECT_TRUE(run.ui.ended());
+    const std::vector<std::string> lines = clientLines("個人情報.ini");
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[7], "[HSCROL]300");
+    EXPECT_EQ(lines[8], "[VSCROL]200");
 }
 
 TEST_F(ProgramsTest, UpdaterInUseSkipsTheVersionUpWithoutAWord) {

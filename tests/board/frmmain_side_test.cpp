@@ -166,9 +166,9 @@ TEST_F(BoardSideTest, ListViewTakesTheBoardsPlaceAndHandsBack) {
         ASSERT_NE(list, nullptr);
         EXPECT_TRUE(list->Visible());
         EXPECT_TRUE(list->kmok[c.option].Value());
-        EXPECT_EQ(run.session.personal.PresetCopy[0], "会議中");
-        EXPECT_EQ(run.session.personal.PresetCopy[1], "外出中");
-        EXPECT_EQ(run.session.personal.PresetCopy[2], "");
+        EXPECT_EQ((*run.session.personal.PresetCopy)[0], "会議中");
+        EXPECT_EQ((*run.session.personal.PresetCopy)[1], "外出中");
+        EXPECT_EQ((*run.session.personal.PresetCopy)[2], "");
         EXPECT_TRUE(hasLine("個人情報.ini", "[GAMN  ]0"));
 
         run.ui.click(list->cmdMain);

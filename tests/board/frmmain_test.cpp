@@ -4,11 +4,13 @@
 // nothing; help and the about box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "board/frmMemoList.h"
 #include "board/frmVersion.h"
 #include "platform/os/shell.h"
 #include "tests/board/board_window_fixture.h"
@@ -266,6 +268,55 @@ TEST_F(BoardWindowTest, SecondaryBoardOffersTheOrientationAndTheServersInsteadOf
     EXPECT_FALSE(main->mnuWWW[1].Visible());
     EXPECT_TRUE(main->mnull6.Visible());
     EXPECT_EQ(run.session.identity.OwnSeat, -1);
+}
+
+// Boxes stored in 個人情報.ini that this desktop cannot show (huge, negative, zero, off the
+// screen) are fitted into the work area: the board window at least at its designed size, the memo
+// list at least 1500 × 1500 twips. A box whose caption is on the desktop is used as it is.
+TEST_F(BoardWindowTest, StoredBoxesTheDesktopCannotShowAreFitted) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"on the desktop", {"[LEFT  ]2000", "[TOP   ]1000", "[HEIGHT]9000", "[WIDTH ]12000"}, true},
+        {"&H7FFFFFFF tall", {"[LEFT  ]0", "[TOP   ]0", "[HEIGHT]2147483647", "[WIDTH ]12000"}, false},
+        {"zero size", {"[LEFT  ]2000", "[TOP   ]1000", "[HEIGHT]0", "[WIDTH ]0"}, false},
+        {"negative", {"[LEFT  ]-90000", "[TOP   ]-2147483647", "[HEIGHT]-5", "[WIDTH ]-5"}, false},
+        {"on a lost display", {"[LEFT  ]40000", "[TOP   ]1000", "[HEIGHT]9000", "[WIDTH ]12000"}, false},
+    };
+    const ui::Rect work{0, 0, 15360, 10920};   // the headless work area
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = c.lines;
+        for (const char* memo : {"[MTOP  ]-2147483647", "[MLEFT ]99999", "[MHEIGH]0", "[MWIDTH ]-1"}) lines.push_back(memo);
+        writeClient("個人情報.ini", lines);
+        BoardRun run(*this);
+        run.start();
+        board::frmMain* main = run.main();
+        ASSERT_NE(main, nullptr);
+        const double designedHeight = 9600, designedWidth = 12000;
+        if (c.kept) {
+            EXPECT_EQ(main->Left(), 2000);
+            EXPECT_EQ(main->Top(), 1000);
+        } else {
+            EXPECT_GE(main->Left(), work.Left);
+            EXPECT_GE(main->Top(), work.Top);
+            EXPECT_LE(main->Left() + main->Width(), work.Left + work.Width);
+            EXPECT_LE(main->Top() + main->Height(), work.Top + work.Height);
+            EXPECT_GE(main->Height(), std::min(designedHeight, work.Height));
+            EXPECT_GE(main->Width(), std::min(designedWidth, work.Width));
+        }
+        run.session.settings.FeatureFlag[2] = 1;   // the memo function on
+        main->OpenMemoListAtStart();
+        board::frmMemoList* list = main->MemoList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_GE(list->Top(), work.Top);
+        EXPECT_LE(list->Left() + list->Width(), work.Left + work.Width);
+        EXPECT_GE(list->Height(), 1500);
+        EXPECT_GE(list->Width(), 1500);
+    }
 }
 
 TEST_F(BoardWindowTest, ClosingTheBoardWritesThePersonalSettingsAndEnds) {

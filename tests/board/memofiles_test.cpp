@@ -62,6 +62,8 @@ TEST(MemoFileName, BuiltAndParsedBack) {
          "a＿b", "c＿d"},
         {"path characters", Addressed("..\\x/y:z", "..\\..\\"),
          At + "｜未読｜．．＼x／y_．．＼．．" + Blanks(9) + "012_005 001.txt", "．．＼x／y", "．．＼．．"},
+        {"characters no file name can hold", Addressed("a\"|*\r\nb", "?<>\tc"),
+         At + "｜未読｜a＂｜＊　b_？＜＞　c" + Blanks(10) + "012_005 001.txt", "a＂｜＊　b", "？＜＞　c"},
         {"names trimmed", Addressed(" 甲 ", "乙   "), At + "｜未読｜甲_乙" + Blanks(25) + "012_005 001.txt", "甲", "乙"},
         {"broadcast with \"_\" and A in the subject", Broadcast("会議_A案  変更 ", "乙_A"),
          At + "｜★★｜会議_A案  変更_乙＿A  .txt", "会議_A案  変更", "乙＿A"},

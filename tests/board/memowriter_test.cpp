@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -241,6 +242,29 @@ TEST_F(MemoWriter, NamesStayInTheMemoFolderAndFitTheirFields) {
     EXPECT_EQ(r.deliveries[0].path, memoFolder() + "\\" + name);
     EXPECT_EQ(folder().count(name), 1u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.native()), std::filesystem::directory_iterator()), 1);
+}
+
+// A person whose name holds characters no file name can hold still receives memos.
+TEST_F(MemoWriter, EveryNameCanReceiveAMemo) {
+    helpers::MemoSend s = memo({{"\"A|B\"", 12}});
+    s.senderName = "C?\tD";
+    helpers::MemoSendResult r = helpers::SendMemo(s);
+    ASSERT_EQ(r.deliveries[0].outcome, MemoCreate::Written);
+    const std::string name = At + "｜未読｜＂A｜B＂_C？　D" + Blanks(15) + "012_005 001.txt";
+    EXPECT_EQ(folder().count(name), 1u);
+}
+
+// A memo's hidden file that a crash left behind more than a day ago goes at the next send.
+TEST_F(MemoWriter, StaleHiddenMemoFilesAreRemovedAtTheNextSend) {
+    const std::string stale = memoNative(".memo-00000000deadbeef-3.tmp");
+    const std::string fresh = memoNative(".memo-00000000deadbeef-4.tmp");
+    for (const auto& [path, hours] : {std::pair{stale, 30}, std::pair{fresh, 1}}) {
+        testsupport::WriteNativeFile(path, "part of a memo");
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours));
+    }
+    ASSERT_EQ(helpers::SendMemo(memo({{"甲", 12}})).deliveries[0].outcome, MemoCreate::Written);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(fresh));
 }
 
 class MemoRenameTest : public MemoWriter {

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "board/MessengerCommand.h"
+#include "platform/os/programs.h"
 
 namespace {
 
@@ -12,29 +15,51 @@ using board::MessengerSettings;
 
 TEST(MessengerCommand, PlainAndQuotedVariants) {
     struct Case {
-        MessengerSettings settings;
+        const char* path;
+        std::int16_t port;
+        bool log, seal;
         std::string_view text, sender;
-        std::string arguments;
+        std::string_view arguments;
     };
     const std::string_view text = "  会議は\r\n 15時から  ", sender = " 送信者：山田 ";
+    const Case cases[] = {
+        {R"(C:\Tools\ipmsg.exe)", 0, false, true, text, sender, "/MSG /SEAL PC-07 会議は\r\n 15時から\r\n送信者：山田"},
+        {R"(C:\Tools\IPMSG.EXE)", 2425, true, true, text, sender,
+         "2425 /MSG /LOG /SEAL PC-07 会議は\r\n 15時から\r\n送信者：山田"},
+        {R"(C:\Tools\ipmsg.exe)", 0, false, false, "", "", "/MSG PC-07 \r\n"},
+        {R"(C:\Pobble\Pobble.exe)", 0, false, false, text, sender, "/MSG PC-07 \"会議は\r\n 15時から\r\n送信者：山田\""},
+        {R"(C:\Pobble\Pobble.exe)", 2425, true, false, text, sender,
+         "2425 /MSG /LOG PC-07 \"会議は\r\n 15時から\r\n送信者：山田\""},
+        // Quotes inside the text stay for IP Messenger and are removed inside the quoted text.
+        {R"(C:\Tools\ipmsg.exe)", 0, false, false, "\"至急\" 確認", "送信者：\"山田\"",
+         "/MSG PC-07 \"至急\" 確認\r\n送信者：\"山田\""},
+        {R"(C:\Pobble\Pobble.exe)", 0, false, false, "\" 至急\" 確認 /SEAL \"", "送信者：\"山田\"",
+         "/MSG PC-07 \"至急 確認 /SEAL\r\n送信者：山田\""},
+    };
+    for (const Case& c : cases) {
+        const MessengerSettings settings{c.path, c.port, c.log, c.seal};
+        const MessengerCommand m = board::MessageCommand(settings, "PC-07", c.text, c.sender);
+        EXPECT_EQ(m.program, settings.path);
+        EXPECT_EQ(m.arguments, c.arguments) << settings.path << " " << c.text;
+        EXPECT_EQ(m.line(), settings.path + " " + std::string(c.arguments));
+    }
+}
+
+// The quoted text reaches the messenger as one argument, exactly, also when it ends in backslashes.
+TEST(MessengerCommand, QuotedTextEndingInBackslashesStaysOneArgument) {
+    const MessengerSettings pobble{R"(C:\Pobble\Pobble.exe)", 0, false, false};
+    struct Case {
+        std::string_view text, sender;
+        std::string received;
+    };
     for (const Case& c : std::initializer_list<Case>{
-             {{R"(C:\Tools\ipmsg.exe)", 0, false, true}, text, sender, "/MSG /SEAL PC-07 会議は\r\n 15時から\r\n送信者：山田"},
-             {{R"(C:\Tools\IPMSG.EXE)", 2425, true, true}, text, sender,
-              "2425 /MSG /LOG /SEAL PC-07 会議は\r\n 15時から\r\n送信者：山田"},
-             {{R"(C:\Tools\ipmsg.exe)", 0, false, false}, "", "", "/MSG PC-07 \r\n"},
-             {{R"(C:\Pobble\Pobble.exe)", 0, false, false}, text, sender, "/MSG PC-07 \"会議は\r\n 15時から\r\n送信者：山田\""},
-             {{R"(C:\Pobble\Pobble.exe)", 2425, true, false}, text, sender,
-              "2425 /MSG /LOG PC-07 \"会議は\r\n 15時から\r\n送信者：山田\""},
-             // Quotes inside the text stay for IP Messenger and are removed inside the quoted text.
-             {{R"(C:\Tools\ipmsg.exe)", 0, false, false}, "\"至急\" 確認", "送信者：\"山田\"",
-              "/MSG PC-07 \"至急\" 確認\r\n送信者：\"山田\""},
-             {{R"(C:\Pobble\Pobble.exe)", 0, false, false}, "\" 至急\" 確認 /SEAL \"", "送信者：\"山田\"",
-              "/MSG PC-07 \"至急 確認 /SEAL\r\n送信者：山田\""},
+             {"共有先 C:\\temp\\", "送信者：me\\", "共有先 C:\\temp\\\r\n送信者：me\\"},
+             {"a\\", "\\\\", "a\\\r\n\\\\"},
+             {"a\\b", "me", "a\\b\r\nme"},
          }) {
-        const MessengerCommand m = board::MessageCommand(c.settings, "PC-07", c.text, c.sender);
-        EXPECT_EQ(m.program, c.settings.path);
-        EXPECT_EQ(m.arguments, c.arguments) << c.settings.path << " " << c.text;
-        EXPECT_EQ(m.line(), c.settings.path + " " + c.arguments);
+        const MessengerCommand m = board::MessageCommand(pobble, "PC-07", c.text, c.sender);
+        const std::vector<std::string> args = os::SplitWindowsArguments(m.arguments);
+        EXPECT_EQ(args, (std::vector<std::string>{"/MSG", "PC-07", c.received})) << m.arguments;
     }
 }
 

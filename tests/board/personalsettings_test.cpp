@@ -218,7 +218,7 @@ TEST_F(PersonalSettingsTest, WindowSettingsForcedByTheSettingsRecord) {
 
 TEST_F(PersonalSettingsTest, BoardAndMemoListBoxesAreTakenWhenShown) {
     board::BoardSession s = read();
-    s.personal.PresetCopy = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    s.personal.PresetCopy = std::array<std::string, 8>{"a", "b", "c", "d", "e", "f", "g", "h"};
     board::BoardCapture shown{true, {10, 20, 30, 40}, 5, 6, {" 外出 ", "直帰"}};
     board::MemoListCapture memo{true, {50, 60, 70, 80}};
     ASSERT_TRUE(s.subKojinWrite(&shown, &memo).ok());
@@ -234,6 +234,24 @@ TEST_F(PersonalSettingsTest, BoardAndMemoListBoxesAreTakenWhenShown) {
     lines = clientLines("個人情報.ini");
     EXPECT_EQ(lines[9], "[LIST  ]a");
     EXPECT_EQ(lines[16], "[LIST  ]h");
+}
+
+// Without a copy taken for the list view, a write without the board window keeps the presets
+// held: those read from the file, or those the dialog set.
+TEST_F(PersonalSettingsTest, WithoutACopyThePresetsHeldAreWritten) {
+    writeClient("個人情報.ini", {"[LIST  ]会議中", "[LIST  ]外出中"});
+    board::BoardSession s = read();
+    ASSERT_FALSE(s.personal.PresetCopy.has_value());
+    ASSERT_TRUE(s.subKojinWrite(nullptr, nullptr).ok());
+    std::vector<std::string> lines = clientLines("個人情報.ini");
+    ASSERT_GE(lines.size(), 17u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 9, lines.begin() + 12),
+              (std::vector<std::string>{"[LIST  ]会議中", "[LIST  ]外出中", "[LIST  ]"}));
+    EXPECT_EQ(lines[16], "[LIST  ]");
+    // A new board window forgets a copy taken before.
+    s.personal.PresetCopy = std::array<std::string, 8>{"a"};
+    s.ReadPersonalSettings({});
+    EXPECT_FALSE(s.personal.PresetCopy.has_value());
 }
 
 TEST_F(PersonalSettingsTest, WebIniIsWrittenWhenAWebViewIsAvailable) {

@@ -36,6 +36,29 @@ TEST_F(ProgramLinesTest, CommandLinesOfThePrimaryAndTheSecondaryBoard) {
               "/WAKE=1 /IDX=901 /IDXNAME=会議室 /KIND=会議室予約 /PATH=" + pathFile);
 }
 
+// A session without a server folder reads the ClientFolder as its server folder: the environment
+// check copies and writes there, each name joined with a backslash.
+TEST_F(ProgramLinesTest, EnvironmentCheckWithoutAServerFolder) {
+    board::BoardSession s = session();
+    s.ServerFolder.clear();
+    testsupport::WriteNativeFile(clientNative("Kinmu.tmp"), "patterns");
+    testsupport::WriteNativeFile(clientNative("Calen.tmp"), "calendar");
+    EXPECT_EQ(board::TestServerToClientCopy(s, s.FromClientFolder(s.ServerFolder)), "");
+    const core::MessageBoxRequest box = board::EnvironmentCheck(s);
+    EXPECT_EQ(box.title, "環境問題無し") << box.prompt;
+    EXPECT_EQ(testsupport::ReadNativeFile(clientNative("Kinmu.tmp")), "patterns");
+    EXPECT_EQ(testsupport::ReadNativeFile(clientNative("Calen.tmp")), "calendar");
+    EXPECT_TRUE(os::ListDir(clientFolder(), "mTestServerWrite*").empty());
+}
+
+// A missing updater gives the message of a program that is not there.
+TEST_F(ProgramLinesTest, RestartThroughAMissingUpdater) {
+    const std::optional<core::MessageBoxRequest> failed = board::RestartThroughUpdater(session());
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(failed->prompt, board::StartFailedRequest("行き先.exe").prompt);
+    EXPECT_EQ(failed->title, "起動エラー");
+}
+
 TEST(StartOfBoardDay, ComparesTheWholeBoardDaySixHoursBack) {
     struct Case {
         double last, now;

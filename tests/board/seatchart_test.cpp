@@ -2,9 +2,13 @@
 // the read error.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <string>
 
 #include "board/SeatChart.h"
+#include "platform/os/io_hook.h"
 #include "platform/text/dates.h"
 #include "tests/board/board_fixture.h"
 
@@ -250,7 +254,84 @@ TEST_F(SeatChartTest, UnreachableServerFolderIsAReadErrorThatChangesNothing) {
 
 // A seat file not yet written holds no records: the seats keep what they show, no read error, and
 // the file is not created.
+TEST(AgreedRecords, ARecordTheReadsDisagreeOnKeepsItsPreviousBytes) {
+    const auto record = [](char c) { return std::string(140, c); };
+    struct Case {
+        const char* what;
+        std::string first, second, previous, agreed;
+    };
+    const Case cases[] = {
+        {"both alike", record('a') + record('b'), record('a') + record('b'), record('x') + record('y'),
+         record('a') + record('b')},
+        {"the second record torn", record('a') + record('b'), record('a') + record('c'), record('x') + record('y'),
+         record('a') + record('y')},
+        {"a new record torn, none before", record('a') + record('b'), record('a') + record('c'), record('x'),
+         record('a') + std::string(140, '\0')},
+        {"the second read shorter", record('a') + record('b'), record('a'), record('x') + record('y'),
+         record('a') + record('y')},
+        {"a last record cut short", record('a') + "bb", record('a') + "cc", record('x') + record('y'), record('a') + "yy"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(board::AgreedRecords(c.first, c.second, c.previous), c.agreed) << c.what;
+}
+
+// The seat file's contents the reads of the file layer see: before the read operation numbered
+// n (counted from 1), the file is given the content at n; every read operation is counted.
+class ContentsAtReads final : public os::detail::IoHook {
+public:
+    ContentsAtReads(std::string path, std::map<int, std::string> contents)
+        : path_(std::move(path)), contents_(std::move(contents)), previous_(os::detail::SetIoHook(this)) {}
+    ~ContentsAtReads() override { os::detail::SetIoHook(previous_); }
+    int before(os::detail::IoOp op, std::size_t bytes, std::size_t& allowed) override {
+        if (op == os::detail::IoOp::Read)
+            if (auto it = contents_.find(++reads); it != contents_.end()) testsupport::WriteNativeFile(path_, it->second);
+        return previous_ ? previous_->before(op, bytes, allowed) : 0;
+    }
+    int reads = 0;
+
+private:
+    std::string path_;
+    std::map<int, std::string> contents_;
+    os::detail::IoHook* previous_;
+};
+
+// A refresh that meets a record being written (the first read sees half of it) reads the file
+// again and keeps the seat as it was; the next refresh shows the record. A refresh that finds
+// nothing changed reads the file once.
+TEST_F(SeatChartTest, ARecordBeingWrittenIsTakenOnlyWhenTwoReadsAgree) {
+    std::vector<records::ZasekiRecord> seats = namedSeats(3, 15);
+    writeSeats(seats);
+    refresh();
+    ASSERT_EQ(chart.seat(1).caption, "K2");
+    const auto bytesOf = [](const std::vector<records::ZasekiRecord>& list) {
+        std::string bytes;
+        for (const records::ZasekiRecord& z : list) bytes += z.encode();
+        return bytes;
+    };
+    const std::string before = bytesOf(seats);
+    seats[1] = Seat(2, "新人", 4, 15);
+    const std::string after = bytesOf(seats);
+    // Seat 2 read while it is written: its old name, its new status.
+    const std::string torn = before.substr(0, 140 + 12) + after.substr(140 + 12);
+    ASSERT_NE(torn, before);
+    ASSERT_NE(torn, after);
+    {
+        // Each whole read of a small file takes two read operations (the bytes, then the end).
+        ContentsAtReads writer(serverNative("Zaseki.tmp"), {{1, torn}, {3, after}});
+        const board::ChartRefresh r = refresh();
+        EXPECT_EQ(writer.reads, 4);
+        EXPECT_EQ(r.outcome, Outcome::Unchanged);   // all the reads agree on is what the board shows
+        EXPECT_TRUE(r.changedSeats.empty());
+        EXPECT_EQ(chart.seat(1).caption, "K2");
+    }
+    EXPECT_EQ(refresh().changedSeats, std::vector<int>{1});
+    EXPECT_EQ(chart.seat(1).caption, "新人");
+    ContentsAtReads counter(serverNative("Zaseki.tmp"), {});
+    EXPECT_EQ(refresh().outcome, Outcome::Unchanged);
+    EXPECT_EQ(counter.reads, 2);
+}
+
 TEST_F(SeatChartTest, MissingSeatFileReadsAsNoRecords) {
+    std::filesystem::remove(serverNative("Zaseki.tmp"));
     const board::ChartRefresh r = refresh();
     EXPECT_EQ(r.outcome, Outcome::Read);
     EXPECT_TRUE(r.changedSeats.empty());

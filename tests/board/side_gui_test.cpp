@@ -8,6 +8,7 @@
 
 #include "board/BoardProgram.h"
 #include "board/frmMemo.h"
+#include "board/frmVersion.h"
 #include "platform/ui/wx/testing.h"
 #include "tests/board/side_office.h"
 #include "tests/support/support.h"
@@ -101,6 +102,22 @@ TEST_F(BoardSideOnScreen, MemoComposerAndListViewFromTheBoardsMenus) {
     wxt::Click(button.x + button.width / 2, button.y + button.height / 2);
     ASSERT_TRUE(wxt::RunEventsUntil([&] { return ShownOnScreen(program.BoardWindow()); }, 5000));
     EXPECT_EQ(program.ListWindow(), nullptr);
+}
+
+// The about box: the maker's web address shows the hand-shaped pointer.
+TEST_F(BoardSideOnScreen, AboutBoxShowsAHandOverTheWebAddress) {
+    if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
+    board::frmVersion about(session);
+    about.Show(ui::vbModeless);
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return ShownOnScreen(&about); }, 5000));
+    wxt::RunEventsFor(300);
+    const ui::wx::ScreenRect web = wxt::ScreenBox(about.lblWeb);
+    wxt::MouseMove(web.x + 10, web.y + web.height / 2);
+    EXPECT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativePointer(about.fraMaker) == ui::vbHand; }, 3000))
+        << wxt::NativePointer(about.fraMaker);
+    EXPECT_EQ(about.lblWeb.ForeColor(), ui::vbCyan);
+    shoot(about, "board-about.png");
+    ui::Unload(about);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "board/SideWindows.h"
+#include "shared/helpers/ui/windows.h"
 #include "shared/client/PersonalSettings.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(NoticeWindow, KeptInsideTheWorkArea) {
         EXPECT_EQ(*box, c.box) << c.board.top << " " << c.board.left << " side " << c.side;
     }
     // The work area need not begin at the screen's corner (a task bar at the top or the left).
-    EXPECT_EQ(board::FitIntoWorkArea({0, 0, 3000, 3000}, {600, 900, 10000, 18000}),
+    EXPECT_EQ(helpers::FitIntoWorkArea({0, 0, 3000, 3000}, {600, 900, 10000, 18000}, 1500, 1500),
               (client::WindowBox{600, 900, 3000, 3000}));
     EXPECT_FALSE(board::NoticeWindowBox({0, 0, 100, 100}, 4, 2500, 2235, workArea));
 }

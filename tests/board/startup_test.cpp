@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "board/StartUp.h"
 #include "tests/board/board_fixture.h"
@@ -137,6 +139,58 @@ TEST_F(StartUpTest, SettingsRecordThatCannotBeLookedAtIsAFailedRead) {
     }
 }
 
+// A settings record or seat file that is there but broken refuses the start with the read error
+// and the file's full path; no registration is offered and nothing is written.
+TEST_F(StartUpTest, BrokenServerDataIsAFailedReadNamingTheFile) {
+    struct Case {
+        const char* name;
+        std::function<void(BoardFolders&)> breakIt;
+        std::string file;
+    };
+    const std::string record = CurrentRecord().encode();
+    const std::string seat = records::ZasekiRecord{}.encode();
+    const std::vector<Case> cases = {
+        {"seat file missing", [](BoardFolders& t) { std::filesystem::remove(t.serverNative("Zaseki.tmp")); }, "Zaseki.tmp"},
+        {"seat file empty", [](BoardFolders& t) { testsupport::WriteNativeFile(t.serverNative("Zaseki.tmp"), ""); },
+         "Zaseki.tmp"},
+        {"seat file with a part record",
+         [&](BoardFolders& t) { testsupport::WriteNativeFile(t.serverNative("Zaseki.tmp"), seat + seat.substr(0, 70)); },
+         "Zaseki.tmp"},
+        {"a folder of the seat file's name",
+         [](BoardFolders& t) {
+             std::filesystem::remove(t.serverNative("Zaseki.tmp"));
+             std::filesystem::create_directory(t.serverNative("Zaseki.tmp"));
+         },
+         "Zaseki.tmp"},
+        {"settings record empty", [](BoardFolders& t) { testsupport::WriteNativeFile(t.serverNative("Alldata.tmp"), ""); },
+         "Alldata.tmp"},
+        {"settings record short",
+         [&](BoardFolders& t) { testsupport::WriteNativeFile(t.serverNative("Alldata.tmp"), record.substr(0, 1000)); },
+         "Alldata.tmp"},
+        {"settings record unreadable",
+         [](BoardFolders& t) {
+             std::filesystem::remove(t.serverNative("Alldata.tmp"));
+             std::filesystem::create_symlink("/proc/self/mem", t.serverNative("Alldata.tmp"));
+         },
+         "Alldata.tmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardFolders t;
+        c.breakIt(t);
+        const auto before = t.snapshot();
+        board::BoardSession s = t.session();
+        std::vector<std::string> shown;
+        const board::StartResult r = Start(s, &shown);
+        EXPECT_EQ(r.refusal, StartRefusal::DataBroken);
+        EXPECT_EQ(r.message.prompt, "データの読み込みに失敗しました。\r\n" + t.serverFolder() + c.file);
+        EXPECT_EQ(r.message.title, "読み込みエラー");
+        EXPECT_EQ(r.message.icon(), core::vbCritical);
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(t.snapshot(), before);
+    }
+}
+
 // The identity is checked before the server copy is refused: a ClientFolder under SETUP without
 // 個人名称.ini asks for the registration and, cancelled, ends as not registered.
 TEST_F(StartUpTest, IdentityIsCheckedBeforeTheServerCopyIsRefused) {
@@ -160,6 +214,7 @@ TEST_F(StartUpTest, EmptyPathFileLooksInTheClientFolder) {
 
     // A settings record in the ClientFolder itself is then found.
     testsupport::WriteNativeFile(clientNative("Alldata.tmp"), CurrentRecord().encode());
+    testsupport::WriteNativeFile(clientNative("Zaseki.tmp"), records::ZasekiRecord{}.encode());
     board::BoardSession again = session();
     EXPECT_FALSE(start(again).refused());
 }

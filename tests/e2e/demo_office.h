@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/ui/wx/screenshot.h"
+#include "platform/ui/wx/testing.h"
 #include "tests/support/support.h"
 
 namespace e2e {
@@ -37,6 +38,26 @@ inline pid_t Start(const std::string& program, const std::vector<std::string>& a
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(program.c_str(), argv.data());
+    _exit(127);
+}
+
+// Starts a program as Start does, on the X display `display` instead of ours.
+inline pid_t StartOnDisplay(const std::string& display, const std::string& program,
+                            const std::vector<std::string>& args, const std::string& folder) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+    env.push_back("DISPLAY=" + display);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
 }
 
@@ -85,6 +106,27 @@ inline bool WaitForWindowOf(pid_t pid, const std::string& title, std::string* wh
 
 using testsupport::ShotPath;
 
+// Waits up to 20 seconds for the first paint of the window whose title contains `title`: its
+// picture shows more than one colour and stays the same between two looks. The probe pictures go
+// to `probePath`, removed afterwards. False, with the reason in `why`, when it never settled.
+inline bool WaitForFirstPaint(const std::string& title, const std::string& probePath, std::string* why) {
+    std::string previous;
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (!ui::wx::SaveWindowByTitle(title, probePath, why)) continue;
+        const std::string picture = testsupport::ReadNativeFile(probePath);
+        const auto summary = ui::wx::testing::SummarisePng(probePath);
+        if (summary && summary->colours > 1 && picture == previous) {
+            std::filesystem::remove(probePath);
+            return true;
+        }
+        previous = picture;
+    }
+    std::filesystem::remove(probePath);
+    if (why && why->empty()) *why = "the window's picture never settled";
+    return false;
+}
+
 // Waits for a window of the started program whose title contains `title` (up to 20 seconds), lets
 // it paint, saves it as the screenshot `shotPath` and ends the program. Empty when saved, else why
 // not.
@@ -95,11 +137,46 @@ inline std::string ShootWindowOf(pid_t pid, const std::string& title, const std:
         if (alive) Stop(pid);
         return "the window did not appear (" + std::string(alive ? "still running" : "ended") + "): " + why;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));   // painted
-    const bool saved = ui::wx::SaveWindowByTitle(title, shotPath, &why);
+    const bool saved = WaitForFirstPaint(title, shotPath + ".probe.png", &why) &&
+                       ui::wx::SaveWindowByTitle(title, shotPath, &why);
     Stop(pid);
     return saved ? std::string() : why;
 }
+
+// A second X server (Xvfb) beside the one of the run, for as long as the object lives: a desktop
+// of its own. Its DISPLAY value; empty when it could not be started.
+class SecondXServer {
+public:
+    SecondXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes its display number, then a line break, once it accepts clients.
+        std::string number;
+        char c;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~SecondXServer() {
+        if (pid_ > 0) Stop(pid_);
+    }
+    SecondXServer(const SecondXServer&) = delete;
+    SecondXServer& operator=(const SecondXServer&) = delete;
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
 
 // A demo office made by the demo tool in a temporary folder, with the programs of this build linked
 // into it (Dunmere.exe in DATA, Velkor.exe in CLIENT). Without an X server the test is skipped.

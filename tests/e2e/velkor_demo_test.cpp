@@ -50,4 +50,37 @@ TEST_F(VelkorOnDemoOffice, StartedFromAnotherFolderTheBoardWorksInItsProgramFold
     EXPECT_EQ(fs::canonical(folder), fs::canonical(client));
 }
 
+// One user's boards on two desktops (two X servers) both run; a second start on one desktop hands
+// over to the board already there and ends.
+TEST_F(VelkorOnDemoOffice, OneBoardPerDesktop) {
+    const std::string client = office + "/CLIENT";
+    pid_t here = Start(client + "/Velkor.exe", {"MAIN"}, client);
+    ASSERT_GT(here, 0);
+    std::string why;
+    const bool hereShown = WaitForWindowOf(here, " Ombrel", &why);
+
+    SecondXServer other;
+    pid_t there = other.display().empty() ? -1 : StartOnDisplay(other.display(), client + "/Velkor.exe", {"MAIN"}, client);
+    // Its window, looked for on its own desktop.
+    const std::string shot = ShotPath("velkor-second-desktop.png");
+    const int shotThere =
+        there > 0 ? Wait(StartOnDisplay(other.display(), bin + "/screenshot", {"--window", " Ombrel", "--wait", "30", shot}, client))
+                  : -1;
+    const bool thereRuns = there > 0 && Running(there);
+
+    pid_t again = Start(client + "/Velkor.exe", {"MAIN"}, client);
+    const std::optional<int> againEnded = WaitWithin(again, 20000);
+    const bool hereRuns = Running(here);
+    if (againEnded == std::nullopt) Stop(again);
+    Stop(here);
+    if (there > 0) Stop(there);
+
+    ASSERT_TRUE(hereShown) << why;
+    ASSERT_FALSE(other.display().empty()) << "no second X server (Xvfb)";
+    EXPECT_EQ(shotThere, 0) << "the board on " << other.display() << " showed no window";
+    EXPECT_TRUE(thereRuns);
+    EXPECT_EQ(againEnded, std::optional<int>(0)) << "a second start on one desktop did not end";
+    EXPECT_TRUE(hereRuns);
+}
+
 }  // namespace

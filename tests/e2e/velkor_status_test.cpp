@@ -188,13 +188,22 @@ TEST_F(VelkorStatusOnDemoOffice, SessionEndSetsTheOwnSeatGoneHomeAndEndsWithZero
     // The user chose the silent 帰宅 at the end of the desktop session.
     const std::string kojin = os::NativeToWindows(client()) + "\\" + std::string(client::KojinFile);
     std::vector<std::string> lines = os::ReadTextLines(kojin);
-    bool set = false;
-    for (std::string& line : lines)
+    // A stand-in messenger: the board starts it at the step of its start-up sequence that ends it.
+    const std::string messenger = office + "/Pobble.exe";
+    fs::copy_file(OMBREL_STANDIN_MESSENGER, messenger);
+    const std::string messengerRecord = office + "/messenger.txt";
+    ASSERT_EQ(setenv("OMBREL_STANDIN_RECORD", messengerRecord.c_str(), 1), 0);
+    int set = 0;
+    for (std::string& line : lines) {
         if (line.rfind("[WinEd2]", 0) == 0) {
             line = "[WinEd2]1";
-            set = true;
+            ++set;
+        } else if (line.rfind("[IPMSG ]", 0) == 0) {
+            line = "[IPMSG ]" + os::NativeToWindows(messenger);
+            ++set;
         }
-    ASSERT_TRUE(set);
+    }
+    ASSERT_EQ(set, 2);
     os::WriteTextLines(kojin, lines);
     const std::string signal = client() + "/" + std::string(client::LauncherSignalFile);
     ASSERT_FALSE(fs::exists(signal));
@@ -205,7 +214,10 @@ TEST_F(VelkorStatusOnDemoOffice, SessionEndSetsTheOwnSeatGoneHomeAndEndsWithZero
     ASSERT_GT(pid, 0);
     std::string why;
     ASSERT_TRUE(WaitForWindowOf(pid, " Ombrel", &why)) << why;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));   // the start-up sequence has run
+    // The start-up sequence has run up to the messenger's start.
+    for (int i = 0; i < 200 && !fs::exists(messengerRecord); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    unsetenv("OMBREL_STANDIN_RECORD");
+    ASSERT_TRUE(fs::exists(messengerRecord)) << "the board did not start its messenger";
     ASSERT_TRUE(Running(pid));
     EXPECT_EQ(seatFileBytes(), before);
 

@@ -69,3 +69,44 @@ TEST(SetTopMost, ZeroKeepsTheWindowOnTop) {
 }
 
 }  // namespace
+
+namespace {
+
+// The headless screen: 1024 × 768 pixels, the work area 1024 × 728 from the top left corner.
+constexpr helpers::WindowBox WorkArea{0, 0, 10920, 15360};
+
+TEST(PlaceStoredBox, UsedWhileItsCaptionLiesOnTheWorkAreaElseFitted) {
+    ui::test::Session ui;
+    struct Case {
+        const char* what;
+        helpers::WindowBox stored, placed;
+    };
+    const Case cases[] = {
+        {"on the desktop", {1000, 2000, 6000, 9000}, {1000, 2000, 6000, 9000}},
+        {"partly beyond the right edge, its caption's 1500 twips still on it", {1000, 13860, 6000, 9000},
+         {1000, 13860, 6000, 9000}},
+        {"only 1485 twips of its caption on the desktop", {1000, 13875, 6000, 9000}, {1000, 6360, 6000, 9000}},
+        {"its caption below the work area", {10700, 2000, 6000, 9000}, {4920, 2000, 6000, 9000}},
+        {"on a display that is no longer there", {1000, 40000, 6000, 9000}, {1000, 6360, 6000, 9000}},
+        {"above the screen", {-3000, 2000, 6000, 9000}, {0, 2000, 6000, 9000}},
+        {"&H7FFFFFFF tall", {0, 0, 2147483647, 9000}, {0, 0, 10920, 9000}},
+        {"zero size", {1000, 2000, 0, 0}, {1000, 2000, 3000, 4000}},
+        {"negative size and place", {-2147483647, -5, -300, -9000}, {0, 0, 3000, 4000}},
+        {"too low for its caption", {1000, 2000, 200, 9000}, {1000, 2000, 3000, 9000}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(helpers::PlaceStoredBox(c.stored, 3000, 4000), c.placed) << c.what;
+        EXPECT_EQ(helpers::BoxOnWorkArea(c.stored, WorkArea, 11520, 15360), c.stored == c.placed) << c.what;
+    }
+}
+
+TEST(FitIntoWorkArea, MinimumSizeAndAWorkAreaNotAtTheCorner) {
+    EXPECT_EQ(helpers::FitIntoWorkArea({0, 0, 3000, 3000}, {600, 900, 10000, 18000}, 1500, 1500),
+              (helpers::WindowBox{600, 900, 3000, 3000}));
+    EXPECT_EQ(helpers::FitIntoWorkArea({0, 0, 100, 100}, {600, 900, 10000, 18000}, 1500, 1500),
+              (helpers::WindowBox{600, 900, 1500, 1500}));
+    EXPECT_EQ(helpers::FitIntoWorkArea({0, 0, 2147483647, 2147483647}, {600, 900, 10000, 18000}, 1500, 1500),
+              (helpers::WindowBox{600, 900, 10000, 18000}));
+}
+
+}  // namespace

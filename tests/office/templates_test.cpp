@@ -1,6 +1,9 @@
 // Workbook templates made from their descriptions.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "platform/office/fake.h"
 #include "tests/support/support.h"
 #include "tools/templates/template_maker.h"
@@ -80,4 +83,26 @@ TEST(TemplateMaker, AFailureClosesTheUnfinishedWorkbook) {
                  office::Error);
     EXPECT_EQ(fake.logged("Close").size(), 1u);
     EXPECT_FALSE(testsupport::ReadNativeFile(dir.nativePath("a.xls")).size());
+}
+
+TEST(TemplateDescription, RepeatCopiesAnInstruction) {
+    const templates::WorkbookDescription wanted = templates::ParseDescription(
+        "file a.xls\nsheet s\nrepeat 3 5 0 text 15 2 FLEXズレ\nrepeat 2 0 2 repeat 2 1 0 number 1 1 7\n");
+    std::vector<std::tuple<int, int, std::string>> cells;
+    for (const templates::CellStep& s : wanted.sheets[0].steps)
+        cells.emplace_back(s.row, s.column, s.kind == templates::CellStep::Kind::Text ? s.text : std::to_string(int(s.number)));
+    EXPECT_EQ(cells, (std::vector<std::tuple<int, int, std::string>>{
+                         {15, 2, "FLEXズレ"}, {20, 2, "FLEXズレ"}, {25, 2, "FLEXズレ"},
+                         {1, 1, "7"}, {2, 1, "7"}, {1, 3, "7"}, {2, 3, "7"}}));
+}
+
+TEST(TemplateDescription, HalfYearReports) {
+    const templates::WorkbookDescription rules = templates::ParseDescription(TreeDescription("work_rules.workbook"));
+    EXPECT_EQ(rules.file, "勤務管理フォーマット.xls");
+    ASSERT_EQ(rules.sheets.size(), 1u);
+    const templates::WorkbookDescription hours = templates::ParseDescription(TreeDescription("working_hours.workbook"));
+    EXPECT_EQ(hours.file, "勤務時間フォーマット.xls");
+    ASSERT_EQ(hours.sheets.size(), 13u);
+    EXPECT_EQ(hours.sheets[0].name, "集計");
+    EXPECT_EQ(hours.sheets[12].name, "グループ12");
 }

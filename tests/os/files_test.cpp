@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -630,6 +631,42 @@ TEST_F(Files, RunningProgramImageRefused) {
     kill(pid, SIGKILL);
     EXPECT_TRUE(os::WaitProgramEnd(pid, 10000));
     os::TestOpenForWrite(tmp.win("Velkor.exe"));
+}
+
+}  // namespace
+
+namespace {
+
+// A file whose last write lies `hours` back.
+void WriteAged(const std::string& native, int hours) {
+    WriteNativeFile(native, "left behind");
+    const auto when = std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours);
+    std::filesystem::last_write_time(native, when);
+}
+
+// A crash leaves the hidden temporary file of a rewrite behind: the next rewrite into that folder
+// removes those more than a day old, once per folder in a program run, and nothing else.
+TEST_F(Files, RewriteRemovesStaleTemporaryFilesOfItsFolderOnce) {
+    std::filesystem::create_directories(tmp.nativePath("share"));
+    const std::string share = tmp.nativePath("share") + "/";
+    WriteAged(share + ".~ombrel-17-0-0badf00d.~rw", 25);
+    WriteAged(share + ".~ombrel-18-0-12345678.~rw", 2);    // a writer may still be at work
+    WriteAged(share + ".keep.~rw", 48);                      // not ours
+    WriteAged(share + "~ombrel-19-0-0.~rw", 48);             // not hidden
+    std::filesystem::create_directory(share + ".~ombrel-20-0-0.~rw");
+    os::WriteAllBytesAtomic(tmp.win("share\\Zaseki.tmp"), "seats");
+    EXPECT_EQ(Entries(tmp.nativePath("share")),
+              (std::vector<std::string>{".keep.~rw", ".~ombrel-18-0-12345678.~rw", ".~ombrel-20-0-0.~rw", "Zaseki.tmp",
+                                        "~ombrel-19-0-0.~rw"}));
+    // Once per folder in a run.
+    WriteAged(share + ".~ombrel-21-0-0.~rw", 30);
+    os::WriteAllBytesAtomic(tmp.win("share\\Zaseki.tmp"), "seats");
+    EXPECT_TRUE(std::filesystem::exists(share + ".~ombrel-21-0-0.~rw"));
+    // Another pattern is swept on its own.
+    WriteAged(share + ".memo-0123-1.tmp", 30);
+    os::RemoveStaleTempFiles(tmp.win("share"), ".memo-*.tmp");
+    EXPECT_FALSE(std::filesystem::exists(share + ".memo-0123-1.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(share + ".~ombrel-21-0-0.~rw"));
 }
 
 }  // namespace

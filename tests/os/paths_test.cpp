@@ -152,6 +152,11 @@ TEST_F(Paths, TrailingBlanksAndDotsOfANameAreIgnored) {
     EXPECT_TRUE(std::filesystem::is_directory(tmp.nativePath("Data/Memo")));
     EXPECT_TRUE(os::DirExists(tmp.win("Data ")));
     EXPECT_FALSE(os::DirExists(tmp.win("Data \\")));
+    // Every name on the way is read alike.
+    for (std::string_view path : {"Data.\\Zaseki.tmp", "Data .\\Memo.\\..\\Zaseki.tmp", "Data..\\Memo"})
+        EXPECT_TRUE(os::FileExists(tmp.win(std::string(path))) || os::DirExists(tmp.win(std::string(path)))) << path;
+    os::WriteTextLines(tmp.win("Data. \\Memo.\\m.txt"), {"x"});
+    EXPECT_TRUE(std::filesystem::exists(tmp.nativePath("Data/Memo/m.txt")));
 }
 
 // Device names Windows reserves cannot be files on any PC: with any extension and in any case,

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <fstream>
 #include <initializer_list>
+#include <optional>
+#include <set>
 
 #include "platform/os/errors.h"
 #include "platform/os/programs.h"
@@ -122,6 +127,121 @@ TEST(ProcessImageName, NamesTheFileTheProcessRuns) {
     ASSERT_TRUE(os::WaitProgramEnd(pid, 10000));
     EXPECT_EQ(os::ProcessImageName(pid), "");
     EXPECT_EQ(os::ProcessImageName(0), "");
+}
+
+TEST(SameXDisplay, ScreenPartIgnored) {
+    struct Case {
+        std::string_view a, b;
+        bool same;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {":0", ":0", true},
+             {":0", ":0.0", true},
+             {":0.1", ":0.0", true},
+             {":0", ":1", false},
+             {":10", ":1", false},
+             {"host:0.0", "host:0", true},
+             {"host:0", ":0", false},
+             {"", "", true},
+             {"", ":0", false},
+         })
+        EXPECT_EQ(os::SameXDisplay(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+// Processes of this session: started here as copies of sleep under one name, each with the
+// environment and user it is given.
+class SessionProcesses : public ::testing::Test {
+protected:
+    void SetUp() override {
+        image = tmp.nativePath("Tirrow.exe");
+        std::filesystem::copy_file("/bin/sleep", image);
+        chmod(image.c_str(), 0755);
+        chmod(tmp.native().c_str(), 0755);
+        if (const char* d = std::getenv("DISPLAY")) ourDisplay = d;
+    }
+    void TearDown() override {
+        for (pid_t pid : started) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (ourDisplay) setenv("DISPLAY", ourDisplay->c_str(), 1);
+        else unsetenv("DISPLAY");
+    }
+    // Starts the image with DISPLAY set to `display` (none when nullopt), as `uid` when given, and
+    // waits until the process runs it.
+    pid_t start(std::optional<std::string> display, std::optional<uid_t> uid = std::nullopt) {
+        std::string var = display ? "DISPLAY=" + *display : "OMBREL_NO_DISPLAY=1";
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (uid && setresuid(*uid, *uid, *uid) != 0) _exit(126);
+            char* argv[] = {image.data(), const_cast<char*>("30"), nullptr};
+            char* envp[] = {var.data(), nullptr};
+            execve(image.c_str(), argv, envp);
+            _exit(127);
+        }
+        started.push_back(pid);
+        for (int i = 0; i < 200 && os::ProcessImageName(pid) != "Tirrow.exe"; ++i) usleep(10000);
+        return pid;
+    }
+    // The pids of the session's processes that run our image.
+    std::set<int> ofSession() {
+        std::set<int> pids;
+        for (const os::SessionProcess& p : os::ProcessesOfThisSession()) {
+            if (p.ImagePath != image) continue;
+            EXPECT_EQ(p.ProgramFile, "Tirrow.exe");
+            pids.insert(p.Pid);
+        }
+        return pids;
+    }
+
+    TempDir tmp;
+    std::string image;
+    std::optional<std::string> ourDisplay;
+    std::vector<pid_t> started;
+};
+
+TEST_F(SessionProcesses, SameUserOnTheSameDisplay) {
+    pid_t here = start(":57"), hereOtherScreen = start(":57.1"), otherDisplay = start(":58"), noDisplay = start(std::nullopt);
+    setenv("DISPLAY", ":57.0", 1);
+    EXPECT_EQ(ofSession(), (std::set<int>{here, hereOtherScreen}));
+    unsetenv("DISPLAY");
+    EXPECT_EQ(ofSession(), (std::set<int>{noDisplay}));
+    setenv("DISPLAY", ":58", 1);
+    EXPECT_EQ(ofSession(), (std::set<int>{otherDisplay}));
+    // This process is one of them too, on the display it was started with.
+    if (ourDisplay) setenv("DISPLAY", ourDisplay->c_str(), 1);
+    else unsetenv("DISPLAY");
+    bool self = false;
+    for (const os::SessionProcess& p : os::ProcessesOfThisSession()) self = self || p.Pid == getpid();
+    EXPECT_TRUE(self);
+}
+
+TEST_F(SessionProcesses, AnotherUsersProcessIsNotOfThisSession) {
+    if (getuid() != 0) GTEST_SKIP() << "starting a process as another user needs root";
+    pid_t mine = start(":57");
+    pid_t others = start(":57", 65534);
+    ASSERT_EQ(os::ProcessImageName(others), "Tirrow.exe");
+    setenv("DISPLAY", ":57", 1);
+    EXPECT_EQ(ofSession(), (std::set<int>{mine}));
+}
+
+TEST_F(SessionProcesses, ZombiesNeverCount) {
+    setenv("DISPLAY", ":57", 1);
+    pid_t pid = start(":57");
+    ASSERT_EQ(ofSession(), (std::set<int>{pid}));
+    kill(pid, SIGKILL);
+    // Not reaped yet: a zombie until TearDown waits for it.
+    std::string state;
+    for (int i = 0; i < 200 && state != "Z"; ++i) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        std::getline(in, line);
+        std::size_t rp = line.rfind(')');
+        state = rp == std::string::npos ? "" : line.substr(rp + 2, 1);
+        if (state != "Z") usleep(10000);
+    }
+    ASSERT_EQ(state, "Z");
+    EXPECT_TRUE(ofSession().empty());
 }
 
 TEST(RunForOutput, ReadsOutputAndExitCode) {

@@ -66,9 +66,10 @@ protected:
             if (std::find(created.begin(), created.end(), w.id) != created.end() || clients.count(w.id)) r.push_back(w);
         return r;
     }
-    // Waits up to half a second for a client message this connection receives that `wanted` accepts.
+    // Waits up to ten seconds for a client message this connection receives that `wanted` accepts
+    // (a busy machine may take a while to pass it on).
     bool received(const std::function<bool(const XClientMessageEvent&)>& wanted) {
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             while (XPending(d)) {
                 XEvent e;
                 XNextEvent(d, &e);

@@ -25,6 +25,7 @@
 
 #include "admin/ZasekiCsv.h"
 #include "tools/demo/client_demo.h"
+#include "tools/demo/gantrel_demo.h"
 #include "tools/templates/template_maker.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/client/Identity.h"
@@ -341,6 +342,7 @@ int main(int argc, char** argv) {
     if (!LinkProgram(velkor, root / "CLIENT", programs::Board)) return 1;
     if (!demo::MakeTimesheetDemo(root.string(), SelfFolder() + "/" + std::string(programs::Timesheet), core::Now())) return 1;
     if (!demo::AddClientPrograms(root, SelfFolder())) return 1;
+    if (!demo::AddGroupSummary(store, (root / "CLIENT").string(), SelfFolder(), LinkProgram)) return 1;
 
     std::printf("demo office ready: %s (server folder %s, %d persons)\n", root.string().c_str(),
                 store.folder.c_str(), imported.imported);

@@ -55,6 +55,62 @@ struct Line {
     }
 };
 
+// The cell steps of one instruction of a sheet, appended to `steps`.
+void CellSteps(const Line& line, std::vector<CellStep>& steps) {
+    std::vector<std::string_view> w = line.Words();
+    std::string_view kind = w[0];
+    auto expect = [&](std::size_t count) {
+        if (w.size() < count) line.Fail("too few values for " + std::string(kind));
+    };
+    CellStep step;
+    if (kind == "text") {
+        expect(4);
+        step.row = line.Integer(w[1], 1);
+        step.column = line.Integer(w[2], 1);
+        step.text = line.Rest(3);
+        steps.push_back(step);
+    } else if (kind == "number") {
+        expect(4);
+        step.kind = CellStep::Kind::Number;
+        step.row = line.Integer(w[1], 1);
+        step.column = line.Integer(w[2], 1);
+        step.number = line.Number(w[3]);
+        steps.push_back(step);
+    } else if (kind == "series") {
+        expect(7);
+        int row = line.Integer(w[1], 1), column = line.Integer(w[2], 1);
+        int rowStep = line.Integer(w[3], 0), columnStep = line.Integer(w[4], 0);
+        int from = line.Integer(w[5], -1000000), to = line.Integer(w[6], from);
+        if (rowStep == 0 && columnStep == 0 && to > from) line.Fail("a series needs a step");
+        for (int v = from; v <= to; ++v, row += rowStep, column += columnStep)
+            steps.push_back({CellStep::Kind::Number, row, column, 0, {}, static_cast<double>(v)});
+    } else if (kind == "width") {
+        expect(4);
+        step.kind = CellStep::Kind::Width;
+        step.column = line.Integer(w[1], 1);
+        step.lastColumn = line.Integer(w[2], step.column);
+        step.number = line.Number(w[3]);
+        steps.push_back(step);
+    } else if (kind == "repeat") {
+        // The instruction after the three numbers, COUNT times, each copy ROWSTEP rows and
+        // COLUMNSTEP columns after the one before.
+        expect(5);
+        const int count = line.Integer(w[1], 1), rowStep = line.Integer(w[2], 0), columnStep = line.Integer(w[3], 0);
+        const std::string inner = line.Rest(4);
+        std::vector<CellStep> once;
+        CellSteps(Line{inner, line.number}, once);
+        for (int k = 0; k < count; ++k)
+            for (CellStep c : once) {
+                c.row += k * rowStep;
+                c.column += k * columnStep;
+                if (c.kind == CellStep::Kind::Width) c.lastColumn += k * columnStep;
+                steps.push_back(c);
+            }
+    } else {
+        line.Fail("unknown instruction " + std::string(kind));
+    }
+}
+
 }  // namespace
 
 WorkbookDescription ParseDescription(std::string_view description) {
@@ -82,40 +138,11 @@ WorkbookDescription ParseDescription(std::string_view description) {
             wanted.sheets.push_back({line.Rest(1), {}});
             continue;
         }
-        if (kind != "text" && kind != "number" && kind != "series" && kind != "width")
+        if (wanted.sheets.empty() && kind != "text" && kind != "number" && kind != "series" && kind != "width" &&
+            kind != "repeat")
             line.Fail("unknown instruction " + std::string(kind));
         if (wanted.sheets.empty()) line.Fail(std::string(kind) + " before the first sheet");
-        std::vector<CellStep>& steps = wanted.sheets.back().steps;
-        CellStep step;
-        if (kind == "text") {
-            expect(4);
-            step.row = line.Integer(w[1], 1);
-            step.column = line.Integer(w[2], 1);
-            step.text = line.Rest(3);
-            steps.push_back(step);
-        } else if (kind == "number") {
-            expect(4);
-            step.kind = CellStep::Kind::Number;
-            step.row = line.Integer(w[1], 1);
-            step.column = line.Integer(w[2], 1);
-            step.number = line.Number(w[3]);
-            steps.push_back(step);
-        } else if (kind == "series") {
-            expect(7);
-            int row = line.Integer(w[1], 1), column = line.Integer(w[2], 1);
-            int rowStep = line.Integer(w[3], 0), columnStep = line.Integer(w[4], 0);
-            int from = line.Integer(w[5], -1000000), to = line.Integer(w[6], from);
-            if (rowStep == 0 && columnStep == 0 && to > from) line.Fail("a series needs a step");
-            for (int v = from; v <= to; ++v, row += rowStep, column += columnStep)
-                steps.push_back({CellStep::Kind::Number, row, column, 0, {}, static_cast<double>(v)});
-        } else {
-            expect(4);
-            step.kind = CellStep::Kind::Width;
-            step.column = line.Integer(w[1], 1);
-            step.lastColumn = line.Integer(w[2], step.column);
-            step.number = line.Number(w[3]);
-            steps.push_back(step);
-        }
+        CellSteps(line, wanted.sheets.back().steps);
     }
     if (wanted.file.empty()) throw DescriptionError("the description names no file");
     if (wanted.sheets.empty()) throw DescriptionError("the description has no sheet");

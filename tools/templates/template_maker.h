@@ -9,6 +9,10 @@
 //                                      the whole numbers FROM to TO from (ROW, COLUMN) on, each
 //                                      ROWSTEP rows and COLUMNSTEP columns after the one before
 //   width FIRST LAST CHARACTERS        the width of columns FIRST to LAST
+//   repeat COUNT ROWSTEP COLUMNSTEP INSTRUCTION
+//                                      the instruction (text, number, series, width or another
+//                                      repeat) COUNT times, each copy ROWSTEP rows and COLUMNSTEP
+//                                      columns after the one before
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -212,6 +212,16 @@ void SetInvisibleChar(void* entry, unsigned codePoint) {
 #endif
 }
 
+int CursorKind(void* cursor) {
+#ifdef __WXGTK__
+    static auto cursorType = Lookup<int (*)(void*)>("gdk_cursor_get_cursor_type");
+    return cursor && cursorType ? cursorType(cursor) : -1;
+#else
+    (void)cursor;
+    return -1;
+#endif
+}
+
 void MinimumSize(void* widget, int* width, int* height) {
     *width = *height = 0;
 #ifdef __WXGTK__

@@ -35,6 +35,8 @@ void SetTransientFor(void* window, void* owner);
 void RealizeWindow(void* window);
 // The character a password entry shows for every character.
 void SetInvisibleChar(void* entry, unsigned codePoint);
+// The kind of a native cursor (GdkCursorType), for comparing two cursors; -1 without GTK.
+int CursorKind(void* cursor);
 // The smallest size the toolkit would give a widget by itself (0 x 0 without GTK).
 void MinimumSize(void* widget, int* width, int* height);
 // For the GUI tests, where no window manager gives the keyboard to a new window: the newest

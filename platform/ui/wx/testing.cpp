@@ -29,6 +29,7 @@
 #include "platform/ui/wx/gtk_glue.h"
 #include "platform/ui/wx/paint.h"
 #include "platform/ui/wx/peers/menus.h"
+#include "platform/ui/wx/peers/peer.h"
 #include "platform/ui/wx/program.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wx_backend.h"
@@ -380,6 +381,22 @@ ScreenRect NativeMinimum(const Control& c) {
 bool NativeShown(const Object& o) {
     wxWindow* w = Backend().windowOf(o);
     return w && w->IsShown();
+}
+
+int NativePointer(const Object& container) {
+    wxWindow* s = Backend().surfaceOf(container);
+    if (!s) return -1;
+    const wxCursor shown = s->GetCursor();
+    if (!shown.IsOk()) return vbDefault;
+#ifdef __WXGTK__
+    const int kind = CursorKind(shown.GetCursor());
+    for (int p : {vbArrow, vbCrosshair, vbIbeam, vbSizeAll, vbSizeNESW, vbSizeNS, vbSizeNWSE, vbSizeWE, vbHourglass,
+                  vbNoDrop, vbHand}) {
+        const wxCursor c = CursorOf(p);
+        if (c.IsOk() && CursorKind(c.GetCursor()) == kind) return p;
+    }
+#endif
+    return -1;
 }
 
 bool NativeEnabled(const Object& o) {

@@ -100,6 +100,9 @@ ScreenRect NativeBox(const Object& o);
 // The smallest box the toolkit itself would give the control's widget.
 ScreenRect NativeMinimum(const Control& c);
 bool NativeShown(const Object& o);
+// The pointer (vbArrow, vbHand, ...) the container's native surface shows now; vbDefault when it
+// shows its own, -1 for one of no known kind.
+int NativePointer(const Object& container);
 bool NativeEnabled(const Object& o);
 // The title of a form's window.
 std::string WindowTitle(const Form& f);

@@ -234,6 +234,7 @@ wxCursor CursorOf(int pointer) {
     case vbNoDrop: return wxCursor(wxCURSOR_NO_ENTRY);
     case 13: return wxCursor(wxCURSOR_ARROWWAIT);
     case 14: return wxCursor(wxCURSOR_QUESTION_ARROW);
+    case vbHand: return wxCursor(wxCURSOR_HAND);
     default: return wxNullCursor;
     }
 }
