@@ -11,26 +11,30 @@ cd "$(dirname "$0")"
 ./scripts/build.sh
 
 bin="$PWD/build/bin"
-for f in Dunmere.exe Velkor.exe Tirrow.exe 行き先.exe MEMO.exe ombrel-demo; do
+for f in Dunmere.exe Scrudel.exe Velkor.exe Tirrow.exe 行き先.exe MEMO.exe 勤務表.exe Gantrel.exe Tallomer.exe Lendrick.exe Warvel.exe ombrel-demo; do
   [ -x "$bin/$f" ] || { echo "run.sh: $bin/$f was not built" >&2; exit 1; }
 done
 
 if [ ! -f demo/DATA/Alldata.tmp ]; then
   "$bin/ombrel-demo" demo --dunmere "$bin/Dunmere.exe" --velkor "$bin/Velkor.exe"
 else
-  # Dunmere runs from the server folder, the satellites from the program folder; the links there
-  # point at the programs just built (the updater brings the board, see below).
+  # Dunmere and the checker run from the server folder; the links there point at the programs just
+  # built (the updater brings the client programs, see below).
   ln -sfn "$bin/Dunmere.exe" demo/DATA/Dunmere.exe
   ln -sfn "$bin/Scrudel.exe" demo/DATA/Scrudel.exe
-  [ -x "$bin/Gantrel.exe" ] && ln -sfn "$bin/Gantrel.exe" demo/CLIENT/Gantrel.exe
-  for f in Warvel.exe Tallomer.exe Lendrick.exe; do
-    if [ -x "$bin/$f" ]; then ln -sfn "$bin/$f" "demo/CLIENT/$f"; fi
-  done
   # The workbook templates are made when the demo office holds none yet.
   if { [ ! -f "demo/DATA/勤務形態フォーマット.xls" ] || [ ! -f "demo/DATA/勤務時間フォーマット.xls" ]; } &&
      [ -x "$bin/ombrel-templates" ]; then
     "$bin/ombrel-templates" demo/DATA tools/templates/*.workbook >/dev/null ||
       echo "run.sh: the workbook templates could not be made (no office?)" >&2
+  fi
+  # The timesheet's month template beside it (and in SETUP, where the clients' update finds it).
+  if [ ! -f demo/CLIENT/MASTER.XLS ] && [ -x "$bin/ombrel-templates" ]; then
+    if "$bin/ombrel-templates" demo/CLIENT tools/templates/month_timesheet.workbook >/dev/null; then
+      cp demo/CLIENT/MASTER.XLS demo/SETUP/MASTER.XLS
+    else
+      echo "run.sh: MASTER.XLS could not be made (no office?)" >&2
+    fi
   fi
   echo "Demo office: $PWD/demo (already there; remove it to make it afresh)"
 fi
@@ -42,8 +46,9 @@ fi
 # and starts the launcher, which starts the board and ends (the stamps are not of one day yet); the
 # board brings the updater itself up to date, completes the stamps and starts the updater again,
 # which starts the launcher, which now stays in the tray and starts the board.
+clients=(行き先.exe Tirrow.exe Velkor.exe MEMO.exe 勤務表.exe Gantrel.exe Tallomer.exe Lendrick.exe Warvel.exe)
 pending=0
-for f in 行き先.exe Tirrow.exe Velkor.exe MEMO.exe; do
+for f in "${clients[@]}"; do
   if ! cmp -s "$bin/$f" "demo/SETUP/$f"; then
     rm -f "demo/SETUP/$f"
     cp "$bin/$f" "demo/SETUP/$f"
@@ -55,7 +60,7 @@ for f in 行き先.exe Tirrow.exe Velkor.exe MEMO.exe; do
 done
 if [ "$pending" = 1 ]; then
   stamp=$(date +%Y%m%d%H%M.%S)
-  for f in 行き先.exe Tirrow.exe Velkor.exe MEMO.exe; do touch -t "$stamp" "demo/SETUP/$f"; done
+  for f in "${clients[@]}"; do touch -t "$stamp" "demo/SETUP/$f"; done
   rm -f "demo/CLIENT/更新日付.ini"
 fi
 for f in Lumbrisk.ini Lumbrisk.ico; do

@@ -13,6 +13,7 @@
 #include "shared/helpers/tasks.h"
 #include "shared/helpers/ui/placement.h"
 #include "shared/records/recordfiles.h"
+#include "timesheet/DayEntry.h"
 #include "timesheet/OfflineSet.h"
 #include "timesheet/StartUp.h"
 
@@ -70,11 +71,6 @@ std::string MemoHelp() {
     return HelpLines(lines);
 }
 
-// Hours in hundredths shown as "#0.00", or nothing for none.
-std::string HoursText(double hundredths) {
-    return hundredths == 0 ? std::string() : text::Format(hundredths / 100.0, "#0.00");
-}
-
 void PlaceBox(ui::TextBox& box, double left, double top, double width, int maxLength, ui::Color back, int align) {
     box.Move(left, top, width, RowHeight);
     box.MaxLength(maxLength);
@@ -82,8 +78,6 @@ void PlaceBox(ui::TextBox& box, double left, double top, double width, int maxLe
     box.Alignment(align);
     box.FontName(Gothic);
     box.FontSize(14.25);
-    // Entry comes with the hour engine; until then the month is shown read-only.
-    box.Locked(true);
 }
 
 void PlaceLabel(ui::Label& label, double left, double top, double width, double height, std::string_view caption,
@@ -118,8 +112,6 @@ void FZTIME::LayOut() {
         list->Style(ui::vbComboDropdownList);
         list->FontName(Gothic);
         list->FontSize(9);
-        // Changing the person, the area or the month comes with the navigation.
-        list->Enabled(false);
     }
     NAMELIST.Move(240, 60, 1575, 300);
     NAMELIST.ToolTipText("表示する人の名前を選択して下さい。");
@@ -172,8 +164,8 @@ void FZTIME::LayOut() {
         const char* tip;
     } buttons[] = {
         {cmdOpen, "ﾌｫﾙﾀﾞOPEN", 3360, 6960, 375, "Excelファイルのあるフォルダを開きます。過去のファイルを参照するときに使います。"},
-        {HOZON, "保存･印刷", 3360, 7380, 375, ""},
-        {READ, "読込み", 3360, 7800, 375, ""},
+        {HOZON, "保存･印刷", 3360, 7380, 375, "設定実行＋エクセルファイルへ保存、印刷を実施します。"},
+        {READ, "読込み", 3360, 7800, 375, "エクセルファイルを読み込みます。名前、月はエクセルに従います。"},
         {cmdWWW, "WEB 1", 4560, 7380, 375, "Ｗｅｂを起動します。"},
         {cmdHelp, "簡易ﾍﾙﾌﾟ", 4560, 7800, 375, "よく使う設定方法を表示します。"},
         {KIJYUN, "基準設定", 7680, 7320, 375, "基準出社時間・基準退社時間を、予定出社・予定退社にコピーします。"},
@@ -187,8 +179,6 @@ void FZTIME::LayOut() {
         b.button.Caption(b.caption);
         b.button.ToolTipText(b.tip);
     }
-    // Saving, the base times, the cancel and the workbooks come with their own parts.
-    for (ui::CommandButton* b : {&HOZON, &READ, &KIJYUN, &OKBTN, &NGBTN}) b->Enabled(false);
 
     PlaceLabel(Label2, 5810, 7365, 1000, 780, "基準出社\r\n\r\n基準退社", 12);
     Label2.BackStyle(ui::vbTransparent);
@@ -305,12 +295,12 @@ void FZTIME::Bind() {
     cmdWWW.Click = [this] { cmdWWW_Click(); };
     cmdHelp.Click = [this] { cmdHelp_Click(); };
     frmHelp.Click = [this] { frmHelp_Click(); };
-    txtHelp.Click = [this](int) { frmHelp_Click(); };
     JIclr.Click = [this] { JIclr_Click(); };
     HYOUJI.Click = [this](int index) { HYOUJI_Click(index); };
     cmdOffLine.Click = [this] { cmdOffLine_Click(); };
     TUKILIST.Click = [this] { TUKILIST_Click(); };
     HScroll1.Change = [this] { HScroll1_Change(); };
+    BindEntry();
 }
 
 // ================================ loading ================================
@@ -443,16 +433,22 @@ void FZTIME::RefreshPersonView() {
     RefreshHourGrid();
     ShowWeekTimes(1);
     LoadCalendarMonth();
+    ShowExpectedOvertime();
 }
 
 void FZTIME::LoadCalendarMonth() {
-    if (m_.ShownMonth < 1 || m_.ShownMonth > 12) return;
+    if (!ReadCalendarMonth()) ReadFailed();
+}
+
+bool FZTIME::ReadCalendarMonth() {
+    if (m_.ShownMonth < 1 || m_.ShownMonth > 12) return true;
     try {
         records::RecordFileOf<records::CalenRecord> file(session_.ProgramFile(LocalCalendar), false);
         m_.CalendarMonth = file.read(m_.ShownMonth);
     } catch (const std::exception&) {
-        ReadFailed();
+        return false;
     }
+    return true;
 }
 
 void FZTIME::ReadShownMonth() { m_.ShownMonth = ShownMonthOf(TUKILIST.ListIndex(), m_.Area); }
@@ -490,12 +486,23 @@ void FZTIME::SetDayCount() {
 void FZTIME::TUKILIST_Click() {
     ShowDayHeader();
     SetDayCount();
-    LoadCalendarMonth();
+    if (m_.Ready == 1) {
+        // The user's choice of another month: a calendar that cannot be read keeps the last one.
+        if (!ReadCalendarMonth())
+            core::MsgBox("データの読み込みに失敗しました。", core::vbOKOnly | core::vbCritical, "エラー");
+    } else {
+        LoadCalendarMonth();
+    }
+    ShowExpectedRegular();
 }
 
 void FZTIME::RecomputeTotals() {
-    // The day totals of the seven columns; the month's totals follow them.
-    ShowWeekDayTotals();
+    SplitDayItemHours();
+    ShowItemRowTotals();
+    ShowRegularTotal();
+    ShowOvertimeTotal();
+    ShowDirectRatio();
+    ShowMonthTotals();
 }
 
 void FZTIME::ClearMonth() {
@@ -538,6 +545,7 @@ void FZTIME::HYOUJI_Click(int index) {
         m_.Ready = 0;
         ShowWorkItemRows();
         RefreshHourGrid();
+        ShowItemRowTotals();
         m_.Ready = 1;
     }
 }
@@ -568,7 +576,7 @@ void FZTIME::HScroll1_Change() {
         m_.Ready = 0;
         RefreshHourGrid();
         m_.Ready = 1;
-        ShowWeekDayTotals();
+        SplitDayItemHours();
     } else {
         RefreshHourGrid();
     }
@@ -610,15 +618,6 @@ void FZTIME::ShowHourCell(int index) {
     TIMDAT[index].Text(HoursText(m_.ItemMonth.ItemHours[item][static_cast<std::size_t>(day)]));
 }
 
-void FZTIME::ShowWeekDayTotals() {
-    for (int c = 0; c < 7; ++c) {
-        const int day = m_.FirstVisibleDay + c;
-        if (day > 31) break;
-        TTMAX[c].Caption(HoursText(m_.DayItemRegular[static_cast<std::size_t>(day)]));
-        ZZMAX[c].Caption(HoursText(m_.DayItemOvertime[static_cast<std::size_t>(day)]));
-    }
-}
-
 // ================================ activation and closing ================================
 
 void FZTIME::Form_Activate() {
@@ -633,7 +632,7 @@ void FZTIME::Form_Unload(int& cancel) {
         const core::MsgBoxResult answer =
             core::MsgBox("変更内容を保存して終了しますか？", core::vbYesNoCancel | core::vbQuestion, "終了確認");
         if (answer == core::vbYes) {
-            if (SaveMonth) SaveMonth();
+            OKBTN_Click();
             if (m_.Changed == -1) cancel = 1;
         } else if (answer == core::vbCancel) {
             cancel = 1;

@@ -5,8 +5,10 @@
 // saved in it, and scrolls to today.
 #include <functional>
 
+#include "platform/office/office.h"
 #include "platform/ui/ui.h"
 #include "shared/records/recordfiles.h"
+#include "timesheet/MonthTotals.h"
 #include "timesheet/TimesheetSession.h"
 
 namespace timesheet {
@@ -77,9 +79,8 @@ public:
     ui::Frame frmHelp{this, "frmHelp"};
     ui::ControlArray<ui::TextBox> txtHelp{&frmHelp, "txtHelp"};
 
-    // The save the window runs when the user closes it with unsaved edits and answers Yes; the
-    // unload is cancelled while the month stays unsaved (Changed -1).
-    std::function<void()> SaveMonth;
+    // The month's figures as the labels show them (the yearly summary entry takes them).
+    MonthFigures Totals;
 
     // ---- procedures the timesheet's parts share ----
     void ReloadPerson();
@@ -101,6 +102,39 @@ public:
     void ShowHourCell(int index);
     void ShowWeekDayTotals();
 
+    // ---- time and memo entry ----
+    void CheckDayHoursChanged(int c);
+    void ClearGridColumn(int c);
+    void WarnOver24Hours();
+    // ---- month totals and counters ----
+    void ShowMonthTotals();
+    void ShowExpectedRegular();
+    void ShowExpectedOvertime();
+    void ShowPlanTotal();
+    void CountFlexAndLeave();
+    void CountLateAndNoRest();
+    void ShowDirectRatio();
+    void SumItemMonthTotals();
+    // ---- the work-item grid ----
+    void SplitDayItemHours();
+    void StoreHourCell(int index);
+    void ShowItemRowTotals();
+    void ShowItemRowTotal(int index);
+    void ShowDayRegular(int c);
+    void ShowDayOvertime(int c);
+    void StoreDayRegular(int c);
+    void StoreDayOvertime(int c);
+    void ShowRegularTotal();
+    void ShowOvertimeTotal();
+    // ---- saving ----
+    void SaveTimesheet();
+    // ---- the month workbook ----
+    // Writes the shown month into the person's workbook of the year, offers the print, and reports.
+    void ExportMonthWorkbook(int year);
+    // Reads the workbook at `path` into the window; the step that failed, empty when all went well.
+    std::string ImportFromExcel(const std::string& path);
+    void ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::PictureBox& bar);
+
     // ---- handlers ----
     void Form_Load();
     void Form_Activate();
@@ -116,6 +150,35 @@ public:
     void cmdOffLine_Click();
     void TUKILIST_Click();
     void HScroll1_Change();
+    void YKdat_GotFocus(int c);
+    void YSdat_GotFocus(int c);
+    void JKdat_GotFocus(int c);
+    void JSdat_GotFocus(int c);
+    void MUMO_GotFocus(int c);
+    void M1_GotFocus(int r);
+    void COM1_GotFocus(int r);
+    void Kijundat_GotFocus(int i);
+    void YKdat_Change(int c);
+    void YSdat_Change(int c);
+    void JKdat_Change(int c);
+    void JSdat_Change(int c);
+    void MUMO_Change(int c);
+    void M1_Change(int r);
+    void COM1_Change(int r);
+    void txtHelp_Click(int i);
+    void TIMDAT_GotFocus(int index);
+    void TIMDAT_Change(int index);
+    void TTMAX_Change(int c);
+    void ZZMAX_Change(int c);
+    void LTei_Change();
+    void LZan_Change();
+    void OKBTN_Click();
+    void NAMELIST_Click();
+    void HOZNLIST_Click();
+    void NGBTN_Click();
+    void KIJYUN_Click();
+    void HOZON_Click();
+    void READ_Click();
 
 private:
     void LayOut();
@@ -128,6 +191,14 @@ private:
     void SelectRosterMonth();
     // A load that cannot go on: the message, and the program ends writing nothing.
     [[noreturn]] void ReadFailed();
+    void BindEntry();
+    // Reads the calendar record of ShownMonth; false when it cannot be read.
+    bool ReadCalendarMonth();
+    // Selects the person list's entry of CurrentSeat again without asking.
+    void ReselectPerson();
+    // Entering a box: its text selected for overwriting, and the month counts as changed.
+    void SelectForEntry(ui::TextBox& box, int length);
+    void ShowActualColumn();
 
     TimesheetSession& session_;
     MonthModel& m_;

@@ -108,7 +108,7 @@ public:
     std::function<void(int Index, int Button, int Shift, double X, double Y)> MouseDown, MouseMove, MouseUp;
     std::function<void(int Index, int& KeyAscii)> KeyPress;
     std::function<void(int Index, int& KeyCode, int Shift)> KeyDown, KeyUp;
-    std::function<void(int Index)> Change;   // text boxes, scroll bars, combo boxes
+    std::function<void(int Index)> Change;   // text boxes, labels, scroll bars, combo boxes
     std::function<void(int Index)> Scroll;   // scroll bars
     std::function<void(int Index)> Tick;     // timers
 

@@ -41,6 +41,7 @@ void Label::Caption(std::string_view v) {
     if (!assign(props_.caption, v)) return;
     changed(Prop::Caption);
     fit();
+    fire(Change);
 }
 void Label::Alignment(int v) { if (assign(props_.alignment, v)) changed(Prop::Style); }
 void Label::BackStyle(int v) { if (assign(props_.backStyle, v)) changed(Prop::Style); }

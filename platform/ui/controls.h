@@ -3,7 +3,7 @@
 //   ui::TextBox txtPassword{this, "txtPassword"};
 //   ui::Label lblHint{&Frame1, "lblHint"};      // inside a frame (declared before it)
 // Some property settings fire events, synchronously and in this order, as the programs' handlers
-// expect: TextBox Change (only when the text differs), CheckBox Click on Value, OptionButton Click
+// expect: TextBox Change (only when the text differs), Label Change (when the caption differs), CheckBox Click on Value, OptionButton Click
 // when set true, ListBox/ComboBox Click on ListIndex, ScrollBar Change on Value.
 // Each control type keeps the properties a new element of a control array takes over from the
 // first element in one struct (props_), so copyFrom takes them over in one assignment.
@@ -24,7 +24,7 @@ class Label : public Control {
 public:
     Label(Object* container, std::string name = {});
     const std::string& Caption() const { return props_.caption; }
-    void Caption(std::string_view v);          // CR LF (or LF) breaks lines
+    void Caption(std::string_view v);          // CR LF (or LF) breaks lines; Change when it differs
     int Alignment() const { return props_.alignment; }
     void Alignment(int v);                     // vbLeftJustify, vbRightJustify, vbCenter
     int BackStyle() const { return props_.backStyle; }
@@ -35,6 +35,7 @@ public:
     void AutoSize(bool v);                     // the label takes the size of its caption
     bool WordWrap() const { return props_.wordWrap; }
     void WordWrap(bool v);                     // with AutoSize: keeps the width, grows the height
+    Handler Change;
     void copyFrom(const Label& o);
 private:
     friend class Object;

@@ -96,11 +96,13 @@ TEST_F(Window, ShowsThePersonsMonthAroundToday) {
     EXPECT_EQ(w->TIMDAT[0].Text(), "");
     EXPECT_EQ(s.month.Ready, 1);
 
-    // Read-only until entry comes.
-    EXPECT_TRUE(w->YKdat[1].Locked());
-    EXPECT_TRUE(w->TIMDAT[1].Locked());
-    EXPECT_FALSE(w->NAMELIST.Enabled());
-    EXPECT_FALSE(w->OKBTN.Enabled());
+    // Entry is open, and so are the workbooks.
+    EXPECT_FALSE(w->YKdat[1].Locked());
+    EXPECT_FALSE(w->TIMDAT[1].Locked());
+    EXPECT_TRUE(w->NAMELIST.Enabled());
+    EXPECT_TRUE(w->OKBTN.Enabled());
+    EXPECT_TRUE(w->HOZON.Enabled());
+    EXPECT_TRUE(w->READ.Enabled());
 
     // The indirect view shows items 0 to 9.
     ui.click(w->HYOUJI[0]);
@@ -168,15 +170,12 @@ TEST_F(Window, ClearAllMarksTheMonthChangedAndClosingAsks) {
     ui.answer("変更内容を保存して終了しますか？", core::vbCancel);
     ui.click(w->ENDBTN);
     ASSERT_NE(program.Window(), nullptr);
-    // Yes with no save to run leaves the month unsaved: the window stays.
+    EXPECT_EQ(server.read<records::TukiRecord>(2).OddArea.PlanStart[21], 830);
+    // Yes saves the cleared month, and the window closes.
     ui.answer("変更内容を保存して終了しますか？", core::vbYes);
     ui.click(w->ENDBTN);
-    ASSERT_NE(program.Window(), nullptr);
-    ui.answer("変更内容を保存して終了しますか？", core::vbNo);
-    ui.click(w->ENDBTN);
     EXPECT_EQ(program.Window(), nullptr);
-    // Nothing reached the server.
-    EXPECT_EQ(server.read<records::TukiRecord>(2).OddArea.PlanStart[21], 830);
+    EXPECT_EQ(server.read<records::TukiRecord>(2).OddArea.PlanStart[21], 0);
 }
 
 TEST_F(Window, OfflineRunIsGreyAndRemembersThePerson) {

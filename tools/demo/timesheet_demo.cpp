@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/os/errors.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/dates.h"
 #include "shared/programs/programs.h"
@@ -121,6 +122,17 @@ bool MakeTimesheetDemo(const std::string& root, const std::string& program, doub
         records::WriteRecordOf(items, 1, booked);
     } catch (const os::IoError& e) {
         std::fprintf(stderr, "ombrel-demo: cannot write the timesheet's data: %s\n", e.description().c_str());
+        return false;
+    }
+
+    // The month workbook's template lies beside the timesheet (made into DATA with the other
+    // templates when an office could make them).
+    try {
+        const std::string master = records::FileIn(data, "MASTER.XLS");
+        if (os::FileExists(master))
+            os::CopyFile(master, os::NativeToWindows((fs::path(root) / "CLIENT" / "MASTER.XLS").string()));
+    } catch (const os::IoError& e) {
+        std::fprintf(stderr, "ombrel-demo: cannot copy MASTER.XLS into CLIENT: %s\n", e.description().c_str());
         return false;
     }
 

@@ -1,0 +1,288 @@
+// The timesheet window's 保存･印刷 and 読込み on the in-memory office: the questions, the save before
+// the export, the person's workbook in the program folder, the print, every failure message, and the
+// workbook read back with its person and month.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/msgbox.h"
+#include "platform/office/fake.h"
+#include "tests/timesheet/hours_fixture.h"
+#include "tests/timesheet/timesheet_fixture.h"
+#include "timesheet/TimesheetProgram.h"
+
+namespace timesheettest {
+namespace {
+
+using office::CellValue;
+using timesheet::FZTIME;
+
+constexpr const char* WorkbookOfMay = "山田202605勤務表.XLS";
+
+class Workbooks : public TimesheetOffice {
+protected:
+    Workbooks() {
+        for (int n = 1; n <= 40; ++n) {
+            records::KinmuRecord p = timesheet::testing::SamplePattern();
+            p.CalenKey.set(n == 2 || n == 22 ? "休日" : "平日");
+            server.write(n, p);
+        }
+        // Seat 2's roster month 5 (21 April to 20 May): planned times, a memo, hours on 設計.
+        records::TukiRecord t;
+        t.OddArea.Month = 5;
+        t.OddArea.PlanStart[21] = 830;
+        t.OddArea.PlanEnd[21] = 1715;
+        t.OddArea.DayMemo[20].set("休暇");
+        t.EvenArea.Month = 4;
+        server.write(2, t);
+        records::TimRecord items;
+        items.ItemName[10].set("設計");
+        items.ItemCode[10].set("52");
+        items.ItemHours[10][21] = 750;
+        server.write(records::TimkiFile, 2, items);
+        office::FakeWorkbook master;
+        master.sheets.push_back({});
+        master.sheets.back().name = "勤務表";
+        office::FakeOffice::WriteWorkbook(server.client.win("MASTER.XLS"), master);
+    }
+
+    FZTIME* open() {
+        ui.run([&] { program.Start(); });
+        return program.Window();
+    }
+    // 保存･印刷 answered Yes, the save's questions none, the print as given.
+    void exportMonth(FZTIME* w, core::MsgBoxResult print) {
+        ui.answer("表示中の勤務表データについて、下記を順番に実行します。", core::vbYes);
+        ui.answer("印刷しますか？", print);
+        if (print == core::vbYes) ui.answer("通常使うプリンタへ出力しました。", core::vbOK);
+        ui.click(w->HOZON);
+    }
+    office::FakeSheet saved(const std::string& name = WorkbookOfMay) const {
+        return office::FakeOffice::ReadWorkbook(server.client.win(name)).Sheet("勤務表");
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(server.client.nativePath(name)); }
+    const core::MessageBoxRequest& lastBox() const { return ui.boxes().back(); }
+
+    office::FakeOffice fake;
+    timesheet::TimesheetSession s = session();
+    timesheet::TimesheetProgram program{s};
+};
+
+TEST_F(Workbooks, SaveAndPrintSavesTheMonthThenWritesThePersonsWorkbook) {
+    FZTIME* w = open();
+    ASSERT_NE(w, nullptr);
+    ui.type(w->YKdat[1], "0900");   // 12 May, planned start changed: saved first
+    exportMonth(w, core::vbYes);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+    EXPECT_EQ(server.read<records::TukiRecord>(2).OddArea.PlanStart[21], 900);
+    EXPECT_EQ(s.month.Changed, 0);
+
+    const office::FakeSheet sheet = saved();
+    EXPECT_EQ(sheet.Value(2, 4), CellValue::Text("山田"));
+    EXPECT_EQ(sheet.Value(2, 8), CellValue::Text("26"));
+    EXPECT_EQ(sheet.Value(2, 10), CellValue::Number(5));
+    EXPECT_EQ(sheet.Value(4, 4), CellValue::Text("21日"));   // DayIndex 0 is 21 April
+    EXPECT_EQ(sheet.Value(5, 25), CellValue::Number(900));
+    EXPECT_EQ(sheet.Value(9, 24), CellValue::Text("休暇"));
+    EXPECT_EQ(sheet.Value(22, 1), CellValue::Text("設計"));
+    EXPECT_EQ(sheet.Value(22, 25), CellValue::Number(7.5));
+    EXPECT_EQ(sheet.Value(4, 34), CellValue::Text("－－－"));   // 30 days: AH is marked
+    EXPECT_EQ(fake.logged("PrintOut").size(), 1u);
+    EXPECT_EQ(fake.Alive(), 0);
+    const std::string prompt = ui.boxes()[ui.boxes().size() - 2].prompt;
+    EXPECT_EQ(prompt, "下記に保存しました。\r\n場所：" + server.client.win() + "\r\n名称：" + WorkbookOfMay +
+                          "\r\n\r\n印刷しますか？　　（エクセル形式）\r\n通常使用するプリンタへ出力します。");
+    EXPECT_EQ(lastBox().title, "印刷要求完了");
+}
+
+TEST_F(Workbooks, NoAtTheQuestionsDoesNothingOrSkipsThePrint) {
+    FZTIME* w = open();
+    ui.answer("表示中の勤務表データについて", core::vbNo);
+    ui.click(w->HOZON);
+    EXPECT_TRUE(fake.log().empty());
+    EXPECT_FALSE(exists(WorkbookOfMay));
+
+    exportMonth(w, core::vbNo);
+    EXPECT_TRUE(exists(WorkbookOfMay));
+    EXPECT_TRUE(fake.logged("PrintOut").empty());
+    EXPECT_EQ(lastBox().title, "印刷確認");
+    EXPECT_EQ(fake.Alive(), 0);
+}
+
+TEST_F(Workbooks, FailuresSayWhatFailedAndNeverSuccess) {
+    FZTIME* w = open();
+    const struct {
+        std::string failAt, message;
+    } cases[] = {
+        {"SetCell 勤務表 22 25", "エクセルデータへの変換に失敗しました。\r\n工数の設定が失敗しました。"},
+        {"SaveAs", "エクセルデータへの変換に失敗しました。\r\nファイルの保存が失敗しました。"},
+        {"PrintOut", "エクセルデータへの変換に失敗しました。\r\n印刷が失敗しました。"},
+    };
+    for (const auto& c : cases) {
+        fake.FailAt(c.failAt);
+        ui.answer("表示中の勤務表データについて", core::vbYes);
+        if (c.failAt == "PrintOut") ui.answer("印刷しますか？", core::vbYes);
+        ui.answer(c.message, core::vbOK);
+        ui.click(w->HOZON);
+        EXPECT_EQ(lastBox().prompt, c.message);
+        EXPECT_EQ(lastBox().title, "エクセル変換失敗");
+        EXPECT_EQ(lastBox().icon(), core::vbCritical);
+        EXPECT_EQ(fake.Alive(), 0);
+        EXPECT_FALSE(exists("A_WRK.XLS"));
+    }
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+
+    std::filesystem::remove(server.client.nativePath("MASTER.XLS"));
+    ui.answer("表示中の勤務表データについて", core::vbYes);
+    ui.answer(server.client.win("MASTER.XLS") + "がありません。", core::vbOK);
+    ui.click(w->HOZON);
+    EXPECT_EQ(lastBox().title, "ファイル無し");
+    EXPECT_EQ(s.month.Changed, 0);   // the save ran before
+    EXPECT_EQ(fake.logged("Start").size(), 3u);   // none for the missing template
+}
+
+TEST_F(Workbooks, NamesThatMakeNoFileNameAreRefused) {
+    server.write(2, Seat(2, "a/b 太郎", "営業"));
+    server.write(4, Seat(4, ".."));
+    FZTIME* w = open();
+    exportMonth(w, core::vbNo);
+    EXPECT_TRUE(exists("a_b202605勤務表.XLS"));
+
+    ui.answer("設定しましたか？", core::vbYes);
+    ui.choose(w->NAMELIST, 1);   // seat 4
+    ASSERT_EQ(s.CurrentSeat, 4);
+    ui.answer("表示中の勤務表データについて", core::vbYes);
+    ui.answer(server.client.win("..") + "がありません。", core::vbOK);
+    ui.click(w->HOZON);
+    EXPECT_EQ(lastBox().title, "ファイル無し");
+    EXPECT_EQ(fake.logged("Start").size(), 1u);
+}
+
+// ---- 読込み ----
+
+class Import : public Workbooks {
+protected:
+    // A workbook of the person and month, saved into the program folder.
+    std::string workbook(std::string name, CellValue month, const std::string& file = "data.xls") {
+        office::FakeWorkbook book;
+        book.sheets.push_back({});
+        book.sheets.back().name = "勤務表";
+        book.sheets.back().cells[{2, 4}] = CellValue::Text(std::move(name));
+        book.sheets.back().cells[{2, 10}] = std::move(month);
+        book.sheets.back().cells[{5, 4}] = CellValue::Number(800);
+        book.sheets.back().cells[{9, 4}] = CellValue::Text("夜勤");
+        book.sheets.back().cells[{13, 1}] = CellValue::Text("会議");
+        book.sheets.back().cells[{13, 2}] = CellValue::Number(7);
+        book.sheets.back().cells[{13, 4}] = CellValue::Number(2.5);
+        office::FakeOffice::WriteWorkbook(server.client.win(file), book);
+        return server.client.win(file);
+    }
+    void read(FZTIME* w, const std::string& path, const std::string& outcome) {
+        ui.answer("エクセルデータをインポートします。\r\n現状の表示データを破棄しますが宜しいですか？", core::vbYes);
+        ui.answerOpenFile(path);
+        ui.answer(outcome, core::vbOK);
+        ui.click(w->READ);
+        EXPECT_EQ(ui.pendingAnswers(), 0u);
+    }
+};
+
+TEST_F(Import, AnExportedMonthComesBackAsUnsavedChanges) {
+    FZTIME* w = open();
+    exportMonth(w, core::vbNo);
+    ui.click(w->JIclr);   // the month emptied on the screen
+    ASSERT_EQ(s.month.PersonMonth.OddArea.PlanStart[21], 0);
+    read(w, server.client.win(WorkbookOfMay), "エクセルデータのインポートを完了しました。\r\n内容を確認後、設定を選択して下さい。");
+    EXPECT_EQ(lastBox().title, "インポート完了");
+    EXPECT_EQ(s.month.PersonMonth.OddArea.PlanStart[21], 830);
+    EXPECT_EQ(s.month.PersonMonth.OddArea.PlanEnd[21], 1715);
+    EXPECT_EQ(s.month.PersonMonth.OddArea.DayMemo[20].get(), "休暇");
+    EXPECT_EQ(s.month.ItemMonth.ItemName[10].get(), "設計");
+    EXPECT_EQ(s.month.ItemMonth.ItemCode[10].get(), "52");
+    EXPECT_EQ(s.month.ItemMonth.ItemHours[10][21], 750);
+    EXPECT_EQ(s.month.FirstVisibleDay, 0);   // the month shown from its first day
+    EXPECT_EQ(w->MUMO[0].Text(), "");
+    EXPECT_EQ(s.month.Changed, -1);
+    EXPECT_EQ(s.month.Ready, 1);
+    EXPECT_EQ(fake.Alive(), 0);
+    EXPECT_FALSE(exists("A_WRK.XLS"));
+    // The chosen file is never written.
+    EXPECT_TRUE(fake.logged("SaveAs " + server.client.win(WorkbookOfMay)).empty());
+    const ui::OpenFileRequest& dialog = ui.openFileRequests().back();
+    EXPECT_EQ(std::filesystem::path(dialog.initialFolder).filename(), "CLIENT");
+    ASSERT_EQ(dialog.filters.size(), 1u);
+    EXPECT_EQ(dialog.filters[0], (std::pair<std::string, std::string>{"エクセルファイル(*.XLS)", "*.XLS"}));
+}
+
+TEST_F(Import, TheWorkbookChoosesThePersonAndTheMonth) {
+    server.write(5, Seat(5, "鈴木 一郎", "総務"));
+    FZTIME* w = open();
+    read(w, workbook("鈴木 ", CellValue::Text("4")), "インポートを完了しました。");
+    EXPECT_EQ(s.CurrentSeat, 5);
+    EXPECT_EQ(w->NAMELIST.Text(), "鈴木");
+    EXPECT_EQ(s.month.Area, 1);
+    EXPECT_EQ(w->HOZNLIST.ListIndex(), 1);
+    EXPECT_EQ(s.month.ShownMonth, 4);
+    EXPECT_EQ(s.month.PersonGroup, "総務");
+    EXPECT_EQ(s.month.PersonMonth.EvenArea.PlanStart[0], 800);
+    EXPECT_EQ(s.month.PersonMonth.EvenArea.DayMemo[0].get(), "夜勤");
+    EXPECT_EQ(s.month.ItemMonth.ItemName[1].get(), "会議");
+    EXPECT_EQ(s.month.ItemMonth.ItemCode[1].get(), "07");
+    EXPECT_EQ(s.month.ItemMonth.ItemHours[1][0], 250);
+    EXPECT_EQ(s.month.Changed, -1);
+}
+
+TEST_F(Import, RefusedFilesAndFailedImports) {
+    FZTIME* w = open();
+    // No at the question, a cancelled dialog: nothing.
+    ui.answer("エクセルデータをインポートします。", core::vbNo);
+    ui.click(w->READ);
+    ui.answer("エクセルデータをインポートします。", core::vbYes);
+    ui.answerOpenFile(std::nullopt);
+    ui.click(w->READ);
+    EXPECT_EQ(s.month.Changed, 0);
+
+    read(w, server.client.win("none.xls"), server.client.win("none.xls") + "がありません。");
+    EXPECT_EQ(lastBox().title, "ファイル指定エラー");
+    testsupport::WriteNativeFile(server.client.nativePath("data.xlsx"), "x");
+    read(w, server.client.win("data.xlsx"), "エクセルファイルではありません。");
+    EXPECT_EQ(lastBox().icon(), core::vbCritical);
+    EXPECT_TRUE(fake.log().empty());
+
+    const struct {
+        std::string name;
+        CellValue month;
+        std::string step;
+    } cases[] = {
+        {"山田太郎", CellValue::Number(5), "エクセルファイルの名前が登録されていません。"},
+        {"山田", CellValue::Number(13), "エクセルファイルの月が１～１２月ではありません。"},
+        {"山田", CellValue::Number(0), "エクセルファイルの月が１～１２月ではありません。"},
+        {"山田", CellValue::Text("三"), "エクセルファイルの月が１～１２月ではありません。"},
+    };
+    for (const auto& c : cases) {
+        read(w, workbook(c.name, c.month), "エクセルデータのインポートを失敗しました。\r\n" + c.step);
+        EXPECT_EQ(lastBox().title, "インポート完了");
+        EXPECT_EQ(s.month.Changed, 0);   // the saved month is back
+        EXPECT_EQ(s.month.PersonMonth.OddArea.PlanStart[21], 830);
+    }
+    read(w, workbook("山田", CellValue::Number(12.4)), "インポートを完了しました。");
+    EXPECT_EQ(s.month.ShownMonth, 12);
+
+    fake.SetUnavailable(true);
+    read(w, workbook("山田", CellValue::Number(5)), "エクセルデータのインポートを失敗しました。\r\n原因不明");
+}
+
+TEST_F(Import, TwoPersonsOfOneNameTakeTheShownOne) {
+    server.write(3, Seat(3, "山田 花子"));
+    FZTIME* w = open();
+    read(w, workbook("山田", CellValue::Number(5)), "インポートを完了しました。");
+    EXPECT_EQ(s.CurrentSeat, 2);
+
+    ui.answer("設定しましたか？", core::vbYes);
+    ui.choose(w->NAMELIST, 2);   // 佐藤
+    ASSERT_EQ(s.CurrentSeat, 4);
+    read(w, workbook("山田", CellValue::Number(5)), "エクセルファイルの名前が複数登録されています。");
+    EXPECT_EQ(s.CurrentSeat, 4);
+}
+
+}  // namespace
+}  // namespace timesheettest
