@@ -22,9 +22,11 @@ using gantreltest::GroupOffice;
 using office::CellValue;
 using testsupport::At;
 
+#ifdef OMBREL_HAVE_LIBREOFFICE
 std::string Description(const std::string& name) {
     return testsupport::ReadNativeFile(std::string(OMBREL_SOURCE_DIR) + "/tools/templates/" + name);
 }
+#endif
 
 TEST(ReportsOnLibreOffice, BothTemplatesFilledAndReadBack) {
 #ifndef OMBREL_HAVE_LIBREOFFICE
