@@ -11,6 +11,7 @@
 #include "board/BoardSession.h"
 #include "platform/core/msgbox.h"
 #include "shared/client/PersonalSettings.h"
+#include "shared/programs/programs.h"
 
 namespace board {
 
@@ -31,7 +32,7 @@ VersionUp CheckVersionUp(const BoardSession& session, double now);
 // go, 100 ms between looks.
 void CloseLauncherAndWait(const ProgramServices& services);
 // The updater as the restart names it.
-inline constexpr std::string_view UpdaterFile = "行き先.exe";
+inline constexpr std::string_view UpdaterFile = programs::Updater;
 // Starts the updater with the argument 1 (it waits a second before it updates). nullopt when it
 // started; otherwise the message that says why not: StartFailedRequest for a missing updater,
 // "行き先.exeを起動できませんでした。" and the reason (起動エラー) for any other failure, whose reason

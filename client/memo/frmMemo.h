@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/memo/MemoReader.h"
-#include "shared/helpers/ui/AKidouPack.h"
+#include "shared/client/AKidouPack.h"
 #include "shared/memo/frmMemoBase.h"
 
 namespace memoreader {
@@ -18,7 +18,7 @@ public:
     // ("/WAKE=1 /MEMOFILE=<path>", optionally " /PATH=<path file>").
     frmMemo(std::string clientFolder, std::string commandLine);
 
-    helpers::AKidouPack pack;
+    client::AKidouPack pack;
     std::string MemoPath;     // the memo file; its new path once the reader moved it
     std::string MemoFolder;
     std::string UserName;

@@ -20,7 +20,7 @@ RotaSession::RotaSession(std::string clientFolder, std::string commandLine)
     : pack(std::move(clientFolder), std::move(commandLine)) {}
 
 void RotaSession::RotaKidouPack(ui::Form& form) {
-    if (!helpers::WakeAccepted(pack.CommandLine)) ShowAndEnd(helpers::WakeRefusalRequest());
+    if (!client::WakeAccepted(pack.CommandLine)) ShowAndEnd(client::WakeRefusalRequest());
     pack.PathArg = helpers::CommandGet(pack.CommandLine, "/PATH=");
     const std::optional<RotaChoice> rota = RotaFromCommand(helpers::CommandGet(pack.CommandLine, "/NO="));
     if (!rota) ShowAndEnd(RotaRefusalRequest());

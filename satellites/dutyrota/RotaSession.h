@@ -6,7 +6,7 @@
 #include <string>
 
 #include "satellites/dutyrota/Rota.h"
-#include "shared/helpers/ui/AKidouPack.h"
+#include "shared/client/AKidouPack.h"
 
 namespace ui {
 class Form;
@@ -20,7 +20,7 @@ public:
     // the arguments as the board passed them ("/WAKE=1 /NO=0").
     RotaSession(std::string clientFolder, std::string commandLine);
 
-    helpers::AKidouPack pack;
+    client::AKidouPack pack;
 
     int RotaNo = 0;              // 0 to 5 = rota list 1 to 6
     std::string RotaFile;        // "Touban.tmp" .. "Touban6.tmp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/helpers/ui/AKidouPack.h"
+#include "shared/client/AKidouPack.h"
 
 namespace gantrel {
 
@@ -17,7 +17,7 @@ public:
     // commandLine: the program's arguments as the board passed them.
     GantrelSession(std::string clientFolder, std::string commandLine);
 
-    helpers::AKidouPack pack;
+    client::AKidouPack pack;
 
     // The position in the group list of the last group whose record the program uses: the number
     // of listed groups minus 2 (the last listed group, the catch-all HOKA, is left out).

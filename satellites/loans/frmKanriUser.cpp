@@ -25,7 +25,7 @@ core::MessageBoxRequest MissingKanriRequest() {
     return {"共通データ(Kanri.tmp)がありません\r\n管理者に連絡して下さい", core::vbOKOnly | core::vbCritical, "共通データ無し"};
 }
 
-frmKanriUser::frmKanriUser(helpers::AKidouPack& pack) : pack_(pack) { ShowInTaskbar(true); }
+frmKanriUser::frmKanriUser(client::AKidouPack& pack) : pack_(pack) { ShowInTaskbar(true); }
 
 void frmKanriUser::KojinIniRead() {
     KanriPath = pack_.ServerFile(records::KanriFile);

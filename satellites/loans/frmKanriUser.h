@@ -6,14 +6,14 @@
 // message; nothing is ever created here.
 #include <string>
 
-#include "shared/helpers/ui/AKidouPack.h"
+#include "shared/client/AKidouPack.h"
 #include "shared/loans/frmKanri.h"
 
 namespace loans {
 
 class frmKanriUser : public frmKanri {
 public:
-    explicit frmKanriUser(helpers::AKidouPack& pack);
+    explicit frmKanriUser(client::AKidouPack& pack);
 
     // The user's registered name: the last [NAME  ] line of 個人名称.ini, as it stands.
     std::string UserName;
@@ -29,7 +29,7 @@ private:
     // The message of a file that cannot be used, then the window leaves the screen and closes.
     void EndWith(const core::MessageBoxRequest& message);
 
-    helpers::AKidouPack& pack_;
+    client::AKidouPack& pack_;
 };
 
 // 共通データ無し: Kanri.tmp is missing from the server folder.

@@ -6,11 +6,11 @@
 #include "platform/os/shell.h"
 #include "platform/ui/program.h"
 #include "satellites/loans/frmKanriUser.h"
-#include "shared/helpers/ui/AKidouPack.h"
+#include "shared/client/AKidouPack.h"
 
 int main(int argc, char** argv) {
     os::InitAppPath(argv[0]);
-    helpers::AKidouPack pack(os::AppPath(), os::ProgramCommandLine(argc, argv));
+    client::AKidouPack pack(os::AppPath(), os::ProgramCommandLine(argc, argv));
     std::unique_ptr<loans::frmKanriUser> window;
     return ui::RunMain(argc, argv, [&] {
         window = std::make_unique<loans::frmKanriUser>(pack);

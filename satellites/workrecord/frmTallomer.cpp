@@ -8,7 +8,7 @@
 
 namespace workrecord {
 
-frmTallomer::frmTallomer(helpers::AKidouPack& pack) : ui::Form("frmTallomer"), pack_(pack) {
+frmTallomer::frmTallomer(client::AKidouPack& pack) : ui::Form("frmTallomer"), pack_(pack) {
     helpers::SetUpFixedDialog(*this, "Tallomer", ui::vbStartUpManual, 4500, 6600);
     ShowInTaskbar(true);
 

@@ -4,13 +4,13 @@
 // and timesheet files afresh at every choice; it writes nothing.
 #include "platform/ui/ui.h"
 #include "satellites/workrecord/WorkRecord.h"
-#include "shared/helpers/ui/AKidouPack.h"
+#include "shared/client/AKidouPack.h"
 
 namespace workrecord {
 
 class frmTallomer : public ui::Form {
 public:
-    explicit frmTallomer(helpers::AKidouPack& pack);
+    explicit frmTallomer(client::AKidouPack& pack);
 
     ui::ControlArray<ui::Label> Text1{this, "Text1"};   // 0 選択月, 1 選択日, 2 the hint
     ui::ComboBox TUKILIST{this, "TUKILIST"};
@@ -29,7 +29,7 @@ private:
     void ShowDays(const DayList& days);
     void RecordListShow();
 
-    helpers::AKidouPack& pack_;
+    client::AKidouPack& pack_;
     AreaList areas_;
 };
 

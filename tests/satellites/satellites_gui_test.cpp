@@ -13,7 +13,7 @@
 #include "satellites/dutyrota/frmToban.h"
 #include "satellites/loans/frmKanriUser.h"
 #include "satellites/workrecord/frmTallomer.h"
-#include "shared/helpers/ui/AKidouPack.h"
+#include "shared/client/AKidouPack.h"
 #include "shared/loans/KanriFile.h"
 #include "shared/records/recordfiles.h"
 #include "tests/satellites/satellite_office.h"
@@ -97,7 +97,7 @@ TEST_F(SatellitesOnScreen, WorkRecordViewerOnYesterday) {
     r.EvenArea.ActualEnd[13] = 1715;
     r.EvenArea.ActualText[13].set("14 08:30-17:15");
     office.server.write(2, r);
-    helpers::AKidouPack pack(office.clientFolder(), "/WAKE=1");
+    client::AKidouPack pack(office.clientFolder(), "/WAKE=1");
     auto window = std::make_unique<workrecord::frmTallomer>(pack);
     showAndWait(*window);
     ASSERT_EQ(window->NAMELIST.ListCount(), 1);
@@ -113,7 +113,7 @@ TEST_F(SatellitesOnScreen, LoanRegisterInUserMode) {
     records::KanriRecord item = loans::NewKanriRecord();
     loans::SetWideText(item.EquipName, "プロジェクタ");
     office.server.write(1, item);
-    helpers::AKidouPack pack(office.clientFolder(), "/WAKE=1");
+    client::AKidouPack pack(office.clientFolder(), "/WAKE=1");
     auto window = std::make_unique<loans::frmKanriUser>(pack);
     showAndWait(*window);
     EXPECT_EQ(window->txtSiyousya.Text(), "山田");

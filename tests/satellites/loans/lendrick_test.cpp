@@ -8,7 +8,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/testing.h"
 #include "satellites/loans/frmKanriUser.h"
-#include "shared/helpers/ui/AKidouPack.h"
+#include "shared/client/AKidouPack.h"
 #include "shared/loans/KanriFile.h"
 #include "tests/satellites/satellite_office.h"
 
@@ -32,7 +32,7 @@ protected:
         office.server.write(2, Item("プロジェクタ"));
     }
     bool open(std::string commandLine = "/WAKE=1") {
-        pack = std::make_unique<helpers::AKidouPack>(office.clientFolder(), std::move(commandLine));
+        pack = std::make_unique<client::AKidouPack>(office.clientFolder(), std::move(commandLine));
         window = std::make_unique<loans::frmKanriUser>(*pack);
         ui.run([&] { window->Show(); });
         return window->loaded();
@@ -44,7 +44,7 @@ protected:
 
     satellitetest::Office office{At(2026, 6, 15, 10, 5)};
     ui::test::Session ui;
-    std::unique_ptr<helpers::AKidouPack> pack;
+    std::unique_ptr<client::AKidouPack> pack;
     std::unique_ptr<loans::frmKanriUser> window;
 };
 
@@ -131,7 +131,7 @@ TEST_F(LendrickTest, CaptionFromTheRegisterName) {
         office.settings.LoanRegisterName.set(c.stored);
         office.writeSettings();
         ui::test::Session run;
-        helpers::AKidouPack p(office.clientFolder(), "/WAKE=1");
+        client::AKidouPack p(office.clientFolder(), "/WAKE=1");
         loans::frmKanriUser w(p);
         w.Show();
         EXPECT_EQ(text::RTrim(w.Caption()), c.caption) << c.stored;

@@ -10,7 +10,7 @@
 #include "platform/ui/testing.h"
 #include "satellites/workrecord/WorkRecord.h"
 #include "satellites/workrecord/frmTallomer.h"
-#include "shared/helpers/ui/AKidouPack.h"
+#include "shared/client/AKidouPack.h"
 #include "tests/satellites/satellite_office.h"
 
 namespace {
@@ -79,7 +79,7 @@ protected:
         office.server.write(seat, r);
     }
     void open() {
-        pack = std::make_unique<helpers::AKidouPack>(office.clientFolder(), "/WAKE=1");
+        pack = std::make_unique<client::AKidouPack>(office.clientFolder(), "/WAKE=1");
         window = std::make_unique<workrecord::frmTallomer>(*pack);
         window->Show();
     }
@@ -91,7 +91,7 @@ protected:
 
     satellitetest::Office office{At(2026, 8, 1, 9)};   // yesterday 31 July, index 30
     ui::test::Session ui;
-    std::unique_ptr<helpers::AKidouPack> pack;
+    std::unique_ptr<client::AKidouPack> pack;
     std::unique_ptr<workrecord::frmTallomer> window;
 };
 

@@ -16,20 +16,12 @@ namespace ui {
 class Form;
 }
 
-namespace helpers {
+namespace client {
 
 // The /WAKE= value of the command line read as a number is 1 (a missing or empty value reads 0).
 bool WakeAccepted(std::string_view commandLine);
 // 起動不可能: "Ombrelから起動されます" and "単独では動作しません", critical icon.
 core::MessageBoxRequest WakeRefusalRequest();
-
-// The ServerFolder and ServerRoot from the first line of a path file: the line up to and including
-// its last backslash, and up to the one before, each trimmed and resolved (PathChg) against the
-// program folder. Empty when the line holds no backslash (the root when it holds only one).
-struct PathFileFolders {
-    std::string ServerFolder, ServerRoot;
-};
-PathFileFolders FoldersOfPathLine(std::string_view line, std::string_view clientFolder);
 
 class AKidouPack {
 public:
@@ -64,4 +56,4 @@ public:
     std::string ClientFile(std::string_view name) const;
 };
 
-}  // namespace helpers
+}  // namespace client

@@ -6,12 +6,13 @@
 
 #include "platform/ui/testing.h"
 #include "platform/ui/ui.h"
-#include "shared/helpers/ui/AKidouPack.h"
+#include "shared/client/AKidouPack.h"
+#include "shared/client/PathFile.h"
 #include "tests/support/server_folder.h"
 
 namespace {
 
-using helpers::AKidouPack;
+using client::AKidouPack;
 using testsupport::CrLfLines;
 
 TEST(KidouPack, WakeSwitch) {
@@ -32,7 +33,7 @@ TEST(KidouPack, WakeSwitch) {
              {"/wake=1", false},
              {"/PATH=C:\\x\\Path.ini", false},
          })
-        EXPECT_EQ(helpers::WakeAccepted(c.line), c.accepted) << c.line;
+        EXPECT_EQ(client::WakeAccepted(c.line), c.accepted) << c.line;
 }
 
 TEST(KidouPack, FoldersOfThePathFilesFirstLine) {
@@ -48,8 +49,8 @@ TEST(KidouPack, FoldersOfThePathFilesFirstLine) {
              {"", "", ""},
              {"..\\DATA\\Zaseki.tmp", "C:\\OMBREL\\DATA\\", "C:\\OMBREL\\"},
          })
-        EXPECT_EQ((std::pair{helpers::FoldersOfPathLine(c.line, "C:\\OMBREL\\CLIENT").ServerFolder,
-                             helpers::FoldersOfPathLine(c.line, "C:\\OMBREL\\CLIENT").ServerRoot}),
+        EXPECT_EQ((std::pair{client::ResolveServerPaths(c.line, "C:\\OMBREL\\CLIENT").ServerFolder,
+                             client::ResolveServerPaths(c.line, "C:\\OMBREL\\CLIENT").ServerRoot}),
                   (std::pair{std::string(c.folder), std::string(c.root)}))
             << c.line;
 }
