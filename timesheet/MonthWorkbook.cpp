@@ -69,6 +69,8 @@ double LeadingNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     std::string number;
+    // A negative figure (the overtime of a month short of its regular hours) keeps its sign.
+    if (i < text.size() && text[i] == '-') number += text[i++];
     bool point = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];

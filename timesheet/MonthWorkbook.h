@@ -34,8 +34,8 @@ inline constexpr std::array<int, 10> LoadColumns = {12, 14, 17, 19, 21, 23, 25, 
 // hold (\ / : * ? " < > |) made "_"; empty when nothing is left or it holds "..".
 std::string MonthWorkbookFileName(std::string_view listName, int year, int month);
 
-// A text read as a number: leading blanks skipped, digits with at most one decimal point, the
-// first other character ends it; no digits give 0.
+// A text read as a number: leading blanks skipped, an optional minus, digits with at most one
+// decimal point, the first other character ends it; no digits give 0.
 double LeadingNumber(std::string_view text);
 // A total label's figure: its text from the 1-based character `from` on, read as a number.
 double LabelFigure(std::string_view caption, int from);

@@ -330,6 +330,9 @@ TEST(MonthWorkbookRead, CellConversions) {
     EXPECT_DOUBLE_EQ(timesheet::LeadingNumber("12.4"), 12.4);
     EXPECT_DOUBLE_EQ(timesheet::LeadingNumber("  3.5.1x"), 3.5);
     EXPECT_DOUBLE_EQ(timesheet::LeadingNumber("三"), 0);
+    EXPECT_DOUBLE_EQ(timesheet::LeadingNumber(" -1.00"), -1);
+    EXPECT_DOUBLE_EQ(timesheet::LeadingNumber("-"), 0);
+    EXPECT_DOUBLE_EQ(timesheet::LabelFigure("残業　　  -12.25", 7), -12.25);
     EXPECT_DOUBLE_EQ(timesheet::LabelFigure("予定総時間　160.50", 7), 160.5);
 }
 
