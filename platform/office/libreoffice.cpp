@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
@@ -394,6 +395,9 @@ private:
     }
 
     void Connect() {
+        // The office may close its pipe while the bridge writes to it (at its start, or when it
+        // ends): that write must fail as an office error, not end this program by SIGPIPE.
+        std::signal(SIGPIPE, SIG_IGN);
         Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(LocalContext());
         rtl::OUString address = U("uno:pipe,name=" + process_.PipeName() + ";urp;StarOffice.ComponentContext");
         auto deadline = std::chrono::steady_clock::now() + StartTimeout;
