@@ -1,12 +1,11 @@
 #include "admin/Form1.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
 #include "admin/AdminHelpers.h"
+#include "admin/SeatLayout.h"
 #include "admin/frm2.h"
 #include "admin/frmColor.h"
 #include "admin/frmHoan.h"
@@ -39,27 +38,6 @@ constexpr double MarginRight = 300;
 constexpr double MarginBottom = 300;
 constexpr double BarThickness = 255;
 constexpr double MaxCanvasSize = 35000;
-constexpr double SeatEdge = 255;        // the smallest part of a seat that must stay on the canvas
-
-// Whole twips: the nearest whole number, a half to the even neighbour.
-std::int64_t Whole(double v) {
-    double r = text::RoundHalfEven(v);
-    if (!(r > -9.0e18 && r < 9.0e18)) return r > 0 ? std::numeric_limits<std::int64_t>::max() / 4
-                                                   : std::numeric_limits<std::int64_t>::min() / 4;
-    return static_cast<std::int64_t>(r);
-}
-
-// The value snapped down to the move unit, toward zero.
-std::int64_t Snap(double raw, std::int64_t unit) { return unit * (Whole(raw) / unit); }
-
-// A seat count typed into the 座席数 field: the whole text is a number, and the number at its start
-// (read as Val reads it: a comma ends it) rounds to 1 to 300.
-std::optional<std::int32_t> SeatCountIn(std::string_view field) {
-    if (!text::IsNumeric(field)) return std::nullopt;
-    double v = text::RoundHalfEven(text::Val(field));
-    if (v < 1 || v > SeatTotal) return std::nullopt;
-    return static_cast<std::int32_t>(v);
-}
 
 int SeatLimit(std::int32_t seatCount) { return std::clamp<std::int32_t>(seatCount, 0, SeatTotal); }
 
@@ -316,14 +294,14 @@ void Form1::SaveLayout() {
     // A field that does not hold a valid value keeps what is in use: the seat count of the record,
     // the canvas's current size (the last accepted value of its field).
     if (std::optional<std::int32_t> n = SeatCountIn(txtMax.Text())) r.SeatCount = *n;
-    r.ChartHeight = static_cast<std::int32_t>(Whole(Frame3.Height()));
-    r.ChartWidth = static_cast<std::int32_t>(Whole(Frame3.Width()));
+    r.ChartHeight = static_cast<std::int32_t>(WholeTwips(Frame3.Height()));
+    r.ChartWidth = static_cast<std::int32_t>(WholeTwips(Frame3.Width()));
     for (int i = 0; i < SeatTotal; ++i) {
         const ui::Shape& s = Shape1[i];
-        r.SeatTop[i] = static_cast<std::int32_t>(Whole(s.Top()));
-        r.SeatLeft[i] = static_cast<std::int32_t>(Whole(s.Left()));
-        r.SeatHeight[i] = static_cast<std::int32_t>(Whole(s.Height()));
-        r.SeatWidth[i] = static_cast<std::int32_t>(Whole(s.Width()));
+        r.SeatTop[i] = static_cast<std::int32_t>(WholeTwips(s.Top()));
+        r.SeatLeft[i] = static_cast<std::int32_t>(WholeTwips(s.Left()));
+        r.SeatHeight[i] = static_cast<std::int32_t>(WholeTwips(s.Height()));
+        r.SeatWidth[i] = static_cast<std::int32_t>(WholeTwips(s.Width()));
     }
     SaveSettings();
 }
@@ -350,7 +328,7 @@ void Form1::Form_Resize() {
     Frame1.Move(MarginLeft, BandTop, viewWidth, viewHeight);
 
     Hscroll1.Move(MarginLeft, BandTop + viewHeight, viewWidth, BarThickness);
-    std::int64_t hmax = Whole(Frame3.Width() - viewWidth);
+    std::int64_t hmax = WholeTwips(Frame3.Width() - viewWidth);
     if (hmax < 0) {
         Hscroll1.Visible(false);
         Hscroll1.Max(0);
@@ -360,7 +338,7 @@ void Form1::Form_Resize() {
     }
 
     VScroll1.Move(MarginLeft + viewWidth, BandTop, BarThickness, viewHeight);
-    std::int64_t vmax = Whole(Frame3.Height() - viewHeight);
+    std::int64_t vmax = WholeTwips(Frame3.Height() - viewHeight);
     if (vmax < 0) {
         VScroll1.Visible(false);
         VScroll1.Max(0);
@@ -401,13 +379,7 @@ void Form1::cmdKaiten_Click() {
 
 // ---- dragging seats ----
 
-std::int32_t Form1::MoveUnit() const {
-    // A unit of 0, no number or one beyond 16 bits cannot serve as a grid: the seat then follows
-    // the pointer twip by twip.
-    double u = text::RoundHalfEven(text::Val(txtTani.Text()));
-    if (u == 0 || !(u >= -32768 && u <= 32767)) return 1;
-    return static_cast<std::int32_t>(u);
-}
+std::int32_t Form1::MoveUnit() const { return MoveUnitIn(txtTani.Text()); }
 
 void Form1::Label1_MouseDown(int index, int, int, double, double) {
     DragSeat = DragSeat < 0 ? static_cast<std::int16_t>(index) : std::int16_t{-1};
@@ -422,31 +394,22 @@ void Form1::Label1_MouseMove(int, int, int, double x, double y) {
 
     if (!IsSelected(DragSeat)) {
         const ui::Label& caption = Label1[DragSeat];
-        const std::int64_t top = Snap(y + caption.Top() - 200, u);
-        const std::int64_t left = Snap(x + caption.Left() - 150, u);
-        if (left < 0 || top < 0 || left + SeatEdge > canvasWidth || top + SeatEdge > canvasHeight) return;
-        PlaceSeat(DragSeat, static_cast<double>(top), static_cast<double>(left));
+        if (std::optional<SeatPlace> p =
+                DragSeatTo(DragSeat, caption.Left(), caption.Top(), x, y, u, canvasWidth, canvasHeight))
+            PlaceSeat(p->index, p->top, p->left);
         return;
     }
 
-    if (TopmostSelected < 0 || LeftmostSelected < 0) return;
-    const double rawTop = y + Label1[TopmostSelected].Top() - 200;
-    const double rawLeft = x + Label1[LeftmostSelected].Left() - 150;
-    if (rawTop < 0 || Snap(rawTop, u) < 0 || rawLeft < 0 || Snap(rawLeft, u) < 0) return;
-
-    // Every selected seat moves by the same pointer offset, each snapped on its own; the move is
-    // refused as a whole when one of them would leave the canvas on the right or at the bottom.
     const int shown = SeatLimit(session_.store.record.SeatCount);
-    struct SeatMove { int index; std::int64_t top, left; };
-    std::vector<SeatMove> moves;
-    for (int i = 0; i < shown; ++i) {
-        if (!IsSelected(i)) continue;
-        const std::int64_t top = Snap(y + Label1[i].Top() - 200, u);
-        const std::int64_t left = Snap(x + Label1[i].Left() - 150, u);
-        if (left + SeatEdge > canvasWidth || top + SeatEdge > canvasHeight) return;
-        moves.push_back({i, top, left});
+    std::vector<ui::Rect> captions;
+    std::vector<bool> selected;
+    for (int i = 0; i < SeatTotal; ++i) {
+        captions.push_back(Label1[i].rect());
+        selected.push_back(i < shown && IsSelected(i));
     }
-    for (const SeatMove& m : moves) PlaceSeat(m.index, static_cast<double>(m.top), static_cast<double>(m.left));
+    for (const SeatPlace& p : DragSelectionTo({captions, selected, TopmostSelected, LeftmostSelected}, x, y, u,
+                                              canvasWidth, canvasHeight))
+        PlaceSeat(p.index, p.top, p.left);
 }
 
 void Form1::Label1_MouseUp(int index, int button, int, double, double) {
@@ -461,8 +424,8 @@ void Form1::Label1_MouseUp(int index, int button, int, double, double) {
 
 void Form1::Label1_DblClick(int index) {
     // Turning a seat: height and width change places, the corner stays.
-    const double height = static_cast<double>(Whole(Shape1[index].Height()));
-    const double width = static_cast<double>(Whole(Shape1[index].Width()));
+    const double height = static_cast<double>(WholeTwips(Shape1[index].Height()));
+    const double width = static_cast<double>(WholeTwips(Shape1[index].Width()));
     Label1[index].Move(Label1[index].Left(), Label1[index].Top(), height, width);
     Shape1[index].Move(Shape1[index].Left(), Shape1[index].Top(), height, width);
 }
@@ -473,52 +436,26 @@ void Form1::Frame3_MouseDown(int, int, double x, double y) {
     ClearLayoutSelection();
     BandActive = true;
     sha1.Move(x, y, 0, 0);
-    BandAnchorY = static_cast<std::int32_t>(Whole(y));
-    BandAnchorX = static_cast<std::int32_t>(Whole(x));
+    BandAnchorY = static_cast<std::int32_t>(WholeTwips(y));
+    BandAnchorX = static_cast<std::int32_t>(WholeTwips(x));
 }
 
 void Form1::Frame3_MouseMove(int, int, double x, double y) {
     if (!BandActive) return;
-    double top, height, left, width;
-    if (y >= BandAnchorY) {
-        top = BandAnchorY;
-        height = y - BandAnchorY;
-    } else {
-        top = y;
-        height = BandAnchorY - y;
-    }
-    if (x >= BandAnchorX) {
-        left = BandAnchorX;
-        width = x - BandAnchorX;
-    } else {
-        left = x;
-        width = BandAnchorX - x;
-    }
-    sha1.Move(left, top, width, height);
+    const ui::Rect band = BandBetween(BandAnchorX, BandAnchorY, x, y);
+    sha1.Move(band.Left, band.Top, band.Width, band.Height);
     sha1.Visible(true);
 }
 
 void Form1::Frame3_MouseUp(int, int, double, double) {
     BandActive = false;
-    TopmostSelected = LeftmostSelected = -1;
-    double minTop = 100000, minLeft = 100000;
-    const ui::Rect band = sha1.rect();
     const int shown = SeatLimit(session_.store.record.SeatCount);
-    for (int i = 0; i < shown; ++i) {
-        ui::Shape& box = Shape1[i];
-        if (box.Left() < band.Left || box.Left() > band.Left + band.Width || box.Top() < band.Top ||
-            box.Top() > band.Top + band.Height)
-            continue;
-        box.FillColor(SelectedFill);
-        if (box.Top() < minTop) {
-            minTop = box.Top();
-            TopmostSelected = i;
-        }
-        if (box.Left() < minLeft) {
-            minLeft = box.Left();
-            LeftmostSelected = i;
-        }
-    }
+    std::vector<ui::Rect> boxes;
+    for (int i = 0; i < shown; ++i) boxes.push_back(Shape1[i].rect());
+    const BandSelection selection = SeatsInBand(boxes, sha1.rect());
+    for (int i : selection.seats) Shape1[i].FillColor(SelectedFill);
+    TopmostSelected = selection.topmost;
+    LeftmostSelected = selection.leftmost;
     sha1.Visible(false);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "admin/AdminHelpers.h"
+#include "admin/SeatRegister.h"
 #include "admin/ZasekiCsv.h"
 #include "platform/os/errors.h"
 #include "platform/text/numbers.h"
@@ -188,6 +189,7 @@ void frm2::ShowPage(int n) {
         rec = records::ReadRecordOrBlank<records::ZasekiRecord>(records::FileIn(session_.folder(), records::ZasekiFile), n);
         read = true;
     } catch (const os::IoError&) {
+        // read stays false: the page shows without the record's values and the failure is reported
     }
 
     // The texts come from the seat's summary. An extension that does not fit the five characters
@@ -298,35 +300,18 @@ void frm2::cmdFore_Click() { ChooseColour(cmdFore, foreColour_, ForeUnset); }
 void frm2::cmdBack_Click() { ChooseColour(cmdBack, backColour_, BackUnset); }
 
 void frm2::cmdOK_Click() {
-    records::ZasekiRecord rec;
-    int n = 0;
-    try {
-        n = text::CInt(text::RoundHalfEven(text::Val(txtID.Text())));
-        if (n < 1 || n > static_cast<int>(records::ZasekiRecord::Count) || unset_ != 0)
-            throw std::range_error("seat");
-        records::RecordFileOf<records::ZasekiRecord> file(records::FileIn(session_.folder(), records::ZasekiFile));
-        rec = file.read(n);
-        rec.Name.set(text::Trim(txtNAME.Text()));
-        rec.Extension = text::CLng(text::RoundHalfEven(text::Val(txtTEL.Text())));
-        rec.Group.set(text::Trim(txtIGRP.Text()));
-        rec.PcName.set(text::Trim(txtIPADD.Text()));
-        rec.Remarks.set(text::Trim(txtBIKOU.Text()));
-        rec.DutyExcluded = static_cast<std::uint8_t>(cboBHoan.ListIndex());
-        rec.FixedText = static_cast<std::uint8_t>(chkKotei.Value());
-        rec.Italic = static_cast<std::uint8_t>(chkBold.Value());
-        rec.SizeStep = static_cast<std::uint8_t>(cboSize.ListIndex() * 2);
-        rec.ForeColour = foreColour_;
-        rec.BackColour = backColour_;
-        file.write(n, rec);
-        file.close();
-    } catch (const os::IoError&) {
-        ui::MsgBox("保存に失敗しました", ui::vbCritical, "エラー");
-        return;
-    } catch (const std::range_error&) {   // a number that does not fit its field
+    // A control still without a value keeps the page from being written.
+    SeatPageWrite w;
+    if (unset_ == 0)
+        w = WriteSeatPage(records::FileIn(session_.folder(), records::ZasekiFile),
+                          SeatPage{txtID.Text(), txtNAME.Text(), txtTEL.Text(), txtIGRP.Text(), txtIPADD.Text(),
+                                   txtBIKOU.Text(), cboBHoan.ListIndex(), chkKotei.Value(), chkBold.Value(),
+                                   cboSize.ListIndex(), foreColour_, backColour_});
+    if (!w.written) {
         ui::MsgBox("保存に失敗しました", ui::vbCritical, "エラー");
         return;
     }
-    session_.SeatWritten(n, rec);
+    session_.SeatWritten(w.seat, w.record);
 }
 
 void frm2::cmdClr_Click() {
