@@ -3,7 +3,7 @@
 # or unlisted program makes it fail with the rule it breaks. Prints "N passed, N failed".
 set -uo pipefail
 check=${1:?the check script}
-passed=0 failed=0
+source "$(dirname "$0")/cases.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -34,28 +34,18 @@ expect() {
     echo "$line" >> "$t/$file"
     local out
     out=$(bash "$check" "$t" 2>&1)
-    if [ $? -ne 0 ] && grep -qF "$wanted" <<< "$out"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $name (wanted a failure naming \"$wanted\")"
-        echo "$out" | sed 's/^/  /'
-    fi
+    verdict "$name" "$wanted" $? "$out"
 }
 
 clean_tree "$work/clean"
-if out=$(bash "$check" "$work/clean" 2>&1); then
-    passed=$((passed + 1))
-else
-    failed=$((failed + 1))
-    echo "FAILED: the clean tree"
-    echo "$out" | sed 's/^/  /'
-fi
+out=$(bash "$check" "$work/clean" 2>&1)
+verdict "the clean tree" "" $? "$out"
 
 expect shared-includes-a-program "shared includes a program" shared/client/Stamps.cpp '#include "board/BoardSession.h"'
 expect registry-includes-records "shared/programs includes a layer above it" shared/programs/programs.h '#include "shared/records/store.h"'
 expect records-includes-client "shared/records includes a layer above it" shared/records/store.cpp '#include "shared/client/Identity.h"'
 expect helpers-includes-loans "shared/helpers includes a layer above it" shared/helpers/tasks.cpp '#include <shared/loans/KanriFile.h>'
+expect records-includes-memo "shared/records includes a layer above it" shared/records/store.cpp '#include "shared/memo/frmMemoBase.h"'
 expect text-includes-core "platform/text includes a layer above it" platform/text/cp932.cpp '#include "platform/core/clock.h"'
 expect os-includes-ui "platform/os includes a layer above it" platform/os/files.cpp '#  include "platform/ui/ui.h"'
 expect ui-includes-office "platform/ui includes a layer above it" platform/ui/form.cpp '#include "platform/office/book.h"'
@@ -65,5 +55,4 @@ expect program-includes-program "board includes another program" board/frmMain.c
 expect satellite-includes-satellite "satellites/group includes another program" satellites/group/frmGroup.cpp '#include "satellites/loans/frmLoans.h"'
 expect unlisted-program "a main.cpp outside the programs of the list" satellites/extra/main.cpp 'int main() {}'
 
-echo "$passed passed, $failed failed"
-[ $failed -eq 0 ]
+summary
