@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 
@@ -59,15 +58,6 @@ void WriteYear(const std::string& nendata, double now) {
     file.close();
 }
 
-double FastestMillis(const std::function<void()>& body) {
-    double best = 1e300;
-    for (int i = 0; i < kRepeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        best = std::min(best, bench::Millis(std::chrono::steady_clock::now() - start));
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -96,7 +86,7 @@ int main() {
     settings.SeatCount = kPersons;
     for (int g = 0; g < kGroups; ++g) settings.GroupName[static_cast<std::size_t>(g)].set("G" + std::to_string(g + 1));
 
-    const double alone = FastestMillis([] { office::StartNew().Quit(); });
+    const double alone = bench::FastestMillis(kRepeats, [] { office::StartNew().Quit(); });
     std::printf("Half-year reports, %d persons in %d groups (milliseconds, fastest of %d runs)\n", kPersons, kGroups,
                 kRepeats);
     std::printf("  office started and quit, nothing else                 %9.1f\n", alone);
@@ -106,7 +96,7 @@ int main() {
         const gantrel::FillInput in{.nendataPath = nendata, .settings = &settings, .month = 12,
                                     .reportTitle = gantrel::ReportTitleOf(kind, name), .now = now, .progress = {}};
         bool complete = true;
-        const double whole = FastestMillis([&] {
+        const double whole = bench::FastestMillis(kRepeats, [&] {
             os::CopyFile(records::FileIn(win, gantrel::TemplateName(kind)), workbook);
             complete = gantrel::ExcelRun(kind, workbook, in, {}) && complete;
         });

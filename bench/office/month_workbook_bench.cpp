@@ -24,17 +24,6 @@ namespace {
 
 constexpr int kRepeats = 3;
 
-template <typename F>
-double FastestMillis(F&& body) {
-    double best = 1e300;
-    for (int i = 0; i < kRepeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        best = std::min(best, spent.count());
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -77,9 +66,9 @@ int main() {
     request.input = {"山田", 2026, 5, 21, -10, 31, &area, &items, {}};
     request.askPrint = [] { return false; };
 
-    const double alone = FastestMillis([] { office::StartNew().Quit(); });
+    const double alone = bench::FastestMillis(kRepeats, [] { office::StartNew().Quit(); });
     bool complete = true;
-    const double whole = FastestMillis([&] {
+    const double whole = bench::FastestMillis(kRepeats, [&] {
         complete = timesheet::ExportMonth(request).result == timesheet::ExportResult::Saved && complete;
     });
     std::printf("Month workbook, 31 days and 20 work items (milliseconds, fastest of %d runs)\n", kRepeats);

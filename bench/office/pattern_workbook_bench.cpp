@@ -43,17 +43,6 @@ admin::PatternList Patterns(int segments) {
     return list;
 }
 
-template <typename F>
-double FastestMillis(F&& body) {
-    double best = 1e300;
-    for (int i = 0; i < kRepeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        best = std::min(best, spent.count());
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -80,13 +69,13 @@ int main() {
     }
     const std::string workbook = win + "\\勤務形態.xls";
 
-    const double alone = FastestMillis([] { office::StartNew().Quit(); });
+    const double alone = bench::FastestMillis(kRepeats, [] { office::StartNew().Quit(); });
     std::printf("Duty-pattern workbook, 40 patterns (milliseconds, fastest of %d runs)\n", kRepeats);
     std::printf("  office started and quit, nothing else                 %9.1f\n", alone);
     for (int segments : {4, 16}) {
         const admin::PatternList patterns = Patterns(segments);
         bool complete = true;
-        const double whole = FastestMillis([&] {
+        const double whole = bench::FastestMillis(kRepeats, [&] {
             os::CopyFile(format, workbook);
             complete = admin::MakePatternWorkbook(workbook, patterns, {}) && complete;
         });

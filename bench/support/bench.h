@@ -29,6 +29,12 @@ double MicrosPerPass(int rounds, int repeats, F&& body) {
     return best;
 }
 
+// Milliseconds of one run of `body()`: the fastest of `repeats` runs.
+template <typename F>
+double FastestMillis(int repeats, F&& body) {
+    return MicrosPerPass(1, repeats, [&](int) { body(); }) / 1000;
+}
+
 // The median of some timings.
 inline double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());

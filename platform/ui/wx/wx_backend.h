@@ -1,6 +1,9 @@
 #pragma once
-// The wxWidgets backend of the form runtime (internal to platform/ui/wx): forms, the surfaces of
-// containers, focus, the event loop, timers and services. Controls are the peers' (peers/).
+// The wxWidgets backend of the form runtime (internal to platform/ui/wx): forms (forms.cpp), the
+// surfaces of containers (surfaces.cpp), the peers' bookkeeping, focus and capture (backend.cpp),
+// the event loop, timers and the end of the session (event_loop.cpp) and the services
+// (services.cpp, desktop_services.cpp). Controls are the peers' (peers/), which reach the backend
+// through their host (peers/host.h).
 #include <wx/evtloop.h>
 #include <wx/evtloopsrc.h>
 #include <wx/frame.h>
@@ -20,6 +23,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input.h"
 #include "platform/ui/tray.h"
+#include "platform/ui/wx/peers/host.h"
 #include "platform/ui/wx/peers/peer.h"
 
 namespace ui::wx {
@@ -27,7 +31,7 @@ namespace ui::wx {
 // The icon file of a form (Form::Icon) or of the program; not IsOk() when there is none.
 wxIcon FormIconFile(const Form& f);
 
-class WxBackend final : public ui::Backend {
+class WxBackend final : public ui::Backend, public PeerHost {
 public:
     WxBackend();
     ~WxBackend() override;
@@ -65,9 +69,9 @@ public:
     int doubleClickTime() override;
     std::optional<Image> fileIcon(const std::string& nativePath, int size) override;
 
-    // ---- for the peers ----
-    // A form's window gained or lost its menu bar: the window is sized again for its client area.
-    void menuBarChanged(Form& f);
+    // ---- PeerHost ----
+    Object* objectOf(const wxWindow* w) const override;
+    void menuBarChanged(Form& f) override;
 
     // ---- for the event loop's watch of the session-end pipe ----
     // The pipe became readable: the session ends, unless a form cancels.
@@ -82,8 +86,6 @@ public:
     wxWindow* windowOf(const Object& o) const;
     // The surface of a container (its inner area).
     Surface* surfaceOf(const Object& container) const;
-    // The object a native window belongs to (nullptr: none, or no longer).
-    Object* objectOf(const wxWindow* w) const;
 
     // The native icon of a tray icon shown (nullptr: none).
     wxTaskBarIcon* trayOf(const TrayIcon& icon) const;

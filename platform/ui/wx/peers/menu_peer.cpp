@@ -19,9 +19,9 @@
 #include "platform/ui/input.h"
 #include "platform/ui/wx/gtk_glue.h"
 #include "platform/ui/wx/paint.h"
+#include "platform/ui/wx/peers/host.h"
 #include "platform/ui/wx/peers/menus.h"
 #include "platform/ui/wx/peers/registry.h"
-#include "platform/ui/wx/wx_backend.h"
 #include "platform/ui/wx/wxutil.h"
 
 namespace ui::wx {
@@ -228,7 +228,7 @@ public:
             else release();
         }
         if (!old != !bar)
-            if (WxBackend* b = TheBackend()) b->menuBarChanged(form_);
+            if (PeerHost* host = Host()) host->menuBarChanged(form_);
     }
 
     // The pop-up menu's root.

@@ -11,6 +11,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/wx/keys.h"
 #include "platform/ui/wx/paint.h"
+#include "platform/ui/wx/peers/host.h"
 #include "platform/ui/wx/widgets.h"
 #include "platform/ui/wx/wxutil.h"
 
@@ -23,7 +24,15 @@ int ButtonsHeld(const wxMouseState& e) {
            (e.MiddleIsDown() ? vbMiddleButton : 0);
 }
 
+PeerHost* g_host = nullptr;
+
 }  // namespace
+
+PeerHost* Host() { return g_host; }
+
+void SetHost(PeerHost* host) { g_host = host; }
+
+Object* OwnerOf(const wxWindow* w) { return g_host ? g_host->objectOf(w) : nullptr; }
 
 void Peer::paintBackground(wxDC& dc, const wxSize& size) {
     dc.SetPen(*wxTRANSPARENT_PEN);

@@ -3,7 +3,8 @@
 // with a native counterpart has its own peer class in peers/<type>_peer.cpp, which builds its
 // widget, mirrors the model's properties onto it and sends the widget's input back through
 // ui::input; peers/registry.cpp maps each control kind to its peer. The backend keeps the forms,
-// the containers' surfaces, focus, the event loop and the services.
+// the containers' surfaces, focus, the event loop and the services; the peers reach it through
+// their host (peers/host.h) only.
 #include <wx/cursor.h>
 #include <wx/dc.h>
 #include <wx/event.h>
