@@ -3,9 +3,9 @@
 // each time it is shown after it was unloaded, and the list view that takes its place. The other windows reach the board window only
 // through the session (BoardSession::ShowBoardWindow).
 #include "board/BoardSession.h"
-#include "board/frmList.h"
+#include "board/chart/frmList.h"
 #include "board/frmMain.h"
-#include "board/frmStart.h"
+#include "board/startup/frmStart.h"
 #include "platform/ui/ui.h"
 
 namespace board {

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "board/BoardSession.h"
-#include "board/DutyLists.h"
-#include "board/SeatChart.h"
-#include "board/SeatSelection.h"
-#include "board/SidePanels.h"
+#include "board/chart/DutyLists.h"
+#include "board/chart/SeatChart.h"
+#include "board/chart/SeatSelection.h"
+#include "board/side/PlanNoticePanels.h"
 #include "platform/core/msgbox.h"
 #include "shared/client/PersonalSettings.h"
 #include "shared/records/messages.h"

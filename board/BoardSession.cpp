@@ -1,8 +1,8 @@
 #include "board/BoardSession.h"
 
 #include "board/BoardAlldata.h"
-#include "board/ChartLayout.h"
-#include "board/StartUp.h"
+#include "board/chart/ChartLayout.h"
+#include "board/startup/StartChecks.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/strings.h"

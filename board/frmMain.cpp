@@ -5,12 +5,12 @@
 #include <string>
 
 #include "board/BoardFeatures.h"
-#include "board/ChartLayout.h"
+#include "board/chart/ChartLayout.h"
 #include "board/FieldText.h"
-#include "board/StartUp.h"
+#include "board/startup/StartChecks.h"
 #include "board/StatusTable.h"
-#include "board/frmKojin.h"
-#include "board/frmVersion.h"
+#include "board/startup/frmKojin.h"
+#include "board/startup/frmVersion.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/text/width.h"

@@ -9,19 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardPrograms.h"
+#include "board/programs/ProgramStarts.h"
 #include "board/BoardRefresh.h"
 #include "board/BoardSession.h"
-#include "board/PeriodCalendar.h"
-#include "board/Presence.h"
-#include "board/SeatChart.h"
-#include "board/SeatSelection.h"
-#include "board/SendMessages.h"
-#include "board/StatusEntry.h"
-#include "board/TimeEntryPanel.h"
-#include "board/frmMemoList.h"
-#include "board/frmTip.h"
-#include "board/frmWeb.h"
+#include "board/status/PeriodCalendar.h"
+#include "board/status/Presence.h"
+#include "board/chart/SeatChart.h"
+#include "board/chart/SeatSelection.h"
+#include "board/messages/SendMessages.h"
+#include "board/status/StatusEntry.h"
+#include "board/status/TimeEntryPanel.h"
+#include "board/memo/frmMemoList.h"
+#include "board/side/frmTip.h"
+#include "board/side/frmWeb.h"
 #include "platform/ui/ui.h"
 
 namespace board {
@@ -220,7 +220,7 @@ public:
     MessengerServices messenger = RealMessengerServices();
 
     // ---- the start-up sequence, the other programs, server switching, notice editing and the
-    //      environment check (frmMainPrograms.cpp) ----
+    //      environment check (programs/frmMainLaunch.cpp) ----
     ui::Menu mnuKankyou{&menuHELP, "mnuKankyou"};            // 環境チェック
     ui::Menu mnuDllChk{&menuHELP, "mnuDllChk"};              // ＤＬＬチェック
     ui::Menu mnuRenRaku{this, "mnuRenRaku"};                 // 連絡事項: edit the notices
@@ -367,7 +367,7 @@ private:
     void Label4_Click(int index);
     ui::FormRef<frmMemoList> memoList_{[this] { return std::make_unique<frmMemoList>(session_, this); }};
 
-    // ---- the start-up sequence and the other programs (frmMainPrograms.cpp) ----
+    // ---- the start-up sequence and the other programs (programs/frmMainLaunch.cpp) ----
     void InitPrograms();
     // Offers the program items as the program files present and the settings decide, and arms the
     // start-up sequence unless the board hands over to its list view.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/support/bench.h"
-#include "board/SeatChart.h"
+#include "board/chart/SeatChart.h"
 #include "board/StatusTable.h"
 #include "board/frmMain.h"
 #include "platform/core/clock.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "board/SeatChart.h"
+#include "board/chart/SeatChart.h"
 #include "bench/support/bench.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "admin/PatternWorkbook.h"
+#include "admin/roster/PatternWorkbook.h"
 #include "bench/support/bench.h"
 #include "platform/office/office.h"
 #include "platform/os/files.h"

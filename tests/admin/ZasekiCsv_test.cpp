@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "admin/ZasekiCsv.h"
+#include "admin/seats/ZasekiCsv.h"
 #include "shared/records/zaseki.h"
 
 namespace {

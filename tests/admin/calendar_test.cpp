@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "admin/frm4.h"
+#include "admin/roster/frm4.h"
 #include "platform/text/dates.h"
 #include "shared/records/recordfiles.h"
 #include "tests/admin/layout_fixture.h"

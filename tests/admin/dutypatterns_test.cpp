@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "admin/DutyPatterns.h"
-#include "admin/frmKinmu.h"
-#include "admin/frmKinmuCopy.h"
-#include "admin/frmSiyou.h"
+#include "admin/roster/DutyPatterns.h"
+#include "admin/roster/frmKinmu.h"
+#include "admin/roster/frmKinmuCopy.h"
+#include "admin/roster/frmSiyou.h"
 #include "shared/records/create.h"
 #include "shared/records/recordfiles.h"
 #include "tests/admin/layout_fixture.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "admin/frmKaigi.h"
-#include "admin/frmMemoChg.h"
-#include "admin/frmScChg.h"
-#include "admin/frmScGroup.h"
+#include "admin/settings/frmKaigi.h"
+#include "admin/settings/frmMemoChg.h"
+#include "admin/settings/frmScChg.h"
+#include "admin/settings/frmScGroup.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "shared/records/meetingrooms.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "admin/Form1.h"
-#include "admin/frm2.h"
-#include "admin/frmSekiHen.h"
-#include "admin/frmVerUp.h"
+#include "admin/seats/frm2.h"
+#include "admin/seats/frmSekiHen.h"
+#include "admin/settings/frmVerUp.h"
 #include "shared/records/create.h"
 #include "tests/admin/layout_fixture.h"
 #include "tests/support/faults.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "admin/Form1.h"
-#include "admin/ZasekiCsv.h"
-#include "admin/frm2.h"
+#include "admin/seats/ZasekiCsv.h"
+#include "admin/seats/frm2.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "admin/frmColor.h"
+#include "admin/seats/frmColor.h"
 #include "platform/text/cp932.h"
 #include "tests/admin/settings_fixture.h"
 

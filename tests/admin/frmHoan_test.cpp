@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "admin/frmHoan.h"
-#include "admin/frmServer.h"
+#include "admin/settings/frmHoan.h"
+#include "admin/settings/frmServer.h"
 #include "platform/text/cp932.h"
 #include "tests/admin/settings_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "admin/Form1.h"
-#include "admin/frmKihon.h"
+#include "admin/settings/frmKihon.h"
 #include "platform/text/cp932.h"
 #include "tests/admin/settings_fixture.h"
 

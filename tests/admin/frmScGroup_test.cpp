@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "admin/ScheduleGroups.h"
-#include "admin/frmScGroup.h"
+#include "admin/settings/ScheduleGroups.h"
+#include "admin/settings/frmScGroup.h"
 #include "platform/text/cp932.h"
 #include "shared/records/create.h"
 #include "tests/admin/layout_fixture.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "admin/AdminSession.h"
-#include "admin/VersionUp.h"
-#include "admin/frmVerUp.h"
+#include "admin/settings/VersionUp.h"
+#include "admin/settings/frmVerUp.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "platform/ui/testing.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "admin/Form1.h"
-#include "admin/frmWeb.h"
-#include "admin/frmWebMain.h"
+#include "admin/settings/frmWeb.h"
+#include "admin/settings/frmWebMain.h"
 #include "platform/os/shell.h"
 #include "tests/admin/settings_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "admin/Form1.h"
-#include "admin/frmKanriAdmin.h"
+#include "admin/settings/frmKanriAdmin.h"
 #include "platform/text/cp932.h"
 #include "shared/loans/KanriFile.h"
 #include "shared/loans/frmKanri.h"

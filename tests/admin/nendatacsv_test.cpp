@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "admin/NendataCsv.h"
-#include "admin/frm6.h"
+#include "admin/roster/NendataCsv.h"
+#include "admin/roster/frm6.h"
 #include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "shared/records/create.h"

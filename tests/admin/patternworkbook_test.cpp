@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "admin/PatternWorkbook.h"
-#include "admin/frmKinmu.h"
-#include "admin/frmKinmuPrint.h"
+#include "admin/roster/PatternWorkbook.h"
+#include "admin/roster/frmKinmu.h"
+#include "admin/roster/frmKinmuPrint.h"
 #include "platform/office/fake.h"
 #include "platform/os/shell.h"
 #include "shared/records/create.h"

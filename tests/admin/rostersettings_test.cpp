@@ -6,10 +6,10 @@
 #include <string>
 
 #include "admin/Form1.h"
-#include "admin/frm3.h"
-#include "admin/frm4.h"
-#include "admin/frmKinMain.h"
-#include "admin/frmSiyou.h"
+#include "admin/roster/frm3.h"
+#include "admin/roster/frm4.h"
+#include "admin/roster/frmKinMain.h"
+#include "admin/roster/frmSiyou.h"
 #include "platform/text/cp932.h"
 #include "shared/records/store.h"
 #include "tests/admin/layout_fixture.h"

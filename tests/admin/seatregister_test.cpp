@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "admin/SeatRegister.h"
+#include "admin/seats/SeatRegister.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
 #include "tests/support/support.h"

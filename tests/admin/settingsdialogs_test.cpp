@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "admin/Form1.h"
-#include "admin/frmColor.h"
-#include "admin/frmHoan.h"
-#include "admin/frmKaigi.h"
-#include "admin/frmKihon.h"
-#include "admin/frmMemoChg.h"
-#include "admin/frmScChg.h"
-#include "admin/frmScGroup.h"
-#include "admin/frmServer.h"
+#include "admin/seats/frmColor.h"
+#include "admin/settings/frmHoan.h"
+#include "admin/settings/frmKaigi.h"
+#include "admin/settings/frmKihon.h"
+#include "admin/settings/frmMemoChg.h"
+#include "admin/settings/frmScChg.h"
+#include "admin/settings/frmScGroup.h"
+#include "admin/settings/frmServer.h"
 #include "tests/admin/settings_fixture.h"
 
 namespace admintest {

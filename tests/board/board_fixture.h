@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "board/BoardSession.h"
-#include "board/ChartLayout.h"
-#include "board/SeatChart.h"
-#include "board/SeatSelection.h"
-#include "board/StatusEntry.h"
+#include "board/chart/ChartLayout.h"
+#include "board/chart/SeatChart.h"
+#include "board/chart/SeatSelection.h"
+#include "board/status/StatusEntry.h"
 #include "board/StatusTable.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"

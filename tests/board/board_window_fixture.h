@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/BoardProgram.h"
-#include "board/frmKojin.h"
+#include "board/startup/frmKojin.h"
 #include "platform/ui/testing.h"
 #include "tests/board/board_fixture.h"
 

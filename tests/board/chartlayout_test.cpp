@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "board/ChartLayout.h"
-#include "board/SeatChart.h"
+#include "board/chart/ChartLayout.h"
+#include "board/chart/SeatChart.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {

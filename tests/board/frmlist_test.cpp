@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/frmList.h"
+#include "board/chart/frmList.h"
 #include "platform/ui/testing.h"
 #include "tests/board/board_fixture.h"
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board/ChartLayout.h"
-#include "board/SeatChart.h"
-#include "board/frmKojin.h"
-#include "board/frmTip.h"
+#include "board/chart/ChartLayout.h"
+#include "board/chart/SeatChart.h"
+#include "board/startup/frmKojin.h"
+#include "board/side/frmTip.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
 #include "tests/board/board_window_fixture.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "board/BoardFeatures.h"
-#include "board/StartupSequence.h"
-#include "board/frmDllChk.h"
+#include "board/startup/FirstShow.h"
+#include "board/startup/frmDllChk.h"
 #include "platform/core/services.h"
 #include "platform/os/files.h"
 #include "platform/os/shell.h"

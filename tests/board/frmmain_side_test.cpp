@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "board/frmMemo.h"
-#include "board/frmSend1.h"
-#include "board/frmWeb.h"
-#include "board/frmYoyaku.h"
+#include "board/memo/frmMemo.h"
+#include "board/messages/frmSend1.h"
+#include "board/side/frmWeb.h"
+#include "board/messages/frmYoyaku.h"
 #include "tests/board/board_window_fixture.h"
 #include "tests/board/side_office.h"
 #include "tests/os/standins/standins.h"

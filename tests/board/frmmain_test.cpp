@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "board/frmMemoList.h"
-#include "board/frmVersion.h"
+#include "board/memo/frmMemoList.h"
+#include "board/startup/frmVersion.h"
 #include "platform/os/shell.h"
 #include "tests/board/board_window_fixture.h"
 #include "tests/os/fixture.h"

@@ -9,9 +9,9 @@
 #include <map>
 #include <memory>
 
-#include "board/frmMemo.h"
-#include "board/frmMemoFuku.h"
-#include "board/frmMemoSave.h"
+#include "board/memo/frmMemo.h"
+#include "board/memo/frmMemoFuku.h"
+#include "board/memo/frmMemoSave.h"
 #include "platform/ui/testing.h"
 #include "shared/helpers/filehelpers.h"
 #include "shared/helpers/memofiles.h"

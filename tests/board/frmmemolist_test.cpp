@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <memory>
 
-#include "board/frmMemo.h"
-#include "board/frmMemoList.h"
+#include "board/memo/frmMemo.h"
+#include "board/memo/frmMemoList.h"
 #include "platform/os/programs.h"
 #include "platform/ui/testing.h"
 #include "shared/helpers/memofiles.h"

@@ -1,7 +1,7 @@
 // The tip window: its look, its place beside a seat, dragging it by its text and closing it.
 #include <gtest/gtest.h>
 
-#include "board/frmTip.h"
+#include "board/side/frmTip.h"
 #include "platform/ui/testing.h"
 
 namespace {

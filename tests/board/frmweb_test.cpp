@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "board/frmWeb.h"
+#include "board/side/frmWeb.h"
 #include "platform/core/clock.h"
 #include "platform/ui/testing.h"
 #include "tests/board/board_fixture.h"

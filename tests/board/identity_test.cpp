@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "board/Registration.h"
-#include "board/StartUp.h"
+#include "board/startup/Registration.h"
+#include "board/startup/StartChecks.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/client/Identity.h"
 #include "tests/board/board_fixture.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 
-#include "board/frmMemo.h"
-#include "board/frmMemoList.h"
+#include "board/memo/frmMemo.h"
+#include "board/memo/frmMemoList.h"
 #include "platform/ui/wx/screenshot.h"
 #include "platform/ui/wx/testing.h"
 #include "tests/board/memo_fixture.h"

@@ -2,7 +2,7 @@
 // addressee line, and the secret mode from the personal settings.
 #include <gtest/gtest.h>
 
-#include "board/MemoComposer.h"
+#include "board/memo/MemoComposer.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <map>
 
-#include "board/MemoTemplates.h"
+#include "board/memo/MemoTemplates.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "shared/client/ClientFiles.h"

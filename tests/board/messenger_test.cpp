@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/MessengerCommand.h"
+#include "board/programs/MessengerCommand.h"
 #include "platform/os/programs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "board/PeriodCalendar.h"
+#include "board/status/PeriodCalendar.h"
 #include "platform/text/width.h"
 #include "tests/board/board_fixture.h"
 

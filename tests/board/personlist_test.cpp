@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/PersonList.h"
+#include "board/chart/PersonList.h"
 #include "tests/board/board_fixture.h"
 
 namespace {

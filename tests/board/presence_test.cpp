@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <initializer_list>
 
-#include "board/Presence.h"
+#include "board/status/Presence.h"
 #include "platform/os/files.h"
 #include "tests/board/board_fixture.h"
 

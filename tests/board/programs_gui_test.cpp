@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "board/frmDllChk.h"
+#include "board/startup/frmDllChk.h"
 #include "platform/ui/wx/screenshot.h"
 #include "platform/ui/wx/testing.h"
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "board/BoardPrograms.h"
-#include "board/EnvironmentCheck.h"
-#include "board/ServerSwitch.h"
-#include "board/StartupSequence.h"
+#include "board/programs/ProgramStarts.h"
+#include "board/startup/EnvironmentCheck.h"
+#include "board/programs/ServerSwitch.h"
+#include "board/startup/FirstShow.h"
 #include "platform/os/files.h"
 #include "tests/board/board_fixture.h"
 

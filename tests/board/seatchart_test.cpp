@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "board/SeatChart.h"
+#include "board/chart/SeatChart.h"
 #include "platform/os/io_hook.h"
 #include "platform/text/dates.h"
 #include "tests/board/board_fixture.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <set>
 
-#include "board/SeatSelection.h"
+#include "board/chart/SeatSelection.h"
 #include "shared/client/PersonalSettings.h"
 #include "tests/board/board_fixture.h"
 

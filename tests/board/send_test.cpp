@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <thread>
 
-#include "board/SendMessages.h"
+#include "board/messages/SendMessages.h"
 #include "platform/os/net.h"
 #include "platform/os/programs.h"
 #include "shared/client/PersonalSettings.h"

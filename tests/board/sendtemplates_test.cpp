@@ -1,7 +1,7 @@
 // The message window's stored messages: MSGNAM.ini and MSG00<n>.ini in the ClientFolder.
 #include <gtest/gtest.h>
 
-#include "board/SendTemplates.h"
+#include "board/messages/SendTemplates.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "board/frmSend1.h"
-#include "board/frmYoyaku.h"
+#include "board/messages/frmSend1.h"
+#include "board/messages/frmYoyaku.h"
 #include "platform/ui/wx/testing.h"
 #include "tests/board/board_fixture.h"
 

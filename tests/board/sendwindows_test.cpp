@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "board/SendMessages.h"
-#include "board/frmSend1.h"
-#include "board/frmSend2.h"
-#include "board/frmSend3.h"
+#include "board/messages/SendMessages.h"
+#include "board/messages/frmSend1.h"
+#include "board/messages/frmSend2.h"
+#include "board/messages/frmSend3.h"
 #include "platform/os/net.h"
 #include "platform/ui/testing.h"
 #include "shared/client/PersonalSettings.h"

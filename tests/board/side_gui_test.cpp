@@ -7,8 +7,8 @@
 #include <string>
 
 #include "board/BoardProgram.h"
-#include "board/frmMemo.h"
-#include "board/frmVersion.h"
+#include "board/memo/frmMemo.h"
+#include "board/startup/frmVersion.h"
 #include "platform/ui/wx/testing.h"
 #include "tests/board/side_office.h"
 #include "tests/support/support.h"

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "board/SidePanels.h"
+#include "board/side/PlanNoticePanels.h"
 #include "platform/text/dates.h"
 #include "tests/board/board_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "board/SideWindows.h"
+#include "board/side/SideWindowGeometry.h"
 #include "shared/helpers/ui/windows.h"
 #include "shared/client/PersonalSettings.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/StartUp.h"
+#include "board/startup/StartChecks.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "board/StatusEntry.h"
+#include "board/status/StatusEntry.h"
 #include "platform/os/files.h"
 #include "shared/records/recordfiles.h"
 #include "tests/board/board_fixture.h"

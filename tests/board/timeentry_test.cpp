@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <numbers>
 
-#include "board/TimeEntryPanel.h"
+#include "board/status/TimeEntryPanel.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {

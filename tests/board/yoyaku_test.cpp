@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "board/StatusEntry.h"
-#include "board/frmYoyaku.h"
+#include "board/status/StatusEntry.h"
+#include "board/messages/frmYoyaku.h"
 #include "platform/ui/testing.h"
 #include "tests/board/board_fixture.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "board/BoardProgram.h"
-#include "board/StatusEntry.h"
-#include "board/TimeEntryPanel.h"
+#include "board/status/StatusEntry.h"
+#include "board/status/TimeEntryPanel.h"
 #include "board/frmMain.h"
 #include "platform/core/clock.h"
 #include "platform/os/files.h"

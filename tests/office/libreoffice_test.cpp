@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "admin/PatternWorkbook.h"
+#include "admin/roster/PatternWorkbook.h"
 #include "platform/os/files.h"
 #include "platform/os/shell.h"
 #include "shared/records/recordfiles.h"

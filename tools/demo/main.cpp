@@ -22,7 +22,7 @@
 #include <system_error>
 #include <vector>
 
-#include "admin/ZasekiCsv.h"
+#include "admin/seats/ZasekiCsv.h"
 #include "tools/demo/client_demo.h"
 #include "tools/demo/gantrel_demo.h"
 #include "tools/demo/memo_demo.h"
