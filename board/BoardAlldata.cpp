@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/base/error.h"
 #include "platform/os/files.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/records/defaults.h"
@@ -40,7 +41,7 @@ bool ReadSettingsRecord(std::string_view path, records::AlldataRecord& record) {
         records::RecordFileOf<AlldataRecord> file(path, false);   // a missing file fails and is not created
         record = file.read(1);
         return true;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/base/error.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
@@ -79,7 +80,7 @@ std::int32_t FileSizeGet(std::string_view path) {
     try {
         if (!os::FileExists(path)) return -1;
         return static_cast<std::int32_t>(os::FileLen(path));
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return -1;
     }
 }
@@ -88,7 +89,7 @@ std::int16_t FileZokuGet(std::string_view path) {
     try {
         if (!os::FileExists(path)) return -1;
         return os::IsReadOnly(path) ? 2 : 0;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return -1;
     }
 }
@@ -100,7 +101,7 @@ DataVersion ReadDataVersion(std::string_view folder) {
         const records::AlldataRecord r =
             records::AlldataRecord::decode(os::ReadRecord(path, records::AlldataRecord::Length, 1));
         return {r.VersionMajor, r.VersionMinor, r.VersionRevision};
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return {};
     }
 }
@@ -119,7 +120,7 @@ CheckResult IniWriteChk(std::string_view folder, std::string_view tableText) {
     helpers::KillQuietly(path);
     try {
         os::WriteAllBytesAtomic(path, text::Cp932Encode(tableText));
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return {false,
                 "",
                 {Box("INIファイル書き込みエラー！", "エラー"),
@@ -132,7 +133,7 @@ CheckResult SizeChk(std::string_view folder) {
     std::vector<TableLine> table;
     try {
         table = ReadTable(folder);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return {false,
                 "",
                 {Box("サイズ確認エラー！", "エラー"),
@@ -162,7 +163,7 @@ CheckResult ZokuChk(std::string_view folder) {
     std::vector<TableLine> table;
     try {
         table = ReadTable(folder);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return {false, "", {Box("属性確認エラー！", "エラー"), failed}};
     }
     std::string lines;
@@ -187,7 +188,7 @@ CheckResult WriteTest(std::string_view folder) {
                 if (w.first == w.last) break;
             }
             file.close();
-        } catch (const std::exception&) {
+        } catch (const ombrel::Error&) {
             std::string report = std::string(CrLf) + "書き込めないファイルがありました" + std::string(CrLf) +
                                  std::string(w.file) + std::string(CrLf);
             for (std::string_view line :
@@ -231,7 +232,7 @@ bool WriteTableFromFiles(std::string_view folder, const std::vector<std::string>
     try {
         os::WriteAllBytesAtomic(In(folder, TableFile), text::Cp932Encode(text));
         return true;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }

@@ -6,6 +6,7 @@
 # includes, which linking cannot see: scripts/check-includes.sh checks those.
 # Targets outside these folders (tests, bench, tools) stand above every layer and are not checked.
 set(OMBREL_LAYERS
+  "platform/base"
   "platform/text"
   "platform/core"
   "platform/os"

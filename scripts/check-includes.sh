@@ -2,7 +2,7 @@
 # Checks which folder includes which (run by ctest as IncludeRules):
 #   - wxWidgets headers only under platform/ui/wx;
 #   - platform/ never includes shared/ nor a program; inside platform/ the layers go
-#     text < core < os < ui < office: a layer never includes one after it;
+#     base < text < core < os < ui < office: a layer never includes one after it;
 #   - shared/ never includes a program; inside shared/ the layers go
 #     programs (the registry) < records and helpers < client, loans and memo;
 #   - a program never includes another program (each folder of satellites/ and client/ is one);
@@ -59,7 +59,7 @@ report "wxWidgets included outside platform/ui/wx" \
 
 program_pattern=$(IFS='|'; echo "${programs[*]}")
 report "platform includes shared or a program" "$(includes "shared|$program_pattern" platform)"
-layers platform text core os ui office
+layers platform base text core os ui office
 
 report "shared includes a program" "$(includes "$program_pattern" shared)"
 layers shared programs "records helpers" "client loans memo"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/error.h"
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
 #include "platform/os/files.h"
@@ -345,7 +346,7 @@ void FZTIME::LoadWindowSettings() {
             if (key == "[LEFT  ]") Left(text::Val(text::Mid(line, 9)));
             if (key == "[TOP   ]") Top(text::Val(text::Mid(line, 9)));
         }
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
 }
 
@@ -353,7 +354,7 @@ void FZTIME::LoadNameList() {
     std::vector<NameEntry> list;
     try {
         list = ReadNameList(session_.ServerFile(records::ZasekiFile), session_.Settings);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         ReadFailed();
     }
     NAMELIST.Clear();
@@ -398,7 +399,7 @@ void FZTIME::LoadPersonMonth() {
         } else {
             m_.ItemMonth = records::TimRecord{};
         }
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         ReadFailed();
     }
     FillWorkItemRows(0);
@@ -445,7 +446,7 @@ bool FZTIME::ReadCalendarMonth() {
     try {
         records::RecordFileOf<records::CalenRecord> file(session_.ProgramFile(LocalCalendar), false);
         m_.CalendarMonth = file.read(m_.ShownMonth);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
     return true;

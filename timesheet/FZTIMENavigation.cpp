@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/base/error.h"
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
 #include "platform/text/numbers.h"
@@ -68,7 +69,7 @@ void FZTIME::NAMELIST_Click() {
         try {
             records::RecordFileOf<records::ZasekiRecord> file(session_.ServerFile(records::ZasekiFile), false);
             m_.SeatRecord = file.read(seat);
-        } catch (const std::exception&) {
+        } catch (const ombrel::Error&) {
             read = false;
         }
         if (!read) {

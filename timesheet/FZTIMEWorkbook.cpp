@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/error.h"
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
 #include "platform/office/office.h"
@@ -223,7 +224,7 @@ void FZTIME::ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::P
         RecomputeTotals();
         percent(100);
         stepText.clear();
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         // The step text names the step that failed.
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/base/error.h"
 #include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
@@ -135,7 +136,7 @@ void LoadKinmuPatterns(MonthModel& m, const records::AlldataRecord& settings, in
             p.CalenKey.set(text::Trim(helpers::CharNullCut(StoredText(p.CalenKey))));
             p.MemoKey.set(text::Trim(helpers::CharNullCut(StoredText(p.MemoKey))));
         }
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
 }
 

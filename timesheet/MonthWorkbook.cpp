@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/base/error.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
@@ -155,7 +156,7 @@ void FillMonthSheet(office::Sheet* sheet, const MonthWorkbookInput& in, bool she
 
         if (sheetWay) draw(100);
         stepText.clear();
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         // The step text names where the filling stopped.
     }
 }
@@ -294,7 +295,7 @@ bool ReadMonthDays(office::Sheet& sheet, int dayCount, records::TukiArea& area, 
             if (d > (dayCount - 1) / 2) draw(60);
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }

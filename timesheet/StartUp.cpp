@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/error.h"
 #include "platform/core/msgbox.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
@@ -27,7 +28,7 @@ void Refuse(std::string_view prompt, std::string_view title = Refused, int icon 
 bool FileHere(const std::string& path) {
     try {
         return os::FileExists(path);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }
@@ -81,7 +82,7 @@ bool ReadSettingsRecord(TimesheetSession& s) {
         records::RecordFileOf<records::AlldataRecord> file(s.ServerFile(records::AlldataFile), false);
         s.Settings = file.read(1);
         return true;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         Refuse(s.ServerFolder + "Alldata.tmp が読み込めません");
         return false;
     }
@@ -91,7 +92,7 @@ bool CopyLocalFiles(TimesheetSession& s) {
     for (std::string_view name : {records::KinmuFile, records::CalenFile}) {
         try {
             os::CopyFile(s.ServerFile(name), s.ProgramFile(name));
-        } catch (const std::exception&) {
+        } catch (const ombrel::Error&) {
             Refuse(s.ServerFolder + std::string(name) + " をコピーできません");
             return false;
         }
@@ -107,7 +108,7 @@ void ReadOfflineIndex(TimesheetSession& s) {
             const std::int16_t seat = SeatFrom(text::Mid(lines.front(), 11));
             if (seat > 0) s.CurrentSeat = seat;
         }
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
     if (s.CurrentSeat == 1)
         core::MsgBox("ＯＫを押すと起動されます。\r\n名前を確認して下さい。\r\n\r\n次回の起動からは最後に表示した名前で表示します。",
@@ -117,7 +118,7 @@ void ReadOfflineIndex(TimesheetSession& s) {
 void WriteOfflineIndex(const TimesheetSession& s) {
     try {
         os::WriteTextLines(s.ProgramFile(OfflineIni), {std::string(OfflineKey) + std::to_string(s.CurrentSeat)});
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
 }
 

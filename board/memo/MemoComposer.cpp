@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "board/FieldText.h"
+#include "platform/base/error.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/chars.h"
@@ -33,7 +34,7 @@ MemoComposerAddressee MemoComposerAddresseeOf(std::string_view seatFile, std::in
     try {
         const auto z = records::ReadRecordOf<records::ZasekiRecord>(seatFile, targetSeat);
         a.name = helpers::FirstWordGet(TextUpToNul(z.Name));
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
     a.line = std::string(AddresseeCaption) + text::Trim(a.name);
     return a;
@@ -49,7 +50,7 @@ std::vector<std::string> MemoChooserLines(std::string_view seatFile, std::int32_
             lines.push_back(text::Left(TextUpToNul(z.Name) + text::Space(ChooserNameChars), ChooserNameChars) +
                             helpers::MemoSeatText(z.SeatNo));
         }
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
     return lines;
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/base/error.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -40,7 +41,7 @@ MemoTemplateMenu MemoPtnMenuRefresh(std::string_view clientFolder) {
     std::vector<std::string> files;
     try {
         files = os::ListDir(clientFolder, FilePattern);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return menu;
     }
     int taken = 0;
@@ -60,7 +61,7 @@ MemoTemplateMenu MemoPtnMenuRefresh(std::string_view clientFolder) {
 std::optional<std::string> ReadMemoTemplate(std::string_view clientFolder, int slot, std::string_view caption) {
     try {
         return text::Cp932Decode(os::ReadAllBytes(TemplatePath(clientFolder, slot, caption)));
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return std::nullopt;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "board/FormBox.h"
 #include "board/memo/frmMemo.h"
+#include "platform/base/error.h"
 #include "platform/os/programs.h"
 #include "shared/client/PersonalSettings.h"
 #include "shared/helpers/filehelpers.h"
@@ -168,7 +169,7 @@ void frmMemoList::subMemoListRefresh() {
         if (same) return;
         lstName2.Clear();
         for (int i = 0; i < lstName.ListCount(); ++i) lstName2.AddItem(lstName.List(i));
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         // The list keeps what it holds; the next rebuild tries again.
     }
 }
@@ -179,7 +180,7 @@ void frmMemoList::lstName2_DblClick() {
     try {
         os::StartProgramFile(session_.ClientFile(programs::MemoReader),
                              MemoReaderArguments(path, session_.SecondaryBoardPath), os::ShowState::NormalFocus);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         // A memo reader missing from the program folder opens nothing.
     }
     tmrKousin.Interval(WhileReadingMs);

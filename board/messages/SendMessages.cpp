@@ -7,6 +7,7 @@
 
 #include "board/BoardRefresh.h"
 #include "board/FieldText.h"
+#include "platform/base/error.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
 #include "platform/text/strings.h"
@@ -44,7 +45,7 @@ bool LaunchMessenger(const MessengerCommand& command) {
     try {
         os::StartProgramFile(command.program, command.arguments, os::ShowState::MinimizedFocus);
         return true;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }
@@ -73,7 +74,7 @@ Send1Load LoadAddressee(const BoardSession& session, int seat, const MessengerSe
     try {
         if (!os::FileExists(path)) return load;   // the seat file is only read, a missing one not made
         z = records::ReadRecordOf<ZasekiRecord>(path, seat);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return load;
     }
     load.addressee.read = true;
@@ -243,14 +244,14 @@ SendResult SendToGroups(const BoardSession& session, const GroupSendFlags& flags
     std::optional<records::RecordFileOf<ZasekiRecord>> file;
     try {
         if (os::FileExists(path)) file.emplace(path, false);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         file.reset();
     }
     return SendToGroups(session, flags, draft, services, [&file](int seat) -> std::optional<ZasekiRecord> {
         if (!file) return std::nullopt;
         try {
             return file->read(seat);
-        } catch (const std::exception&) {
+        } catch (const ombrel::Error&) {
             return std::nullopt;
         }
     });

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/base/error.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "shared/client/ClientFiles.h"
@@ -31,7 +32,7 @@ bool LoadTemplateNames(const BoardSession& session, TemplateNames& captions) {
     std::vector<std::string> lines;
     try {
         lines = os::ReadTextLines(path);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
     for (std::size_t i = 0; i < captions.size() && i < lines.size(); ++i) captions[i] = lines[i];
@@ -43,7 +44,7 @@ core::MessageBoxRequest TemplateNamesReadErrorRequest() { return Warning("読み
 std::optional<std::string> ReadTemplateText(const BoardSession& session, int n) {
     try {
         return text::Cp932Decode(os::ReadAllBytes(session.ClientFile(TemplateTextFile(n))));
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return std::nullopt;
     }
 }

@@ -7,6 +7,7 @@
 #include "board/DialogParts.h"
 #include "board/status/StatusEntry.h"
 #include "board/StatusTable.h"
+#include "platform/base/error.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
@@ -88,7 +89,7 @@ void frmYoyaku::LoadDetailTexts() {
     std::vector<std::string> lines;
     try {
         lines = os::ReadTextLines(session_.ClientFile(client::Set1File));
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return;   // no ready-made texts
     }
     for (std::size_t n = 1; n < lines.size(); ++n) {

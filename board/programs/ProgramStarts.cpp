@@ -6,6 +6,7 @@
 
 #include "board/BoardFeatures.h"
 #include "board/programs/MessengerCommand.h"
+#include "platform/base/error.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
@@ -29,7 +30,7 @@ ProgramStart ClientProgram(const BoardSession& session, std::string_view exeName
 bool ListedFile(std::string_view path) {
     try {
         return !path.empty() && os::FileExists(path) && !helpers::FileNameGet(path).starts_with(".");
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }
@@ -72,7 +73,7 @@ ProgramStart MeetingBookingStart(const BoardSession& session) {
 WaitedStart StartAndWait(const ProgramStart& start) {
     try {
         return helpers::TskDouki(start.line()) ? WaitedStart::Ended : WaitedStart::Missing;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return WaitedStart::Failed;
     }
 }
@@ -86,7 +87,7 @@ bool StartProgram(const ProgramStart& start, os::ShowState show) {
         if (!ListedFile(start.program)) return false;
         os::StartProgramFile(start.program, start.arguments, show);
         return true;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }
@@ -107,7 +108,7 @@ bool StartMessenger(const BoardSession& session, const ProgramServices& services
             const MessengerCommand head = MessengerHead({path, session.settings.IpmsgPort});
             StartProgram({head.program, head.arguments}, os::ShowState::MinimizedNoFocus);
         }
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
     return true;
 }

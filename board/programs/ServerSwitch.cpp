@@ -5,6 +5,7 @@
 #include "board/FieldText.h"
 #include "board/side/PlanNoticePanels.h"
 #include "board/startup/StartChecks.h"
+#include "platform/base/error.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -32,7 +33,7 @@ SwitchResult SwitchToServer(const BoardSession& session, int index) {
     bool exists = false;
     try {
         exists = os::PathExists(r.serverPath);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
     if (!exists) {
         r.outcome = SwitchOutcome::InvalidPath;
@@ -41,7 +42,7 @@ SwitchResult SwitchToServer(const BoardSession& session, int index) {
     const std::string pathFile = ServerPathFile(session, index);
     try {
         os::WriteTextLines(pathFile, {r.serverPath + "\\Zaseki.tmp"});
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         r.outcome = SwitchOutcome::Failed;
         return r;
     }

@@ -9,6 +9,7 @@
 #include "board/startup/FirstShow.h"
 #include "board/startup/frmDllChk.h"
 #include "board/frmMain.h"
+#include "platform/base/error.h"
 #include "platform/core/clock.h"
 #include "shared/client/Identity.h"
 #include "shared/client/PersonalSettings.h"
@@ -113,7 +114,7 @@ void frmMain::Timer3_Timer() {
     OpenMemoListAtStart();
     try {
         ShowNoticePage();
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         // A notice page that cannot be shown leaves the start as it is.
     }
 
@@ -152,7 +153,7 @@ void frmMain::Timer3_Timer() {
 
         step = 14;
         if (!firstStart) return;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         ShowTrap(step);
         return;
     }
@@ -229,7 +230,7 @@ void frmMain::mnuRenRaku_Click() {
     std::int16_t result = 2;
     try {
         result = helpers::TskKidou(reinterpret_cast<std::intptr_t>(this), notices);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
     if (result == 0) return;
     const core::MessageBoxRequest message = NoticeOpenFailedRequest(notices);

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "board/startup/StartChecks.h"
+#include "platform/base/error.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "shared/client/ClientFiles.h"
@@ -35,7 +36,7 @@ bool TestServerWrite(std::string_view path) {
         os::WriteTextLines(path, {std::string(TestFileLine)});
         os::DeleteFile(path);
         return true;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }
@@ -46,7 +47,7 @@ std::string TestServerToClientCopy(const BoardSession& session, std::string_view
     for (std::string_view name : {records::KinmuFile, records::CalenFile}) {
         try {
             os::CopyFile(records::FileIn(serverFolder, name), session.ClientFile(name));
-        } catch (const std::exception&) {
+        } catch (const ombrel::Error&) {
             return std::string(name);
         }
     }
@@ -57,7 +58,7 @@ bool TestDir(std::string_view path) {
     try {
         os::ReadDir(helpers::FilePathGet(path));
         return true;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }

@@ -7,6 +7,7 @@
 #include "board/programs/ProgramStarts.h"
 #include "board/startup/Registration.h"
 #include "board/startup/StartChecks.h"
+#include "platform/base/error.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "shared/client/ClientFiles.h"
@@ -53,7 +54,7 @@ VersionUp CheckVersionUp(const BoardSession& session, double now) {
     if (!helpers::FilWriChk(UpdaterWriteRetries, updater)) return VersionUp::Skipped;
     try {
         os::CopyFile(SetupImage(session, programs::UpdaterEXE), updater);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return VersionUp::Failed;
     }
     client::WriteUpdateStamps(datesFile, {read.main, *updaterStamp});
@@ -73,7 +74,7 @@ std::optional<core::MessageBoxRequest> RestartThroughUpdater(const BoardSession&
     try {
         if (helpers::TskKidou(0, session.ClientFile(UpdaterFile) + " 1") == 0) return std::nullopt;
         return StartFailedRequest(UpdaterFile);
-    } catch (const std::exception& e) {
+    } catch (const ombrel::Error& e) {
         std::cerr << UpdaterFile << ": " << e.what() << std::endl;
         return core::MessageBoxRequest{MessageLines({std::string(UpdaterFile) + "を起動できませんでした。", e.what()}),
                                        core::vbCritical, "起動エラー"};

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "board/BoardRefresh.h"
+#include "platform/base/error.h"
 #include "platform/core/version.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
@@ -93,7 +94,7 @@ StartResult CheckServerData(const BoardSession& session) {
     auto length = [](const std::string& path) -> std::int64_t {
         try {
             return os::CheckPath(path).state == os::PathState::File ? os::FileLen(path) : -1;
-        } catch (const std::exception&) {
+        } catch (const ombrel::Error&) {
             return -1;
         }
     };

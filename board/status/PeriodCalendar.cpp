@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/FieldText.h"
+#include "platform/base/error.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
@@ -49,7 +50,7 @@ void CalendarMarks::ReadCalendarMonth(const BoardSession& session, int month) {
     try {
         record_ = records::CalenRecord::decode(os::ReadRecord(path, records::CalenRecord::Length, month));
         CalendarMonthLoaded = month;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/error.h"
 #include "platform/core/version.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -48,7 +49,7 @@ UpdaterServices DesktopServices() {
             [](const std::string& commandLine) {
                 try {
                     helpers::TskKidou(0, commandLine);
-                } catch (const std::exception&) {
+                } catch (const ombrel::Error&) {
                 }
             }};
 }
@@ -76,7 +77,7 @@ std::int32_t subKojinRead(std::string_view clientFolder) {
     try {
         for (const std::string& line : os::ReadTextLines(In(clientFolder, client::KojinFile)))
             if (line.starts_with(WaitKey)) seconds = text::CLngText(line.substr(WaitKey.size()));
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         // The reading ends at the first error; what was read stays.
     }
     return seconds <= 0 ? DefaultWaitSeconds : seconds;
@@ -92,7 +93,7 @@ void subSet1Modi(std::string_view clientFolder, std::string_view setupFolder) {
         const long long days = text::DateDiff(text::DateInterval::Day, l, s);
         if (days > 0 || (days == 0 && text::DateDiff(text::DateInterval::Minute, l, s) > 0))
             os::CopyFileReplacingLink(server, local);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
     }
 }
 
@@ -115,7 +116,7 @@ UpdateCheck ADATEGET(std::string_view clientFolder, std::string_view setupFolder
             if (v && !SameVersion(*v)) return c;
         }
         c.upToDate = true;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         c.upToDate = false;
     }
     return c;
@@ -192,7 +193,7 @@ Outcome Updater::Run() {
     LastCopySource.clear();
     try {
         return Sequence();
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         core::MsgBox(CopyFailedMessage(LastCopySource));
         return Outcome::CopyFailed;
     }

@@ -20,12 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/error.h"
+
 namespace office {
 
 // A failing office operation.
-class Error : public std::runtime_error {
+class Error : public ombrel::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using ombrel::Error::Error;
 };
 
 // Runs one step and passes a failure over: true when the step succeeded.

@@ -49,7 +49,7 @@ int ErrorNumberFromErrno(int err, bool folderMissing) {
 }
 
 IoError::IoError(int number, std::string path)
-    : std::runtime_error(ErrorDescription(number) + (path.empty() ? std::string() : " (" + path + ")")),
+    : ombrel::Error(ErrorDescription(number) + (path.empty() ? std::string() : " (" + path + ")")),
       number_(number),
       path_(std::move(path)),
       description_(ErrorDescription(number)) {}

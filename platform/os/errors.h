@@ -1,7 +1,8 @@
 #pragma once
 // File errors carry the numbers the programs' messages show.
-#include <stdexcept>
 #include <string>
+
+#include "platform/base/error.h"
 
 namespace os {
 
@@ -24,7 +25,7 @@ std::string ErrorDescription(int number);
 // ENOENT of a file in an existing folder (53).
 int ErrorNumberFromErrno(int err, bool folderMissing = false);
 
-class IoError : public std::runtime_error {
+class IoError : public ombrel::Error {
 public:
     IoError(int number, std::string path);
     int number() const { return number_; }

@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/error.h"
+
 namespace text {
 
 // Error 6 "オーバーフローしました。": a value does not fit the integer type it is converted to.
-struct OverflowError : std::range_error {
-    OverflowError() : std::range_error("オーバーフローしました。") {}
+struct OverflowError : ombrel::Error {
+    OverflowError() : ombrel::Error("オーバーフローしました。") {}
     static constexpr int Number = 6;
 };
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/error.h"
 #include "platform/ui/types.h"
 
 namespace ui {
@@ -42,10 +43,10 @@ using OLEDragDropHandler = std::function<void(DataObject& Data, int& Effect, int
 // A property set to a value it cannot take (a list index past the list, a scroll value outside
 // its range, a check box value other than 0, 1, 2): error 380, the invalid-property-value error.
 // The property keeps its value.
-class InvalidPropertyValue : public std::runtime_error {
+class InvalidPropertyValue : public ombrel::Error {
 public:
     explicit InvalidPropertyValue(const std::string& what, int number = 380)
-        : std::runtime_error(what), number_(number) {}
+        : ombrel::Error(what), number_(number) {}
     int number() const { return number_; }
 private:
     int number_;

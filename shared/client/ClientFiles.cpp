@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/base/error.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -17,7 +18,7 @@ SaveResult Attempt(std::string_view path, const std::function<void()>& write) {
         return {};
     } catch (const os::IoError& e) {
         return {e};
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return {os::IoError(os::ErrDeviceIO, std::string(path))};
     }
 }
@@ -30,7 +31,7 @@ FilePresence LookForFile(std::string_view folder, std::string_view name) {
         // be searched.
         for (const os::DirEntry& e : os::ReadDir(folder))
             if (text::EqualsNoCase(e.name, name)) return FilePresence::Unreachable;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return FilePresence::Unreachable;
     }
     return FilePresence::Missing;

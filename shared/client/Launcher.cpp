@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/base/error.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "shared/client/ClientFiles.h"
@@ -23,7 +24,7 @@ bool NotifyLauncher(std::string_view programFolder) {
     try {
         os::WriteTextLines(records::FileIn(programFolder, LauncherSignalFile), {std::string(LauncherSignalLine)});
         return true;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/base/error.h"
 #include "platform/core/services.h"
 #include "platform/os/desktop.h"
 #include "platform/os/files.h"
@@ -107,7 +108,7 @@ bool TskDouki(std::string_view commandLine) {
 bool FilChk2(std::string_view commandLine) {
     try {
         return ListedFileExists(SplitAt(commandLine, text::UCase(commandLine).find(ExeMarker)).program);
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         return false;
     }
 }

@@ -17,6 +17,7 @@
 #include "board/startup/FirstShow.h"
 #include "board/startup/frmDllChk.h"
 #include "platform/core/services.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/shell.h"
 #include "shared/client/PersonalSettings.h"
@@ -451,8 +452,8 @@ TEST_F(ProgramsTest, FailingStepShowsItsNumberBesideTheClockAndStopsTheSequence)
     BoardRun run(*this);
     board::frmMain* main = startBeforeTheSequence(run, Moment(2026, 5, 5, 9, 0));
     ASSERT_NE(main, nullptr);
-    // The ping check (step 10) fails.
-    main->programs.pingLibraries = []() -> bool { throw std::runtime_error("the ping libraries cannot be looked for"); };
+    // The ping check (step 10) fails: the system folder cannot be searched.
+    main->programs.pingLibraries = []() -> bool { throw os::IoError(os::ErrDeviceIO, "C:\\Windows\\System32"); };
     const int startsBefore = os::StartedProgramCount();
     run.ui.advance(1);
 
@@ -474,6 +475,24 @@ TEST_F(ProgramsTest, FailingStepShowsItsNumberBesideTheClockAndStopsTheSequence)
     EXPECT_FALSE(run.ui.ended());
     EXPECT_TRUE(main->Enabled());
     EXPECT_TRUE(run.ui.boxes().empty());
+}
+
+// A programming error in a step is no failed step: it reaches the run-time error box and the board
+// ends, instead of reading as a trap the user could pass over.
+TEST_F(ProgramsTest, ProgrammingErrorInAStepIsARunTimeError) {
+    upToDateClient();
+    writeClient("個人情報.ini", {"[WAKESC]1", "[CHK01 ]1", "[CHK01D]2", "[DLPING]0", "[DATE  ]2026/05/04 09:00:00"});
+    BoardRun run(*this);
+    board::frmMain* main = startBeforeTheSequence(run, Moment(2026, 5, 5, 9, 0));
+    ASSERT_NE(main, nullptr);
+    run.ui.answer("実行時エラー", ui::vbOK);
+    main->programs.pingLibraries = []() -> bool { throw std::out_of_range("seat 301 of 300"); };
+    run.ui.advance(1);
+
+    EXPECT_FALSE(main->lblTrap.Visible());
+    ASSERT_EQ(run.ui.boxes().size(), 1u);
+    EXPECT_EQ(run.ui.boxes()[0].prompt, "実行時エラー '9':\r\n\r\nインデックスが有効範囲にありません。");
+    EXPECT_TRUE(run.ui.ended());
 }
 
 TEST_F(ProgramsTest, OutOfDateClientRefreshesTheUpdaterAndRestartsThroughIt) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/base/error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/services.h"
@@ -26,7 +27,7 @@ std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::str
     std::string chosen;
     try {
         if (auto path = ui::ShowOpenFileDialog(r)) chosen = *path;
-    } catch (const std::exception&) {
+    } catch (const ombrel::Error&) {
         chosen.clear();   // a failing dialog shows nothing and chooses nothing
     }
 
