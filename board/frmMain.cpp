@@ -322,7 +322,8 @@ void frmMain::Form_Unload(int&) {
     session_.personal.GAMN = 0;
     BoardCapture board = CaptureBoard();
     const MemoListCapture memoList = CaptureMemoList();
-    session_.subKojinWrite(&board, session_.MemoListShownAtStart != 0 ? &memoList : nullptr);
+    static_cast<void>(   // the board's own save: not reported
+        session_.subKojinWrite(&board, session_.MemoListShownAtStart != 0 ? &memoList : nullptr));
     if (session_.ListViewMode == -1) ui::End();
 }
 

@@ -644,7 +644,7 @@ void FZTIME::Form_Unload(int& cancel) {
 
 void FZTIME::ENDBTN_Click() { ui::Unload(*this); }
 
-void FZTIME::cmdOpen_Click() { helpers::TskKidou(0, session_.ProgramFolder); }
+void FZTIME::cmdOpen_Click() { static_cast<void>(helpers::TskKidou(0, session_.ProgramFolder)); }   // not looked at
 
 void FZTIME::cmdWWW_Click() {
     const std::string link = session_.Settings.WebLink[0].get();

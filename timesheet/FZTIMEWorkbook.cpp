@@ -159,14 +159,14 @@ std::string FZTIME::ImportFromExcel(const std::string& path) {
     // An office that cannot open the workbook leaves the cause unknown.
     std::string stepText = "原因不明";
     const std::string work = session_.ProgramFile(ImportWork);
-    office::WorkOnWorkbook(path, [&](office::Application&, office::Workbook& book) {
+    static_cast<void>(office::WorkOnWorkbook(path, [&](office::Application&, office::Workbook& book) {
         ExcelReadSheet(book, stepText, progress.Picture1);
         // The chosen file itself is never written.
         office::Try([&] { book.SaveAs(work); });
         ui::Unload(progress);
         progressShown = false;
         return true;
-    });
+    }));   // a workbook the office cannot open leaves the cause unknown in stepText
     if (progressShown) ui::Unload(progress);
     helpers::DeleteFileQuietly(work);
     return stepText;

@@ -73,7 +73,7 @@ void frmKinmuPrint::Timer1_Timer() {
     }
     if (ready) {
         try {
-            helpers::TskKidou(0, workbook);
+            static_cast<void>(helpers::TskKidou(0, workbook));   // not looked at: the workbook stays made
         } catch (const os::IoError&) {
             ready = false;
         }

@@ -110,7 +110,8 @@ void frmScGroup::Form_Load() {
 
 void frmScGroup::GroupListShow() {
     cboCngName.Clear();
-    helpers::SearchDir(session_.folder(), GroupFilePattern, 0, lstCngName, -1, 0);
+    static_cast<void>(   // a folder that cannot be read lists what was found
+        helpers::SearchDir(session_.folder(), GroupFilePattern, 0, lstCngName, -1, 0));
     for (int i = 0; i < lstCngName.ListCount(); ++i)
         if (std::optional<std::string> name = GroupNameOf(lstCngName.List(i))) cboCngName.AddItem(*name);
 }

@@ -28,9 +28,9 @@ frmWeb::frmWeb(AdminSession& session, ui::Form& dialog, bool& closing)
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
     Unload = [this](int& cancel) { Form_Unload(cancel); };
-    mnuBack.Click = [this] { WebBrowser1.GoBack(); };
-    mnuFoward.Click = [this] { WebBrowser1.GoForward(); };
-    mnuRefresh.Click = [this] { WebBrowser1.Refresh(); };
+    mnuBack.Click = [this] { static_cast<void>(WebBrowser1.GoBack()); };   // no page before: the view keeps its page
+    mnuFoward.Click = [this] { static_cast<void>(WebBrowser1.GoForward()); };   // no page after: the same
+    mnuRefresh.Click = [this] { static_cast<void>(WebBrowser1.Refresh()); };   // a page gone keeps the view as it is
 }
 
 void frmWeb::Form_Load() {
@@ -40,7 +40,7 @@ void frmWeb::Form_Load() {
         Move(box->Left, box->Top, box->Width, box->Height);
     if (session_.MainWindow) helpers::OyaWindowSet(*session_.MainWindow, *this);
     // A page that cannot be opened leaves the view empty.
-    WebBrowser1.Navigate(records::FileIn(session_.folder(), "renraku.htm"));
+    static_cast<void>(WebBrowser1.Navigate(records::FileIn(session_.folder(), "renraku.htm")));   // refused: left empty
 }
 
 void frmWeb::Form_Resize() {

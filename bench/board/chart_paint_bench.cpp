@@ -53,7 +53,7 @@ void WriteSeats(const std::string& path, int round) {
 }
 
 // A server folder with 300 seats and a PC's program folder registered on seat 1.
-bool MakeOffice(const std::string& root, std::string& clientFolder, std::string& seatFile) {
+[[nodiscard]] bool MakeOffice(const std::string& root, std::string& clientFolder, std::string& seatFile) {
     std::filesystem::create_directories(root + "/DATA");
     std::filesystem::create_directories(root + "/CLIENT");
     records::AlldataStore store;
@@ -114,7 +114,10 @@ int main(int argc, char** argv) {
     board.desktop.PcNameGet = [] { return std::string(ComputerName); };
     board::frmMain main(board);
     main.Show();
-    wxt::RunEventsUntil([&] { return wxt::PaintCount(main.Frame3) > 0; }, 5000);
+    if (!wxt::RunEventsUntil([&] { return wxt::PaintCount(main.Frame3) > 0; }, 5000)) {
+        std::printf("board paint: the seat chart was never painted\n");
+        return 1;
+    }
     wxt::RunEventsFor(300);
 
     std::vector<double> refresh, model;

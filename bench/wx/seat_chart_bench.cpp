@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
     }
     frmSeats form;
     form.Show();
-    wxt::RunEventsUntil([&] { return wxt::PaintCount(form) > 0; }, 3000);
+    if (!wxt::RunEventsUntil([&] { return wxt::PaintCount(form) > 0; }, 3000)) {
+        std::printf("wx seat chart: the window was never painted\n");
+        return 1;
+    }
     wxt::RunEventsFor(200);
 
     const int rounds = 30;

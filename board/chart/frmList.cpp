@@ -200,7 +200,7 @@ void frmList::Form_Unload(int&) {
     // Back to the board: the board writes these settings with its own later.
     if (returning_) return;
     p.GAMN = 1;
-    session_.subKojinWrite(nullptr, nullptr);
+    static_cast<void>(session_.subKojinWrite(nullptr, nullptr));   // the board's own save: not reported
     ui::End();
 }
 

@@ -41,13 +41,13 @@ private:
 std::vector<std::string> subMemoFileList(std::string_view memoFolder, std::int16_t ownSeat) {
     QuietSearch quiet;
     std::vector<std::string> list;
-    helpers::SearchDir(memoFolder, "*★★*.txt", 0, list, -1, -1);
-    helpers::SearchDir(memoFolder, "*.txt", 0, list, 0, -1);
+    static_cast<void>(helpers::SearchDir(memoFolder, "*★★*.txt", 0, list, -1, -1));   // failed: what was found
+    static_cast<void>(helpers::SearchDir(memoFolder, "*.txt", 0, list, 0, -1));        // failed: what was found
     if (ownSeat == -1) return list;
 
     // Secret memos by the seats their names carry, not by patterns another name could satisfy.
     std::vector<std::string> secret;
-    helpers::SearchDir(memoFolder, "*.ini", 0, secret, -1, -1);
+    static_cast<void>(helpers::SearchDir(memoFolder, "*.ini", 0, secret, -1, -1));   // failed: what was found
     std::vector<std::pair<std::string, helpers::MemoName>> memos;
     for (const std::string& path : secret) {
         std::optional<helpers::MemoName> m = helpers::ParseMemoFileName(helpers::FileNameGet(path));

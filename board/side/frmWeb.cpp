@@ -69,9 +69,10 @@ void frmWeb::Form_Load() {
     // A web address as it stands, a file from the board's folder; the web view refuses anything else.
     const std::string address = text::Trim(TextUpToNul(s.NoticeAddress));
     if (!address.empty())
-        WebBrowser1.Navigate(ui::ClassifyAddress(address).kind == ui::WebTarget::Kind::Web
-                                 ? address
-                                 : session_.FromClientFolder(address));
+        static_cast<void>(   // a refused address leaves the view empty
+            WebBrowser1.Navigate(ui::ClassifyAddress(address).kind == ui::WebTarget::Kind::Web
+                                     ? address
+                                     : session_.FromClientFolder(address)));
 
     NoticeWindowReady = true;
 }
@@ -83,8 +84,8 @@ void frmWeb::Form_Resize() {
 }
 
 // The commands the web view cannot carry out (no page before or after) do nothing.
-void frmWeb::mnuBack_Click() { WebBrowser1.GoBack(); }
-void frmWeb::mnuFoward_Click() { WebBrowser1.GoForward(); }
-void frmWeb::mnuRefresh_Click() { WebBrowser1.Refresh(); }
+void frmWeb::mnuBack_Click() { static_cast<void>(WebBrowser1.GoBack()); }
+void frmWeb::mnuFoward_Click() { static_cast<void>(WebBrowser1.GoForward()); }
+void frmWeb::mnuRefresh_Click() { static_cast<void>(WebBrowser1.Refresh()); }
 
 }  // namespace board

@@ -57,7 +57,8 @@ VersionUp CheckVersionUp(const BoardSession& session, double now) {
     } catch (const ombrel::Error&) {
         return VersionUp::Failed;
     }
-    client::WriteUpdateStamps(datesFile, {read.main, *updaterStamp});
+    static_cast<void>(   // the start goes on without them
+        client::WriteUpdateStamps(datesFile, {read.main, *updaterStamp}));
     return text::DateDiff(text::DateInterval::Day, lastRefresh, now) > 0 ? VersionUp::RestartThroughUpdater
                                                                         : VersionUp::AskRestart;
 }

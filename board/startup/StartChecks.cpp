@@ -150,8 +150,8 @@ StartResult StartBoard(BoardSession& session, const StartInputs& inputs) {
     if (StartResult r = CheckIdentity(session, inputs.computerName, inputs.registration); r.refused()) return r;
     if (StartResult r = CheckServerFolders(session); r.refused()) return r;
     // The board's own writes come after the last refusal.
-    session.BuildStatusTable();
-    session.CopyRosterFilesToClient();
+    static_cast<void>(session.BuildStatusTable());          // the board does not report the rewrite of set1.ini
+    static_cast<void>(session.CopyRosterFilesToClient());   // nor a failed copy of the roster files
     return {};
 }
 

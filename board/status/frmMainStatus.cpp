@@ -503,8 +503,8 @@ void frmMain::tmrEnd_Timer() {
                                                 session_.MemoListShownAtStart != 0 ? &memoList : nullptr, core::Now());
     SyncReturnCheck();
     if (end.goHome.pick) ShowPick(*end.goHome.pick);
-    helpers::TskChk(programs::LauncherWindow, -1);
-    helpers::DialogWinEnd();
+    static_cast<void>(helpers::TskChk(programs::LauncherWindow, -1));   // the board ends whether or not one was asked
+    static_cast<void>(helpers::DialogWinEnd());   // the board ends whether or not the dialog could be shown
     ui::End();
 }
 

@@ -22,11 +22,15 @@ LauncherDesktop SystemDesktop() {
     };
     d.StartItem = [](std::string_view command) { return helpers::TskKidou(0, command); };
     d.PreviousInstance = [] { return ui::App::PrevInstance(); };
-    d.BringToFront = [](std::string_view title) { helpers::TskActive(title); };
+    d.BringToFront = [](std::string_view title) {
+        static_cast<void>(helpers::TskActive(title));   // no such window: nothing to bring
+    };
     d.HomePageOpen = [](std::string_view address) { helpers::HomePageOpen(address); };
-    d.ShutDownDialog = [] { helpers::DialogWinEnd(); };
-    d.MinimizeAllWindows = [] { os::ShowDesktop(); };
-    d.OpenDocument = [](std::string_view path) { os::ShellOpen(path, helpers::FilePathGet(path)); };
+    d.ShutDownDialog = [] { static_cast<void>(helpers::DialogWinEnd()); };   // a desktop without one shows nothing
+    d.MinimizeAllWindows = [] { static_cast<void>(os::ShowDesktop()); };   // the same
+    d.OpenDocument = [](std::string_view path) {
+        static_cast<void>(os::ShellOpen(path, helpers::FilePathGet(path)));   // a failure is not reported
+    };
     return d;
 }
 

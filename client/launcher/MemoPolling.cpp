@@ -41,7 +41,7 @@ std::string NameOf(std::string_view path) {
 
 std::vector<std::string> Search(std::string_view folder, std::string_view pattern) {
     std::vector<std::string> found;
-    helpers::SearchDir(folder, pattern, 0, found, 0, -1);
+    static_cast<void>(helpers::SearchDir(folder, pattern, 0, found, 0, -1));   // a failed search gives what was found
     return found;
 }
 

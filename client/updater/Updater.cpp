@@ -48,7 +48,7 @@ UpdaterServices DesktopServices() {
     return {[](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
             [](const std::string& commandLine) {
                 try {
-                    helpers::TskKidou(0, commandLine);
+                    static_cast<void>(helpers::TskKidou(0, commandLine));   // the updater ends either way
                 } catch (const ombrel::Error&) {
                 }
             }};

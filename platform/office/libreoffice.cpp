@@ -407,6 +407,7 @@ private:
                 remote_.set(resolver->resolve(address), UNO_QUERY_THROW);
                 break;
             } catch (const connection::NoConnectException&) {
+                // The office does not listen on its pipe yet: look again until the deadline.
             }
             if (!process_.Running()) {
                 if (process_.ExitCode() != RestartExitCode || restarted)

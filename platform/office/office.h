@@ -249,6 +249,6 @@ Workbook OpenDocument(std::string_view path);
 // then an office started for the session quit, and in a running one only the workbook's window
 // closed. Failures of these steps are passed over. True when the workbook was opened and `work`
 // returned true.
-bool WorkOnWorkbook(std::string_view path, const std::function<bool(Application&, Workbook&)>& work);
+[[nodiscard]] bool WorkOnWorkbook(std::string_view path, const std::function<bool(Application&, Workbook&)>& work);
 
 }  // namespace office

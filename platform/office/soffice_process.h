@@ -32,7 +32,7 @@ public:
 
 private:
     void Launch();
-    bool WaitEnd(int timeoutMs);
+    [[nodiscard]] bool WaitEnd(int timeoutMs);
     void EndProcess(int graceMs);
 
     std::string program_;

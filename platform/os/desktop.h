@@ -12,7 +12,7 @@ namespace os {
 // scheme of at least two letters, digits, "+", "-" or "." before a colon.
 bool IsAddress(std::string_view text);
 
-enum class OpenResult {
+enum class [[nodiscard]] OpenResult {
     Started,         // the opener was started (it is not waited for)
     NotFound,        // the document or folder does not exist
     NoApplication,   // the desktop has no application for its type, or no opener to start
@@ -56,6 +56,6 @@ bool HasDefaultApplication(const std::string& nativePathOrAddress);
 // command that shows the desktop's own confirmation, never one that logs out or powers off by
 // itself. $OMBREL_SHUTDOWN_DIALOG names a program to start instead (tests). False when no such
 // command is installed or it could not be started.
-bool ShowShutDownDialog();
+[[nodiscard]] bool ShowShutDownDialog();
 
 }  // namespace os

@@ -85,7 +85,7 @@ bool ValidPathText(std::string_view p) {
 // The native path of a Windows-form path, names resolved without regard to case, into `native`;
 // 0, or the number why the path cannot be used: 52 a name Windows refuses, 76 a drive or share
 // this PC has no folder for, or the number of a lookup that failed.
-int ResolveChecked(std::string_view win, std::string& native) {
+[[nodiscard]] int ResolveChecked(std::string_view win, std::string& native) {
     if (!ValidPathText(win)) return ErrBadFileName;
     int lookupError = 0;
     auto resolved = detail::ResolveNativeChecked(win, lookupError);
@@ -107,7 +107,7 @@ std::atomic<detail::IoHook*> g_hook{nullptr};
 
 // Asks the hook about an operation on `bytes` bytes: 0, or the errno it fails with after the
 // first `bytes` (cut by the hook) went through.
-int AskHook(detail::IoOp op, std::size_t& bytes) {
+[[nodiscard]] int AskHook(detail::IoOp op, std::size_t& bytes) {
     detail::IoHook* hook = g_hook.load();
     if (!hook) return 0;
     std::size_t allowed = 0;
@@ -204,7 +204,7 @@ WriteTarget CheckWriteTarget(std::string_view win) {
 // ---- reading, writing, closing and renaming, each asking the test hook first ----
 
 // Writes all bytes at `offset` (or at the file position when offset < 0); 0 or an errno.
-int WriteBytes(int fd, const char* data, std::size_t n, off_t offset = -1) {
+[[nodiscard]] int WriteBytes(int fd, const char* data, std::size_t n, off_t offset = -1) {
     std::size_t allowed = n;
     int injected = AskHook(detail::IoOp::Write, allowed);
     std::size_t done = 0;
@@ -222,7 +222,7 @@ int WriteBytes(int fd, const char* data, std::size_t n, off_t offset = -1) {
 
 // Reads up to `n` bytes at `offset` (or at the file position when offset < 0) into `data`; the
 // bytes read, or -1 with the errno in `err`.
-ssize_t ReadBytes(int fd, char* data, std::size_t n, int& err, off_t offset = -1) {
+[[nodiscard]] ssize_t ReadBytes(int fd, char* data, std::size_t n, int& err, off_t offset = -1) {
     int injected = AskHook(detail::IoOp::Read, n);
     ssize_t r;
     do {
@@ -242,7 +242,7 @@ ssize_t ReadBytes(int fd, char* data, std::size_t n, int& err, off_t offset = -1
 
 // Closes a file; 0 or the errno of a failed close (a network share may report a failed write only
 // then).
-int CloseFd(int fd) {
+[[nodiscard]] int CloseFd(int fd) {
     std::size_t none = 0;
     int injected = AskHook(detail::IoOp::Close, none);
     int r = ::close(fd);
@@ -251,7 +251,7 @@ int CloseFd(int fd) {
 }
 
 // Asks the hook before a rename; 0 or the errno the rename fails with.
-int RenameRefused() {
+[[nodiscard]] int RenameRefused() {
     std::size_t none = 0;
     return AskHook(detail::IoOp::Rename, none);
 }
@@ -259,7 +259,7 @@ int RenameRefused() {
 // Reads an open file to its end, giving each chunk to `take(data, size)`, which returns 0 or an
 // errno that stops the reading; 0 or an errno.
 template <class Take>
-int ReadChunks(int fd, Take take) {
+[[nodiscard]] int ReadChunks(int fd, Take take) {
     char buf[65536];
     for (;;) {
         int err = 0;
@@ -271,7 +271,7 @@ int ReadChunks(int fd, Take take) {
 }
 
 // Reads a whole open file; 0 or an errno.
-int ReadAllFd(int fd, std::string& out) {
+[[nodiscard]] int ReadAllFd(int fd, std::string& out) {
     return ReadChunks(fd, [&](const char* data, std::size_t n) {
         out.append(data, n);
         return 0;
@@ -289,7 +289,7 @@ bool SameEntry(const std::string& native, const struct stat& st) {
 
 // Renames `src` to `dst` unless an entry has that name; 0 or an errno (EEXIST: the name is taken;
 // EINVAL or ENOSYS: the file system does not know this rename).
-int RenameNoReplace(const std::string& src, const std::string& dst) {
+[[nodiscard]] int RenameNoReplace(const std::string& src, const std::string& dst) {
     std::size_t none = 0;
     if (int injected = AskHook(detail::IoOp::RenameNoReplace, none)) return injected;
     return ::renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
@@ -297,7 +297,7 @@ int RenameNoReplace(const std::string& src, const std::string& dst) {
 
 // A second name `dst` for the entry `src` (a symbolic link itself, not what it points to) unless
 // an entry has that name; 0 or an errno.
-int HardLink(const std::string& src, const std::string& dst) {
+[[nodiscard]] int HardLink(const std::string& src, const std::string& dst) {
     std::size_t none = 0;
     if (int injected = AskHook(detail::IoOp::Link, none)) return injected;
     return ::linkat(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), 0) == 0 ? 0 : errno;
@@ -309,7 +309,7 @@ bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == E
 // A new file `dst`, created only when no entry has the name, holding the bytes of the file `src`
 // with its permissions and times; 0 or an errno (EEXIST: the name is taken). After a failure
 // nothing is left at `dst`.
-int CopyIntoNewFile(const std::string& src, const std::string& dst, const struct stat& sst) {
+[[nodiscard]] int CopyIntoNewFile(const std::string& src, const std::string& dst, const struct stat& sst) {
     int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errno;
     int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, sst.st_mode & 0777);
@@ -333,7 +333,7 @@ int CopyIntoNewFile(const std::string& src, const std::string& dst, const struct
 
 // Drops the old name of a file that got its new name as well; when that fails, the new name goes
 // again, so the file keeps its old name only. 0 or an errno.
-int DropOldName(const std::string& src, const std::string& dst) {
+[[nodiscard]] int DropOldName(const std::string& src, const std::string& dst) {
     if (::unlink(src.c_str()) == 0) return 0;
     int err = errno;
     ::unlink(dst.c_str());
@@ -348,7 +348,7 @@ int DropOldName(const std::string& src, const std::string& dst) {
 // another PC may see the file before all its bytes are in). 0, EEXIST when the name is taken, or
 // the errno of a failure; after any failure the entry keeps its old name and nothing is left
 // under the new one.
-int PlaceWithoutReplacing(const std::string& src, const std::string& dst, const struct stat& sst) {
+[[nodiscard]] int PlaceWithoutReplacing(const std::string& src, const std::string& dst, const struct stat& sst) {
     const bool folder = S_ISDIR(sst.st_mode);
     int err = folder ? EPERM : HardLink(src, dst);   // a folder never has a second name
     if (err == 0) return DropOldName(src, dst);
@@ -404,7 +404,7 @@ void RemoveStaleTempFilesNative(const std::string& folder, std::string_view patt
 
 // A new temporary file beside the target, hidden (its name begins with "."), so that no listing
 // shows it and the final rename stays inside one folder.
-int CreateTempIn(const std::string& folder, mode_t mode, std::string& tempPath) {
+[[nodiscard]] int CreateTempIn(const std::string& folder, mode_t mode, std::string& tempPath) {
     RemoveStaleTempFilesNative(folder, RewriteTempPattern);
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = detail::JoinNative(folder, detail::RewriteTempName());
@@ -442,7 +442,7 @@ bool PassingRenameError(int err) {
 
 // Renames the temporary file over the target; 0 or an errno. A refusal that another PC holding
 // the file may cause is tried again for about half a second.
-int RenameOver(const std::string& temp, const std::string& target) {
+[[nodiscard]] int RenameOver(const std::string& temp, const std::string& target) {
     constexpr int kAttempts = 10;
     for (int attempt = 1;; ++attempt) {
         int err = RenameRefused();
@@ -529,7 +529,7 @@ bool MatchFrom(const std::u32string& n, std::size_t i, const std::u32string& p, 
 
 // Opens an existing file only to read it; a missing file is not created (53, or 76 for a missing
 // folder) and a folder is refused (75).
-int OpenToRead(std::string_view win) {
+[[nodiscard]] int OpenToRead(std::string_view win) {
     std::string native = Resolve(win);
     int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) FailErrno(errno, win, native);

@@ -25,7 +25,7 @@ namespace os {
 // share that dropped or went stale, a folder that cannot be listed, a name Windows refuses) is
 // CheckFailed: nothing is known about the path, and a caller must not act as if it were missing.
 enum class PathState { Missing, File, Folder, CheckFailed };
-struct PathCheck {
+struct [[nodiscard]] PathCheck {
     PathState state = PathState::Missing;
     // Missing: 53 (the name in an existing folder) or 76 (a folder on the way); CheckFailed: the
     // number the failure carries; 0 when something is there.

@@ -22,7 +22,7 @@ std::optional<std::string> LookupIPv4(std::string_view name);
 // (privileges) can be opened.
 bool IcmpEchoAvailable();
 
-enum class EchoResult {
+enum class [[nodiscard]] EchoResult {
     Answered,      // an echo reply came within the time
     NoAnswer,      // none came (or the request could not be sent)
     Unavailable,   // no ICMP socket can be opened on this PC

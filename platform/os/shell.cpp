@@ -46,7 +46,7 @@ namespace {
 
 // Starts argv with the options; the child's standard output goes to outFd when it is not -1, and
 // its standard input and error to /dev/null then. Returns the process id, or -1 with errno set.
-int Spawn(const std::vector<std::string>& argv, const StartOptions& options, int outFd) {
+[[nodiscard]] int Spawn(const std::vector<std::string>& argv, const StartOptions& options, int outFd) {
     if (argv.empty() || argv[0].empty()) {
         errno = ENOENT;
         return -1;

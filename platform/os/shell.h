@@ -18,11 +18,11 @@ struct StartOptions {
 
 // Starts argv[0] (a native path, or a bare name looked up on PATH) with the arguments argv[1..].
 // Returns the process id, or -1 when the program could not be started (errno is set).
-int StartProgram(const std::vector<std::string>& argv, const StartOptions& options = {});
+[[nodiscard]] int StartProgram(const std::vector<std::string>& argv, const StartOptions& options = {});
 
 // Waits up to timeoutMs (negative: without limit) for a program started by StartProgram to end;
 // true when it has ended.
-bool WaitProgramEnd(int pid, int timeoutMs);
+[[nodiscard]] bool WaitProgramEnd(int pid, int timeoutMs);
 
 // Programs started so far by this process and the id of the last one (for tests and diagnostics).
 int StartedProgramCount();
@@ -34,12 +34,12 @@ std::optional<std::string> FindOnPath(std::string_view name);
 // Runs a program to its end (started as StartProgram does, without a working folder) and returns
 // what it wrote to its standard output and its exit code; nullopt when it could not be started or
 // did not end within timeoutMs (it is then killed). Standard input and error are /dev/null.
-struct ProgramOutput {
+struct [[nodiscard]] ProgramOutput {
     int exitCode = -1;
     std::string text;
 };
-std::optional<ProgramOutput> RunForOutput(const std::vector<std::string>& argv, int timeoutMs,
-                                          const std::vector<std::pair<std::string, std::string>>& env = {});
+[[nodiscard]] std::optional<ProgramOutput> RunForOutput(
+    const std::vector<std::string>& argv, int timeoutMs, const std::vector<std::pair<std::string, std::string>>& env = {});
 
 // The desktop's opener, the program and its leading arguments: the program named by
 // $OMBREL_OPENER when set, else "xdg-open", else "gio open" when only that is installed.
@@ -50,7 +50,7 @@ std::string DesktopOpener();
 // Hands one document path or address to the desktop's opener as its single argument, detached
 // and not waited for. Returns the opener's process id, or -1 when it could not be started or the
 // target could be taken for an option (it begins with "-").
-int OpenWithDesktop(std::string_view target, std::string_view workFolder = {});
+[[nodiscard]] int OpenWithDesktop(std::string_view target, std::string_view workFolder = {});
 
 // How a started program shows its first window: the values of the classic window styles.
 enum class ShowState : int {

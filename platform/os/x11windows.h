@@ -33,11 +33,11 @@ WindowId FrontPopupOf(WindowId window);
 // Brings the window to the front with the keyboard: through _NET_ACTIVE_WINDOW where a window
 // manager that supports it runs (it also restores a minimised window), else by raising it and,
 // when it is shown, giving it the input focus. False when it could not be asked.
-bool BringWindowToFront(WindowId window);
+[[nodiscard]] bool BringWindowToFront(WindowId window);
 
 // Asks the window to close as its close box would (WM_DELETE_WINDOW), without waiting. False when
 // the window does not take that request.
-bool AskWindowToClose(WindowId window);
+[[nodiscard]] bool AskWindowToClose(WindowId window);
 
 // The process id the window's program gave (_NET_WM_PID) when it runs on this computer
 // (WM_CLIENT_MACHINE, when given, names it); 0 otherwise.
@@ -45,10 +45,10 @@ int WindowProcessId(WindowId window);
 
 // Removes the window's close box and the Close item of its window menu (the Motif window-manager
 // hints, keeping the other functions and decorations it asked for). False when it could not be set.
-bool RemoveWindowCloseBox(WindowId window);
+[[nodiscard]] bool RemoveWindowCloseBox(WindowId window);
 
 // Minimises every window, showing the desktop, through the window manager's _NET_SHOWING_DESKTOP
 // (the desktop's "show desktop"). False when no window manager that supports it runs.
-bool ShowDesktop();
+[[nodiscard]] bool ShowDesktop();
 
 }  // namespace os

@@ -162,10 +162,10 @@ public:
     virtual core::MsgBoxResult messageBox(const core::MessageBoxRequest& request, Form* owner) = 0;
     // The open-file dialog; initialFolder in the request and the result are NATIVE paths here
     // (the runtime converts from and to Windows form).
-    virtual std::optional<std::string> openFileDialog(const OpenFileRequest& request) = 0;
+    [[nodiscard]] virtual std::optional<std::string> openFileDialog(const OpenFileRequest& request) = 0;
     // The folder-browse dialog; the result is a NATIVE path.
-    virtual std::optional<std::string> folderDialog(const FolderRequest& request) = 0;
-    virtual std::optional<Color> colorDialog(const ColorRequest& request) = 0;
+    [[nodiscard]] virtual std::optional<std::string> folderDialog(const FolderRequest& request) = 0;
+    [[nodiscard]] virtual std::optional<Color> colorDialog(const ColorRequest& request) = 0;
     virtual ScreenInfo screen() = 0;
     // Size of a text in a font (one line per CR LF or LF), in twips.
     virtual TextExtent measureText(const ui::Font& font, std::string_view text) = 0;

@@ -178,7 +178,7 @@ Form* ActiveForm();
 
 // Runs the program: calls `start` (the program's start procedure, which shows its first form),
 // then handles events until the last form is unloaded or End is called. Returns the exit code.
-int RunProgram(const std::function<void()>& start);
+[[nodiscard]] int RunProgram(const std::function<void()>& start);
 // True once End was called or the last form was unloaded.
 bool ProgramEnded();
 

@@ -15,6 +15,6 @@ namespace ui {
 // Starts the backend, calls `start` (which shows the first form), then handles events until the
 // last form is unloaded or End is called. Returns the exit code; when the backend cannot start
 // (no window system), it writes the reason to standard error and returns 1.
-int RunMain(int argc, char** argv, const std::function<void()>& start);
+[[nodiscard]] int RunMain(int argc, char** argv, const std::function<void()>& start);
 
 }  // namespace ui

@@ -137,6 +137,7 @@ RunTimeError RunTimeErrorOf(std::exception_ptr error) {
     } catch (const std::out_of_range&) {
         return {9, "インデックスが有効範囲にありません。"};
     } catch (...) {
+        // Any other error is the generic error 5 below.
     }
     return {5, "プロシージャの呼び出し、または引数が不正です。"};
 }
@@ -148,6 +149,7 @@ std::string DescribeError(std::exception_ptr error) {
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
+        // Nothing to describe: the text below says so.
     }
     return "an exception that is not a std::exception";
 }

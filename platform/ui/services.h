@@ -73,7 +73,7 @@ struct OpenFileRequest {
 };
 // The chosen file's full path; nullopt when the user cancelled. The dialog may change the current
 // folder while the user browses (callers that rely on it restore it).
-std::optional<std::string> ShowOpenFileDialog(const OpenFileRequest& request);
+[[nodiscard]] std::optional<std::string> ShowOpenFileDialog(const OpenFileRequest& request);
 // Splits a filter text of description and pattern pairs, each ended by NUL
 // ("desc\0pattern\0desc\0pattern\0"), into pairs.
 std::vector<std::pair<std::string, std::string>> ParseFilter(std::string_view filter);
@@ -85,7 +85,7 @@ struct FolderRequest {
 };
 // The chosen folder's full path (Windows form, no trailing backslash unless it is a drive root);
 // nullopt when the user cancelled.
-std::optional<std::string> ShowFolderDialog(const FolderRequest& request);
+[[nodiscard]] std::optional<std::string> ShowFolderDialog(const FolderRequest& request);
 
 // The colour dialog.
 struct ColorRequest {
@@ -95,6 +95,6 @@ struct ColorRequest {
     bool fullOpen = false;
 };
 // The chosen colour; nullopt when the user cancelled.
-std::optional<Color> ShowColorDialog(const ColorRequest& request);
+[[nodiscard]] std::optional<Color> ShowColorDialog(const ColorRequest& request);
 
 }  // namespace ui

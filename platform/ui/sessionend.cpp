@@ -23,7 +23,7 @@ void OnSignal(int) {
     errno = saved;
 }
 
-bool MakePipe() {
+[[nodiscard]] bool MakePipe() {
     if (pipe(g_pipe) != 0) return false;
     for (int fd : g_pipe) {
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);

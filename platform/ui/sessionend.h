@@ -8,13 +8,13 @@ namespace ui {
 
 // Installs the SIGTERM and SIGHUP handlers and their pipe (once; RunProgram does it). Returns the
 // pipe's read end, -1 when it could not be made.
-int InstallSessionEndSignals();
+[[nodiscard]] int InstallSessionEndSignals();
 // Restores the handlers that were in place before and closes the pipe (tests).
 void RemoveSessionEndSignals();
 // The read end of the pipe (-1: not installed). It becomes readable when a signal arrived.
 int SessionEndSignalFd();
 // Empties the pipe; true when a signal arrived since the last call.
-bool TakeSessionEndSignal();
+[[nodiscard]] bool TakeSessionEndSignal();
 
 // A program whose forms may cancel a logout (the tray launcher) joins the desktop's session
 // manager (XSMP, SESSION_MANAGER in the environment). Before a logout that programs may cancel,

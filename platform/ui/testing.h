@@ -150,9 +150,9 @@ public:
     void activate(Form& f);
     // The user drags the window by its title bar to (left, top); false when it cannot be moved
     // (Moveable off, no title bar).
-    bool moveWindow(Form& f, double left, double top);
+    [[nodiscard]] bool moveWindow(Form& f, double left, double top);
     // The desktop session ends (as SIGTERM does): true when the program ends.
-    bool endSession();
+    [[nodiscard]] bool endSession();
 
     // ---- web views ----
     // A link in the page shown asks for `url`: the runtime decides (a web page loads; a local file

@@ -50,12 +50,12 @@ public:
     WebBrowser(Object* container, std::string name = {});
     // Opens an address (the rules above): true when it is being loaded, false when it is refused
     // (the view keeps its page). Busy until the page has loaded; then DocumentComplete.
-    bool Navigate(std::string_view address);
+    [[nodiscard]] bool Navigate(std::string_view address);
     // Back and forward in the pages this view showed, and the current page again (a local page
     // read afresh). False when there is no such page (or it cannot be opened any more).
-    bool GoBack();
-    bool GoForward();
-    bool Refresh();
+    [[nodiscard]] bool GoBack();
+    [[nodiscard]] bool GoForward();
+    [[nodiscard]] bool Refresh();
     bool canGoBack() const { return current_ > 0; }
     bool canGoForward() const { return current_ + 1 < static_cast<int>(history_.size()); }
     // A page is loading.
@@ -75,7 +75,7 @@ public:
 private:
     friend struct Runtime;
     // Shows an address; false when it cannot be opened.
-    bool load(const std::string& address);
+    [[nodiscard]] bool load(const std::string& address);
     enum class Pending { None, Ours, Page };
     std::vector<std::string> history_;
     int current_ = -1;

@@ -12,7 +12,7 @@ GantrelSession::GantrelSession(std::string clientFolder, std::string commandLine
     : pack(std::move(clientFolder), std::move(commandLine)) {
     OpenForUser = [](const std::string& path) {
         try {
-            helpers::TskKidou(0, path);
+            static_cast<void>(helpers::TskKidou(0, path));   // not looked at, as the failure below
         } catch (const os::IoError&) {
             // The workbook is saved in the program folder; a desktop that cannot open it shows nothing.
         }

@@ -31,7 +31,7 @@ FilePresence LookForFile(std::string_view folder, std::string_view name) {
         // be searched.
         for (const os::DirEntry& e : os::ReadDir(folder))
             if (text::EqualsNoCase(e.name, name)) return FilePresence::Unreachable;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return FilePresence::Unreachable;
     }
     return FilePresence::Missing;

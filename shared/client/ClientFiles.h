@@ -31,7 +31,7 @@ inline constexpr std::string_view ScheduleSignalFile = "Send_SF_ScRead.ini";
 
 // The outcome of writing a file. Saves the user asked for report a failure; a program's own saves
 // ignore it.
-struct SaveResult {
+struct [[nodiscard]] SaveResult {
     std::optional<os::IoError> error;  // empty when written
     bool ok() const { return !error.has_value(); }
 };
@@ -42,7 +42,7 @@ SaveResult Attempt(std::string_view path, const std::function<void()>& write);
 // Whether a file lies in a folder. Unreachable when the folder cannot be read (a server folder on a
 // share that is down), so that the answer cannot be told; Missing only when the folder was read
 // and holds no such file.
-enum class FilePresence { Present, Missing, Unreachable };
+enum class [[nodiscard]] FilePresence { Present, Missing, Unreachable };
 FilePresence LookForFile(std::string_view folder, std::string_view name);
 
 // Writes the lines (CP932, CR LF) as the whole file, through a temporary file beside it that is

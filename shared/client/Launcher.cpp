@@ -5,7 +5,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/base/error.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "shared/client/ClientFiles.h"
@@ -24,7 +23,7 @@ bool NotifyLauncher(std::string_view programFolder) {
     try {
         os::WriteTextLines(records::FileIn(programFolder, LauncherSignalFile), {std::string(LauncherSignalLine)});
         return true;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }
@@ -36,8 +35,11 @@ void subLauncherRestart(std::string_view programFolder, std::int16_t resident, s
             std::this_thread::sleep_for(LauncherPause);
             found = helpers::TskChk(programs::LauncherWindow).found == 1;
         }
-        if (resident == 1) helpers::TskKidou(0, records::FileIn(programFolder, programs::Launcher) + " MAIN ID_CHANGE");
+        if (resident == 1)   // a launcher that is not installed is not started: nothing is reported
+            static_cast<void>(
+                helpers::TskKidou(0, records::FileIn(programFolder, programs::Launcher) + " MAIN ID_CHANGE"));
     } catch (const os::IoError&) {
+        // A launcher that cannot be started is not reported either.
     }
 }
 

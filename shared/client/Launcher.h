@@ -11,7 +11,7 @@ inline constexpr std::string_view LauncherSignalLine = "在席状態を変更し
 
 // NotifyLauncher: creates the signal file in the program folder anew; a failure is ignored (the
 // file may stay missing). True when written.
-bool NotifyLauncher(std::string_view programFolder);
+[[nodiscard]] bool NotifyLauncher(std::string_view programFolder);
 
 // subLauncherRestart: with closeFirst -1, asks the tray launcher's window to close and waits for
 // it to go (at most 101 looks, 100 ms apart); then, with resident 1, starts the program folder's

@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "shared/client/PathFile.h"
@@ -20,7 +20,7 @@ std::optional<std::string> FileStamp(std::string_view path) {
     try {
         if (!os::FileExists(path)) return std::nullopt;
         return text::FormatDateTime(os::FileDateTime(path));
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return std::nullopt;
     }
 }
@@ -38,7 +38,7 @@ std::optional<UpdateStamps> ReadUpdateStamps(std::string_view datesFile) {
         if (lines.size() > 0) stamps.main = lines[0];
         if (lines.size() > 1) stamps.updater = lines[1];
         return stamps;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return std::nullopt;
     }
 }

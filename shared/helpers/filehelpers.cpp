@@ -18,6 +18,7 @@ bool FilWriChk(int retries, std::string_view path) {
             os::TestOpenForWrite(path);
             return true;
         } catch (const os::IoError&) {
+            // Refused this time: the next attempt follows the pause.
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -28,6 +29,7 @@ void DeleteFileQuietly(std::string_view path) {
     try {
         os::DeleteFile(path);
     } catch (const os::IoError&) {
+        // A missing, read-only or locked file, or a bad path, is left as it is.
     }
 }
 
@@ -99,7 +101,8 @@ bool SearchDirSub(std::string_view folder, std::string_view pattern, int recurse
             for (const std::string& sub : subFolders) {
                 HandlePendingEvents();
                 if (Stopped()) return true;
-                SearchDirSub(Join(folder, sub), pattern, recurse, list, fullPaths);
+                // A sub-folder that fails keeps what it added; the search goes on with the next.
+                static_cast<void>(SearchDirSub(Join(folder, sub), pattern, recurse, list, fullPaths));
             }
         }
         return true;

@@ -13,7 +13,7 @@ namespace helpers {
 // follows the last failed attempt). An attempt opens the file without changing it and closes it
 // again; a missing file is created empty. A read-only file, a file (existing or not) in a folder
 // that cannot be written and the image of a running program fail every attempt.
-bool FilWriChk(int retries, std::string_view path);
+[[nodiscard]] bool FilWriChk(int retries, std::string_view path);
 
 // Deletes a file; a missing, read-only or locked file and a bad path are ignored.
 void DeleteFileQuietly(std::string_view path);
@@ -28,7 +28,7 @@ inline constexpr unsigned char ScrambleValue = 0xA5;
 // file. The bytes are scrambled in memory and written through a temporary file beside the target
 // that is renamed over it, so two programs writing at once never mix their texts and a failed write
 // leaves the earlier file as it was. True when the file was written.
-bool WriteScrambledText(std::string_view text, std::string_view path);
+[[nodiscard]] bool WriteScrambledText(std::string_view text, std::string_view path);
 // The text of a file written by WriteScrambledText; nullopt when no file of that path exists or it
 // cannot be read.
 std::optional<std::string> ReadScrambledText(std::string_view path);
@@ -48,19 +48,20 @@ public:
 // the same way, in name order, except those whose names begin with "." and symbolic links.
 // clearFirst -1 empties the list first. A missing folder adds nothing. True unless an error
 // occurred; what was added before the error stays in the list.
-bool SearchDir(std::string_view folder, std::string_view pattern, int recurse, SearchList& list, int clearFirst,
-               int fullPaths);
+[[nodiscard]] bool SearchDir(std::string_view folder, std::string_view pattern, int recurse, SearchList& list,
+                             int clearFirst, int fullPaths);
 // The two steps of SearchDir: one folder and, when asked, its sub-folders; one folder's matches.
-bool SearchDirSub(std::string_view folder, std::string_view pattern, int recurse, SearchList& list, int fullPaths);
-bool SearchDirFiles(std::string_view folder, std::string_view pattern, SearchList& list, int fullPaths);
+[[nodiscard]] bool SearchDirSub(std::string_view folder, std::string_view pattern, int recurse, SearchList& list,
+                                int fullPaths);
+[[nodiscard]] bool SearchDirFiles(std::string_view folder, std::string_view pattern, SearchList& list, int fullPaths);
 
 template <class List>
     requires requires(List& l) {
         l.Clear();
         l.AddItem(std::string());
     }
-bool SearchDir(std::string_view folder, std::string_view pattern, int recurse, List& list, int clearFirst,
-               int fullPaths) {
+[[nodiscard]] bool SearchDir(std::string_view folder, std::string_view pattern, int recurse, List& list, int clearFirst,
+                             int fullPaths) {
     struct Adapter final : SearchList {
         explicit Adapter(List& l) : l_(l) {}
         void Clear() override { l_.Clear(); }
@@ -71,8 +72,8 @@ bool SearchDir(std::string_view folder, std::string_view pattern, int recurse, L
 }
 
 // The same into a plain list of texts.
-bool SearchDir(std::string_view folder, std::string_view pattern, int recurse, std::vector<std::string>& list,
-               int clearFirst, int fullPaths);
+[[nodiscard]] bool SearchDir(std::string_view folder, std::string_view pattern, int recurse,
+                             std::vector<std::string>& list, int clearFirst, int fullPaths);
 
 // The quiet setting (off at start): when on, a search does not let the program's window events run
 // while it works; when off, pending events are handled (core::PumpEvents, the interface services'

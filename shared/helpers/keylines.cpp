@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
@@ -56,7 +56,7 @@ std::vector<std::string> ReadLinesQuietly(std::string_view path) {
     try {
         if (!os::FileExists(path)) return {};
         return os::ReadTextLines(path);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return {};
     }
 }

@@ -8,8 +8,8 @@
 #include <random>
 #include <utility>
 
-#include "platform/base/error.h"
 #include "platform/core/clock.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "platform/text/dates.h"
@@ -400,7 +400,7 @@ bool MemoIniWrite(std::string_view clientFolder, std::int32_t top, std::int32_t 
     try {
         os::WriteTextLines(MemoIniPath(clientFolder), MemoIniLines(top, left, height, width));
         return true;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }

@@ -92,7 +92,7 @@ std::optional<char> FindSubjectBadChar(std::string_view text);
 
 // Why a memo cannot be sent as typed; the window shows the message for it and puts the focus into
 // the box it names.
-enum class MemoInputFault {
+enum class [[nodiscard]] MemoInputFault {
     None,
     EmptyText,          // the memo box is empty
     EmptySubject,       // a memo to everybody without subject
@@ -119,8 +119,8 @@ std::int16_t MemoSenderIndex(std::int16_t ownSeat);
 // writer's memo is ever overwritten, on a network share too. No reader sees a memo half written,
 // except on a file system with neither the no-replace rename nor hard links, where the memo is
 // copied into its new file.
-enum class MemoCreate { Written, Taken, Failed };
-struct MemoCreateResult {
+enum class [[nodiscard]] MemoCreate { Written, Taken, Failed };
+struct [[nodiscard]] MemoCreateResult {
     MemoCreate outcome = MemoCreate::Failed;
     std::optional<os::IoError> error;   // Failed only
 };
@@ -150,7 +150,7 @@ struct MemoDelivery {
     std::string path;                         // the memo written, or the name the failure was on
     std::optional<os::IoError> error;         // Failed only
 };
-struct MemoSendResult {
+struct [[nodiscard]] MemoSendResult {
     std::vector<MemoDelivery> deliveries;     // one per addressee, in their order
     bool anyWritten() const;
     bool allWritten() const;
@@ -171,7 +171,7 @@ MemoSendResult SendMemo(const MemoSend& send);
 // and `senderName` instead). The new file is written first, the old one deleted only after that
 // succeeded, so a failed write keeps the memo; a new name that another memo took meanwhile is not
 // overwritten (58), and a subject holding a character of SubjectBadChars is refused (52).
-struct MemoRenameResult {
+struct [[nodiscard]] MemoRenameResult {
     std::string path;                    // the new path
     std::optional<os::IoError> error;    // empty when written
     bool ok() const { return !error.has_value(); }
@@ -202,7 +202,7 @@ MemoWindowBox MemoIniRead(std::string_view clientFolder);
 // The four lines in the order TOP, LEFT, HEIGHT, WIDTH.
 std::vector<std::string> MemoIniLines(std::int32_t top, std::int32_t left, std::int32_t height, std::int32_t width);
 // Writes Memo.ini anew; false when it could not be written (the window says nothing).
-bool MemoIniWrite(std::string_view clientFolder, std::int32_t top, std::int32_t left, std::int32_t height,
-                  std::int32_t width);
+[[nodiscard]] bool MemoIniWrite(std::string_view clientFolder, std::int32_t top, std::int32_t left, std::int32_t height,
+                                std::int32_t width);
 
 }  // namespace helpers

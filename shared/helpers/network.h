@@ -19,7 +19,7 @@ bool PingDllChk();
 // True when the PC named by `host` (a computer name or a dotted IPv4 address) answered one echo
 // request within PingTimeoutMs. A dotted address is pinged as it is; a name is looked up first (an
 // unknown name gives false at once). False on every failure, and when this PC cannot ping.
-bool Ping(std::string_view host);
+[[nodiscard]] bool Ping(std::string_view host);
 
 // The dotted IPv4 address of a computer name (this PC's own name gives the address other PCs reach
 // it at); empty when the name is unknown.

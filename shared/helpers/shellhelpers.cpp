@@ -117,7 +117,7 @@ void OpenDocument(std::string_view winPath, std::string_view suffix) {
     auto native = os::ResolveNative(winPath);
     struct stat st;
     if (!native || stat(native->c_str(), &st) != 0 || IsProgram(*native, st)) return;
-    os::OpenWithDesktop(FileUrl(*native, suffix));
+    static_cast<void>(os::OpenWithDesktop(FileUrl(*native, suffix)));   // nothing is shown on a failure
 }
 
 }  // namespace
@@ -128,12 +128,12 @@ void HomePageOpen(std::string_view address) {
     for (unsigned char c : a)
         if (c < 0x20 || c == 0x7F) return;
     if (StartsNoCase(a, "http://") || StartsNoCase(a, "https://")) {
-        if (a.size() > a.find("//") + 2) os::OpenWithDesktop(a);
+        if (a.size() > a.find("//") + 2) static_cast<void>(os::OpenWithDesktop(a));   // as above
         return;
     }
     // An address typed without its scheme, as a browser takes it.
     if (StartsNoCase(a, "www.")) {
-        if (a.size() > 4) os::OpenWithDesktop("http://" + a);
+        if (a.size() > 4) static_cast<void>(os::OpenWithDesktop("http://" + a));   // as above
         return;
     }
     if (StartsNoCase(a, "file:")) {

@@ -122,7 +122,8 @@ TskChkResult TskChk(std::string_view text, std::int16_t close) {
             r.window = w.id;
         }
     }
-    if (r.found == 1 && close == -1 && RunsSystemProgram(r.window)) os::AskWindowToClose(r.window);
+    if (r.found == 1 && close == -1 && RunsSystemProgram(r.window))
+        static_cast<void>(os::AskWindowToClose(r.window));   // not waited for: the caller looks again
     return r;
 }
 
@@ -130,7 +131,7 @@ bool TskActive(std::string_view title) {
     const std::string sought = text::UCase(title);
     for (const os::TopLevelWindow& w : os::TopLevelWindows()) {
         if (text::UCase(w.title) == sought) {
-            os::BringWindowToFront(os::FrontPopupOf(w.id));
+            static_cast<void>(os::BringWindowToFront(os::FrontPopupOf(w.id)));   // the answer is "found"
             return true;
         }
     }
@@ -143,12 +144,14 @@ bool TskActiveLike(std::string_view text) {
     for (const os::TopLevelWindow& w : os::TopLevelWindows()) {
         if (Comparable(w.title).find(sought) == std::string::npos) continue;
         found = true;
-        os::BringWindowToFront(os::FrontPopupOf(w.id));
+        static_cast<void>(os::BringWindowToFront(os::FrontPopupOf(w.id)));   // the answer is "found"
     }
     return found;
 }
 
-void WinCloseOff(std::uint32_t window) { os::RemoveWindowCloseBox(window); }
+void WinCloseOff(std::uint32_t window) {
+    static_cast<void>(os::RemoveWindowCloseBox(window));   // a window manager that ignores it keeps the box
+}
 
 std::int32_t DialogWinEnd() { return os::ShowShutDownDialog() ? 1 : 0; }
 

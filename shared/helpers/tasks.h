@@ -32,21 +32,21 @@ namespace helpers {
 //   file (".exe") is never handed to the desktop: it is started directly without arguments from
 //   its own folder (a missing one gives 2, one that cannot be started throws os::IoError).
 // The owner window cannot own an outside program's window and is not used.
-std::int16_t TskKidou(std::intptr_t ownerWindow, std::string_view text);
+[[nodiscard]] std::int16_t TskKidou(std::intptr_t ownerWindow, std::string_view text);
 
 // Starts the command line's program (its file ends at the first ".EXE ", or the whole line without
 // one) with its arguments in a normal window with the focus and waits until it has ended, letting
 // the caller's windows handle their events meanwhile (core::PumpEvents) (the caller disables what must not be used).
 // False at once, starting nothing, when FilChk2 of the line is false. A program that cannot be
 // started although its file exists throws os::IoError.
-bool TskDouki(std::string_view commandLine);
+[[nodiscard]] bool TskDouki(std::string_view commandLine);
 
 // Whether the program file at the head of a command line exists: the line up to and including its
 // first ".EXE ", or the whole line without one; a file counts when it is not hidden (a name
 // beginning with "."). Any error gives false.
 bool FilChk2(std::string_view commandLine);
 
-struct TskChkResult {
+struct [[nodiscard]] TskChkResult {
     std::int16_t found = 0;      // 1 when a window title contains the text
     std::uint32_t window = 0;    // the match furthest back; meaningful when found is 1
 };
@@ -58,11 +58,11 @@ TskChkResult TskChk(std::string_view text, std::int16_t close = 0);
 
 // Brings the window whose title is exactly the text (case ignored; the frontmost one when several
 // are) to the front, or its dialog in front of it when it has one. True when there is one.
-bool TskActive(std::string_view title);
+[[nodiscard]] bool TskActive(std::string_view title);
 
 // Brings every window whose title contains the text to the front, from the front one to the one
 // furthest back (which ends in front). True when at least one title contains it.
-bool TskActiveLike(std::string_view text);
+[[nodiscard]] bool TskActiveLike(std::string_view text);
 
 // Removes the close box and the Close item of the window menu of a window found by TskChk. (A
 // form of the program does this with WinCloseOff of shared/helpers/ui.)
@@ -70,6 +70,6 @@ void WinCloseOff(std::uint32_t window);
 
 // Shows the desktop's shut-down dialog, which asks the user first. 1 when it was shown, 0 when no
 // such dialog is available on this desktop.
-std::int32_t DialogWinEnd();
+[[nodiscard]] std::int32_t DialogWinEnd();
 
 }  // namespace helpers

@@ -54,7 +54,7 @@ bool RowHasNoItem(std::string_view row);
 
 // The rows of the list from Kanri.tmp: records 1 to 100. A failed read ends the reading: `rows`
 // then holds the rows read so far and `failure` the error.
-struct LoanRows {
+struct [[nodiscard]] LoanRows {
     std::vector<std::string> rows;
     std::optional<os::IoError> failure;
 };
@@ -67,7 +67,7 @@ std::vector<std::string> EmptyLoanRows();
 // The check of the five return boxes (year, month, day, hour, minute). `fault` is empty when the
 // date and time are good; then `startText` is `now` and `dueText` the planned return, both
 // "yyyy/mm/dd hh:nn".
-struct ReturnDateCheck {
+struct [[nodiscard]] ReturnDateCheck {
     std::string fault;
     std::string startText, dueText;
 };
@@ -75,7 +75,7 @@ ReturnDateCheck KanriReturnDateCheck(const std::array<std::string, 5>& boxes, do
 
 // Borrows place `placeNo` when its record, read fresh, is free. Otherwise nothing is written and
 // the result holds the present borrower (the first five characters of the field, trimmed).
-struct BorrowResult {
+struct [[nodiscard]] BorrowResult {
     bool written = false;
     std::string borrower;
 };

@@ -139,7 +139,8 @@ bool frmMemoBase::MemoIniRead() {
 void frmMemoBase::MemoIniWrite() {
     if (WindowState() != ui::vbNormal) return;
     auto whole = [](double twips) { return static_cast<std::int32_t>(twips); };
-    helpers::MemoIniWrite(clientFolder_, whole(Top()), whole(Left()), whole(Height()), whole(Width()));
+    // A box that cannot be stored is not reported: the window opens where it is placed next time.
+    static_cast<void>(helpers::MemoIniWrite(clientFolder_, whole(Top()), whole(Left()), whole(Height()), whole(Width())));
 }
 
 void frmMemoBase::chkSeac_Click() {

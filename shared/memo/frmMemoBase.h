@@ -66,7 +66,7 @@ protected:
     void MemoIniWrite();
     // Shows the message for a memo that cannot be sent (or saved) as typed and puts the focus into
     // its box; false when it can be sent.
-    bool RefuseInput(bool toEverybody, bool noIdentity);
+    [[nodiscard]] bool RefuseInput(bool toEverybody, bool noIdentity);
     // The messages of a send that failed for every addressee (書き込みエラー, メモが多すぎます).
     void ReportSendFailure(const helpers::MemoSendResult& result);
 

@@ -18,6 +18,7 @@ void DeleteQuietly(std::string_view path) {
     try {
         os::DeleteFile(path);
     } catch (const os::IoError&) {
+        // A file that cannot be deleted is left as it is.
     }
 }
 

@@ -47,7 +47,7 @@ enum class StoreNotice {
 // counts), and the notices for the user in the order they arose. The caller shows them with
 // ShowStoreReport once it has done what comes before the messages (the administrator's window
 // reloads its layout after an initialise-all first).
-struct StoreReport {
+struct [[nodiscard]] StoreReport {
     struct Entry {
         StoreNotice notice;
         std::string path;   // ClearFailed, WriteFailed: the file

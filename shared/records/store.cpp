@@ -22,7 +22,7 @@ namespace {
 // Alldata.tmp holds this one record: it is replaced whole, so a write that fails part way (a full
 // disk, a share that fails at close) leaves the earlier file as it was, never a short file
 // stamped with the running version.
-bool WriteStamped(AlldataStore& store) {
+[[nodiscard]] bool WriteStamped(AlldataStore& store) {
     StampRunningVersion(store.record);
     try {
         os::WriteAllBytesAtomic(FileIn(store.folder, AlldataFile), store.record.encode());
@@ -50,6 +50,7 @@ void WriteMarkerQuietly(const std::string& path, const std::vector<std::string>&
     try {
         os::WriteTextLines(path, lines);
     } catch (const os::IoError&) {
+        // A marker file is a note for the administrator: a failed write is passed over.
     }
 }
 
@@ -192,6 +193,7 @@ void AlldataUpgrade10000(AlldataStore& store) {
         constexpr int index[7] = {0, 1, 2, 3, 4, 5, 9};
         for (std::size_t k = 0; k < items.size(); ++k) r.StatusName[index[k]].set(text::Mid(items[k], 5));
     } catch (const os::IoError&) {
+        // A Set1.ini that cannot be read leaves the status names as they are.
     }
 }
 
@@ -210,6 +212,7 @@ void AlldataUpgrade10002(AlldataStore& store) {
     try {
         os::DeleteFile(FileIn(store.folder, "OPTION1.INI"));
     } catch (const os::IoError&) {
+        // A missing OPTION1.INI is the usual case; one that cannot be deleted stays unused.
     }
 }
 
@@ -223,6 +226,7 @@ void AlldataUpgrade10003(AlldataStore& store) {
         for (int n = 21; n <= 40; ++n) file.write(n, BlankKinmuRecord(n - 20));
         file.close();
     } catch (const os::IoError&) {
+        // A Kinmu.tmp that cannot be written keeps its patterns; the chain goes on.
     }
 }
 
@@ -301,6 +305,7 @@ void MakeFolderQuietly(std::string_view path) {
     try {
         os::MakeDir(path);
     } catch (const os::IoError&) {
+        // A folder that exists, or cannot be made, is not reported.
     }
 }
 

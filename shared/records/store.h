@@ -39,14 +39,14 @@ StoreReport AlldataSaveSilently(AlldataStore& store);
 // ok: the record was read and upgraded (a failed save after the upgrade is reported but still ok).
 StoreReport AlldataLoad(AlldataStore& store);
 
-enum class UpgradeResult {
+enum class [[nodiscard]] UpgradeResult {
     Current,      // no threshold lay above the stored version: nothing ran, nothing was saved
     Saved,        // the steps ran and the record was saved
     SaveFailed,   // the steps ran; the save failed (reported as AlldataSave reports it)
     Failed,       // a step failed (reported as a failed load); nothing was saved
 };
 
-struct UpgradeOutcome {
+struct [[nodiscard]] UpgradeOutcome {
     UpgradeResult result = UpgradeResult::Current;
     // What the steps and the save have to tell; ok: nothing failed, neither a step, nor a file a
     // step writes, nor the save.

@@ -168,7 +168,7 @@ public:
     explicit BoardDesk(const BoardFolders& folders, double now, const std::string& commandLine = "MAIN")
         : session(folders.session(commandLine)) {
         session.ReadPersonalSettings({});
-        session.BuildStatusTable();
+        static_cast<void>(session.BuildStatusTable());   // the table is built whether set1.ini is rewritten or not
         if (session.IsSecondaryBoard())
             session.identity.OwnSeat = -1;
         else

@@ -83,8 +83,8 @@ TEST_F(ChartOnScreen, MenuOfTheWholeOfficeListsItsItemsInOrder) {
         for (const ui::Menu* m : {&main.mnuList, &main.mGrp, &main.mnuHoanToban[0], &main.mnuKanri, &main.mnuWWW[0],
                                   &main.mAksetMain, &main.mnuMainServer, &main.ENDsen})
             tops.push_back(wxt::MenuBox(*m).y);
-        ui::wx::SaveScreenRect({wxt::ScreenBox(main).x, wxt::ScreenBox(main).y - 30, 320, 480},
-                               testsupport::ShotPath("velkor-menu.png"));
+        static_cast<void>(ui::wx::SaveScreenRect({wxt::ScreenBox(main).x, wxt::ScreenBox(main).y - 30, 320, 480},
+                                                 testsupport::ShotPath("velkor-menu.png")));   // to look at
         wxt::PressKey(wxt::Key::Escape);
     }, 600);
     wxt::ClickMenu(main.menuALL);

@@ -46,7 +46,7 @@ protected:
         });
         ui.clock().Set(boardtest::Moment(2024, 5, 14, 10));
         session.ReadPersonalSettings({});
-        session.BuildStatusTable();
+        static_cast<void>(session.BuildStatusTable());   // built whether set1.ini is rewritten or not
         session.ListViewMode = 10;
         boardWindow.Move(1200, 900, 9000, 6000);
         boardWindow.Show();

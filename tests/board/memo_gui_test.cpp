@@ -26,7 +26,7 @@ protected:
     }
     // The whole window, its menu bar included.
     void shoot(const ui::Form& f, const std::string& name) {
-        wxt::SaveScreenshot(f, ShotPath(name));   // draws what is pending
+        static_cast<void>(wxt::SaveScreenshot(f, ShotPath(name)));   // draws what is pending; the next shot is checked
         const std::string png = ShotPath(name);
         std::string why;
         ASSERT_TRUE(ui::wx::SaveWindowByTitle(f.Caption(), png, &why)) << why;

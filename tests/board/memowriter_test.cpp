@@ -85,7 +85,7 @@ TEST_F(MemoWriter, TenSequenceNumbersInAMinute) {
 }
 
 TEST_F(MemoWriter, SeveralAddresseesOneWithAllTenNamesTaken) {
-    for (int n = 0; n < 10; ++n) helpers::SendMemo(memo({{"丙", 20}}, "先の" + std::to_string(n)));
+    for (int n = 0; n < 10; ++n) ASSERT_TRUE(helpers::SendMemo(memo({{"丙", 20}}, "先の" + std::to_string(n))).allWritten());
     const auto before = folder();
 
     helpers::MemoSendResult r = helpers::SendMemo(memo({{"甲", 12}, {"丙", 20}, {"丁 太郎", 30}}));

@@ -35,7 +35,7 @@ TEST(LibraryCheckOnScreen, ListsTheMissingLibraries) {
     EXPECT_TRUE(wxt::NativeShown(f.Text1));
 
     const std::string png = ShotPath("frmDllChk.png");
-    wxt::SaveScreenshot(f, png);
+    static_cast<void>(wxt::SaveScreenshot(f, png));   // draws what is pending; the next shot is checked
     std::string why;
     ASSERT_TRUE(ui::wx::SaveWindowByTitle(f.Caption(), png, &why)) << why;
     const auto summary = wxt::SummarisePng(png);

@@ -26,7 +26,7 @@ protected:
         seats[6].PcName.set("PC-07");
         writeSeats(seats);
         session.ReadPersonalSettings({});
-        session.BuildStatusTable();
+        static_cast<void>(session.BuildStatusTable());   // built whether set1.ini is rewritten or not
         session.identity.OwnName = "山田";
     }
 

@@ -103,8 +103,8 @@ TEST_F(Tasks, ProgramWithoutArgumentsStartsFromItsFolder) {
 
 TEST_F(Tasks, ProgramThatCannotStartIsAnErrorForTheCaller) {
     WriteNativeFile(tmp.nativePath("Client/Lendrick.exe"), "not a program");
-    EXPECT_THROW(TskKidou(0, client + "\\Lendrick.exe /WAKE=1"), os::IoError);
-    EXPECT_THROW(TskDouki(client + "\\Lendrick.exe /WAKE=1"), os::IoError);
+    EXPECT_THROW(static_cast<void>(TskKidou(0, client + "\\Lendrick.exe /WAKE=1")), os::IoError);
+    EXPECT_THROW(static_cast<void>(TskDouki(client + "\\Lendrick.exe /WAKE=1")), os::IoError);
 }
 
 // "..\" is resolved against the program folder, and a name without a backslash lies in it; the

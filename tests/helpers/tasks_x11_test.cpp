@@ -27,7 +27,7 @@ protected:
     void TearDown() override {
         for (int pid : pids) {
             kill(pid, SIGKILL);
-            os::WaitProgramEnd(pid, 10000);
+            static_cast<void>(os::WaitProgramEnd(pid, 10000));   // cleanup: a killed stand-in ends
         }
     }
     // Starts the window stand-in as the program file `name` with windows of these titles (the last
@@ -76,7 +76,7 @@ TEST_F(OtherWindows, TskChkFindsHiddenWindowsButNotEmptyTitles) {
     start("Tirrow.exe", {"hidden:Ombrel Lumbrisk tray", ""});
     EXPECT_EQ(TskChk("Lumbrisk tray").found, 1);
     EXPECT_EQ(TskChk("Lumbrisk").window, idOf("Ombrel Lumbrisk tray"));
-    TskChk("Lumbrisk tray", -1);
+    EXPECT_EQ(TskChk("Lumbrisk tray", -1).found, 1);
     EXPECT_TRUE(standins::WaitForLine(record, "closed Ombrel Lumbrisk tray"));
     EXPECT_EQ(TskChk("ombrel-no-such-window").found, 0);
 }

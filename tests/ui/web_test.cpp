@@ -22,8 +22,9 @@ struct frmWeb : ui::Form {
         WebBrowser1.NavigationRefused = [&log](const std::string& a) { log.add("NavigationRefused " + a); };
         mnuBack.Caption("戻る");
         mnuFoward.Caption("進む");
-        mnuBack.Click = [this] { WebBrowser1.GoBack(); };
-        mnuFoward.Click = [this] { WebBrowser1.GoForward(); };
+        // As the programs do: a command without a page before or after does nothing.
+        mnuBack.Click = [this] { static_cast<void>(WebBrowser1.GoBack()); };
+        mnuFoward.Click = [this] { static_cast<void>(WebBrowser1.GoForward()); };
     }
     ui::WebBrowser WebBrowser1{this, "WebBrowser1"};
     // Commands on the menu bar itself.
@@ -134,7 +135,7 @@ TEST(UiWeb, NavigationsAPageStartsAreDecidedByTheRuntime) {
     frmWeb f(log);
     ui.run([&] {
         f.Show();
-        f.WebBrowser1.Navigate(dir.win("a.htm"));
+        EXPECT_TRUE(f.WebBrowser1.Navigate(dir.win("a.htm")));
     });
     ui.completeWebLoads();
     log.clear();

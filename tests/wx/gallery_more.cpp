@@ -156,7 +156,7 @@ frmGallery2::frmGallery2() : ui::Form("frmGallery2") {
     mnuRefresh.Caption("更新(&R)");
     mnuRefresh.Click = [this] {
         filPages.Refresh();
-        webNotice.Refresh();
+        static_cast<void>(webNotice.Refresh());   // a page gone keeps the view as it is
         note("mnuRefresh_Click");
     };
 
@@ -203,7 +203,9 @@ frmGallery2::frmGallery2() : ui::Form("frmGallery2") {
     filPages.Move(T(8), T(160), T(150), T(100));
     filPages.TabIndex(3);
     filPages.DblClick = [this] {
-        if (filPages.ListIndex() >= 0) webNotice.Navigate(filPages.Path() + "\\" + filPages.FileName());
+        // A refused page leaves the view as it is.
+        if (filPages.ListIndex() >= 0)
+            static_cast<void>(webNotice.Navigate(filPages.Path() + "\\" + filPages.FileName()));
     };
 
     cmdPopup.Move(T(166), T(160), T(120), T(22));
@@ -249,10 +251,10 @@ frmGallery2::frmGallery2() : ui::Form("frmGallery2") {
     };
     cmdBack.Move(T(296), T(296), T(60), T(22));
     cmdBack.Caption("戻る");
-    cmdBack.Click = [this] { webNotice.GoBack(); };
+    cmdBack.Click = [this] { static_cast<void>(webNotice.GoBack()); };   // no page before: nothing
     cmdForward.Move(T(360), T(296), T(60), T(22));
     cmdForward.Caption("進む");
-    cmdForward.Click = [this] { webNotice.GoForward(); };
+    cmdForward.Click = [this] { static_cast<void>(webNotice.GoForward()); };   // no page after: nothing
     txtAddress.Move(T(424), T(297), T(150), T(20));
     cmdGo.Move(T(578), T(296), T(54), T(22));
     cmdGo.Caption("移動");
@@ -279,7 +281,7 @@ frmGallery2::frmGallery2() : ui::Form("frmGallery2") {
         filPages.Pattern("*.htm;*.TXT");
         drawPicture();
         picLogo.Picture(ui::LoadPicture(logoFile()));
-        webNotice.Navigate(noticePage());
+        static_cast<void>(webNotice.Navigate(noticePage()));   // the test looks at the page shown
         note("Form_Load");
     };
     QueryUnload = [this](int&, int mode) { note("Form_QueryUnload(" + std::to_string(mode) + ")"); };

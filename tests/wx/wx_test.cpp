@@ -629,7 +629,8 @@ TEST_F(Gallery2, MenuBarOpensMenusAndChoosesItems) {
     wxt::When([&] { return wxt::MenuBox(form->mnuRecent[1]).width > 0; }, [&] {
         below = wxt::MenuBox(form->mnuRecent[1]).y - wxt::MenuBox(form->mnuRecent[0]).y;
         ui::wx::ScreenRect client = wxt::ScreenBox(*form);
-        ui::wx::SaveScreenRect({client.x, client.y - 30, 320, 200}, ShotPath("gallery2-menu.png"));
+        static_cast<void>(   // the shot is to look at
+            ui::wx::SaveScreenRect({client.x, client.y - 30, 320, 200}, ShotPath("gallery2-menu.png")));
         ClickOn(form->mnuRecent[1]);
     }, MenuSettles);
     ClickOn(form->mnuFile);
@@ -676,7 +677,8 @@ TEST_F(Gallery2, PopupMenuAtAPointWithASubMenu) {
     // The pop-up menu is modal: the clicks in it come while PopupMenu runs.
     wxt::When([&] { return wxt::MenuBox(form->mnuStatusMore).width > 0; }, [&] {
         ui::wx::ScreenRect m = wxt::MenuBox(form->mnuStatusItem[0]);
-        ui::wx::SaveScreenRect({m.x - 10, m.y - 10, m.width + 20, 120}, ShotPath("gallery2-popup.png"));
+        static_cast<void>(   // the shot is to look at
+            ui::wx::SaveScreenRect({m.x - 10, m.y - 10, m.width + 20, 120}, ShotPath("gallery2-popup.png")));
         ClickOn(form->mnuStatusMore);
         ChooseWhenShown(form->mnuStatusDetail[1]);
     }, MenuSettles);
@@ -872,11 +874,11 @@ TEST_F(Gallery2, WebViewShowsAShiftJisPageAndRefusesScriptLinks) {
     EXPECT_FALSE(form->webNotice.Busy());
 
     // Other schemes are refused through the view's own question.
-    wxt::RunPageScript(form->webNotice, "document.getElementById('mail').click()");
+    static_cast<void>(wxt::RunPageScript(form->webNotice, "document.getElementById('mail').click()"));   // told below
     ASSERT_TRUE(waitLogged("webNotice_NavigationRefused(mailto:soumu@example.com)"));
 
     // A link to a local page opens it through the runtime, with its own charset.
-    wxt::RunPageScript(form->webNotice, "document.getElementById('next').click()");
+    static_cast<void>(wxt::RunPageScript(form->webNotice, "document.getElementById('next').click()"));   // told below
     ASSERT_TRUE(wxt::RunEventsUntil([&] { return loadedPages() >= 2; }, 10000));
     EXPECT_NE(form->webNotice.LocationURL().find("second.htm"), std::string::npos) << form->webNotice.LocationURL();
     EXPECT_EQ(wxt::RunPageScript(form->webNotice, "document.getElementById('text').innerText"), "二ページ目です。");

@@ -15,7 +15,7 @@ namespace demo {
 // links Gantrel.exe of `programFolder` into the program folder `clientFolder` (native paths) with
 // the demo's `link` (program, folder, name). False after a failure, told on standard error.
 using LinkProgramFile = std::function<bool(const std::string&, const std::filesystem::path&, std::string_view)>;
-bool AddGroupSummary(records::AlldataStore& store, const std::string& clientFolder, const std::string& programFolder,
-                     const LinkProgramFile& link);
+[[nodiscard]] bool AddGroupSummary(records::AlldataStore& store, const std::string& clientFolder,
+                                   const std::string& programFolder, const LinkProgramFile& link);
 
 }  // namespace demo

@@ -122,7 +122,7 @@ constexpr DemoStatus Statuses[] = {
 };
 
 // Writes the demo statuses into the seat file, with the board day and time of `now`.
-bool SetDemoStatuses(const std::string& serverFolder, double now) {
+[[nodiscard]] bool SetDemoStatuses(const std::string& serverFolder, double now) {
     const std::string path = records::FileIn(serverFolder, records::ZasekiFile);
     const double boardTime = now - 0.25;   // the board day begins at six in the morning
     try {
@@ -160,7 +160,7 @@ int Usage() {
 }
 
 // Links a program into a folder of the demo office, so that it stays the one just built.
-bool LinkProgram(const std::string& program, const fs::path& folder, std::string_view programFile) {
+[[nodiscard]] bool LinkProgram(const std::string& program, const fs::path& folder, std::string_view programFile) {
     const std::string name(programFile);
     if (!fs::exists(program)) {
         std::fprintf(stderr, "ombrel-demo: %s not found; %s holds no %s\n", program.c_str(), folder.string().c_str(),
@@ -181,7 +181,8 @@ bool LinkProgram(const std::string& program, const fs::path& folder, std::string
 // The board's program folder: the path file naming the server's seat file, the detail texts of a
 // few statuses, the personal settings with a window box, and the identity of seat 1 on this
 // computer, so that the board opens without asking.
-bool MakeClientFolder(const fs::path& client, const std::string& serverFolder, const std::string& ownName) {
+[[nodiscard]] bool MakeClientFolder(const fs::path& client, const std::string& serverFolder,
+                                    const std::string& ownName) {
     const std::string folder = os::NativeToWindows(client.string());
     board::DetailTexts details;
     details[0] = {"午前休", "午後休", "有給休暇"};       // 休暇

@@ -99,7 +99,7 @@ void WriteLoans(const std::string& folder, double now) {
     }
 }
 
-bool Link(const fs::path& bin, const fs::path& client, std::string_view program) {
+[[nodiscard]] bool Link(const fs::path& bin, const fs::path& client, std::string_view program) {
     const fs::path name(program);
     std::error_code ec;
     if (!fs::exists(bin / name)) return true;   // not built: the board leaves its entries off

@@ -12,7 +12,7 @@ namespace demo {
 // Changes and saves the settings record of `store`, writes the rota, timesheet and loan files of
 // its folder for the day of `now`, and links the programs of `binFolder` that are there into
 // `clientFolder`. False (after a message on standard error) when a file could not be written.
-bool AddSatelliteDemo(records::AlldataStore& store, double now, const std::filesystem::path& clientFolder,
-                      const std::filesystem::path& binFolder);
+[[nodiscard]] bool AddSatelliteDemo(records::AlldataStore& store, double now, const std::filesystem::path& clientFolder,
+                                    const std::filesystem::path& binFolder);
 
 }  // namespace demo

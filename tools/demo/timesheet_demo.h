@@ -7,6 +7,6 @@ namespace demo {
 
 // `root` is the demo office (DATA, CLIENT), `program` the timesheet just built. False after a
 // failure it has reported on standard error.
-bool MakeTimesheetDemo(const std::string& root, const std::string& program, double now);
+[[nodiscard]] bool MakeTimesheetDemo(const std::string& root, const std::string& program, double now);
 
 }  // namespace demo

@@ -107,7 +107,7 @@ void OnDisplayLost(void (*handler)()) {
 }
 
 void RunEventsFor(int milliseconds) {
-    RunEventsUntil([] { return false; }, milliseconds);
+    static_cast<void>(RunEventsUntil([] { return false; }, milliseconds));   // never done: runs the whole time
 }
 
 void ProcessEventsFor(int milliseconds) {

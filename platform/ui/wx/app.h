@@ -9,7 +9,7 @@ namespace ui::wx {
 // Returns false with the reason when there is no window system to show windows on (no X server);
 // calling it again returns the first answer. Message boxes are left to the caller: a program's
 // entry installs the dialogs, tests keep their scripted answers unless they ask for the dialogs.
-bool StartToolkit(int& argc, char** argv, std::string* whyNot = nullptr);
+[[nodiscard]] bool StartToolkit(int& argc, char** argv, std::string* whyNot = nullptr);
 bool ToolkitStarted();
 
 // Calls `handler` when the connection to the display is lost (the X server went away). Nothing can
@@ -23,6 +23,6 @@ void RunEventsFor(int milliseconds);
 void ProcessEventsFor(int milliseconds);
 // Runs the toolkit's events until `done()` is true or `timeoutMilliseconds` have passed; returns
 // done().
-bool RunEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds);
+[[nodiscard]] bool RunEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds);
 
 }  // namespace ui::wx

@@ -81,7 +81,8 @@ void WxBackend::watchSessionEnd() {
     static SessionEndWatch watch;
     sessionWatch_ = wxEventLoopBase::AddSourceForFD(fd, &watch, wxEVENT_SOURCE_INPUT);
     OnDisplayLost(&DisplayLost);
-    if (JoinsSessionManager()) ConnectSessionManager([this] { endSession(); });
+    if (JoinsSessionManager())   // without a manager the end of the session comes as a signal
+        static_cast<void>(ConnectSessionManager([this] { endSession(); }));
 }
 
 void WxBackend::sessionEndSignalled() {

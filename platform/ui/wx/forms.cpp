@@ -298,7 +298,7 @@ void WxBackend::showForm(Form& f, bool activate) {
     if (!p) return;
     endedBeforeLoop_.erase(std::remove(endedBeforeLoop_.begin(), endedBeforeLoop_.end(), &f), endedBeforeLoop_.end());
     auto* frame = static_cast<wxFrame*>(p->window);
-    SyncMenuBar(f);
+    static_cast<void>(SyncMenuBar(f));   // the geometry applied below takes a new bar in
     if (!firstShown_) {
         // The program's first window takes the show state the program was started with.
         firstShown_ = true;

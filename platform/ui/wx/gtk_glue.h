@@ -10,12 +10,12 @@ namespace ui::wx {
 void ForceX11Backend();
 // Opens the toolkit's default display, trying again after a pause when a busy X server refuses the
 // connection (its queue of waiting connections is full); false when every attempt failed.
-bool OpenDefaultDisplay(int attempts, int pauseMs);
+[[nodiscard]] bool OpenDefaultDisplay(int attempts, int pauseMs);
 
 // Loads the compact style: lets every control take exactly the size its form gives it, below the
 // theme's minimum (tightly packed rows of text boxes and buttons would overlap otherwise). Needs
 // GTK initialised. Returns false with the reason when GTK refused it.
-bool LoadCompactStyle(std::string* whyNot = nullptr);
+[[nodiscard]] bool LoadCompactStyle(std::string* whyNot = nullptr);
 
 // The classic behaviour of text boxes and scroll bars where GTK's differs: a text box keeps its
 // caret when it gets the focus instead of selecting its whole text (a program selects on GotFocus
@@ -65,7 +65,7 @@ void SetBoldLabel(void* menuItem);
 // Makes a picture (a GdkPixbuf) the whole face of a plain menu item instead of its text: the row
 // is as tall as the picture. (An image item of GTK would make its row as tall as the picture is
 // wide.) False when it could not be done; the item then keeps its text.
-bool SetMenuItemFace(void* menuItem, void* pixbuf);
+[[nodiscard]] bool SetMenuItemFace(void* menuItem, void* pixbuf);
 // Closes an open pop-up menu.
 void PopDownMenu(void* menu);
 // Moves an open pop-up menu left by its width (`fraction` 1) or half its width (0.5): the point

@@ -13,11 +13,11 @@ namespace ui::wx {
 // and common dialogs included) and runs ui::RunProgram(start): `start` shows the first form, then
 // events are handled until the last form is unloaded or End is called. Returns the exit code;
 // without a window system it writes the reason to standard error and returns 1.
-int RunProgram(int argc, char** argv, const std::function<void()>& start);
+[[nodiscard]] int RunProgram(int argc, char** argv, const std::function<void()>& start);
 
 // Makes the real windows the runtime's backend, starting the toolkit when needed (tests, tools).
 // False with the reason when there is no window system. Only while no form is loaded.
-bool InstallBackend(int& argc, char** argv, std::string* whyNot = nullptr);
+[[nodiscard]] bool InstallBackend(int& argc, char** argv, std::string* whyNot = nullptr);
 // Gives the runtime back its default (headless) backend. Only while no form is loaded.
 void UninstallBackend();
 

@@ -10,10 +10,11 @@ struct ScreenRect {
 };
 
 // Each returns false with the reason (no X server, no such window, unwritable file...).
-bool SaveScreenRect(const ScreenRect& r, const std::string& pngPath, std::string* whyNot = nullptr);
-bool SaveScreen(const std::string& pngPath, std::string* whyNot = nullptr);
+[[nodiscard]] bool SaveScreenRect(const ScreenRect& r, const std::string& pngPath, std::string* whyNot = nullptr);
+[[nodiscard]] bool SaveScreen(const std::string& pngPath, std::string* whyNot = nullptr);
 // A viewable top-level window whose title contains `title`, ignoring case of ASCII letters.
-bool SaveWindowByTitle(const std::string& title, const std::string& pngPath, std::string* whyNot = nullptr);
+[[nodiscard]] bool SaveWindowByTitle(const std::string& title, const std::string& pngPath,
+                                     std::string* whyNot = nullptr);
 // Where that window is on the screen.
 bool FindWindowByTitle(const std::string& title, ScreenRect* where, std::string* whyNot = nullptr);
 

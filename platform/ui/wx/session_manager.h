@@ -10,7 +10,7 @@ namespace ui::wx {
 // Connects to the manager named by SESSION_MANAGER and watches the connection in the event loop.
 // `endSession` is called when the manager ends the session (its Die message), as for a signal.
 // False when there is no manager or the connection failed (the program goes on without one).
-bool ConnectSessionManager(std::function<void()> endSession);
+[[nodiscard]] bool ConnectSessionManager(std::function<void()> endSession);
 // Leaves the manager (at the end of the program).
 void DisconnectSessionManager();
 

@@ -46,7 +46,7 @@ private:
 
 // Runs the toolkit's events (timers, painting, input) for a while, or until `done()`.
 void RunEventsFor(int milliseconds);
-bool RunEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds);
+[[nodiscard]] bool RunEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds);
 // Runs `f` once from the event loop after `milliseconds` (also inside modal loops and dialogs).
 void After(int milliseconds, std::function<void()> f);
 // Runs `f` once from the event loop as soon as `ready()` holds, then `delay` milliseconds later.
@@ -73,7 +73,7 @@ bool TrayManagerRunning();
 ScreenRect TrayIconBox();
 
 // ---- files dragged from another program (XDND, as a file manager drags them) ----
-struct DragResult {
+struct [[nodiscard]] DragResult {
     bool accepted = false;   // the window under the point accepted the drag
     bool dropped = false;    // it took the drop and said it succeeded
     std::string why;         // what went wrong in the drag itself
@@ -108,7 +108,7 @@ void PressKeyCode(int keyCode, int shift = 0);
 // Asks a form's window to close, as the close box does.
 void RequestClose(const Form& f);
 // Inserts text into the focused text box the way an input method commits it: no key presses.
-bool CommitText(std::string_view text);
+[[nodiscard]] bool CommitText(std::string_view text);
 
 // ---- what the widgets show ----
 // The text a windowed control shows (a text box's text, a button's caption, the chosen item of a
@@ -132,7 +132,7 @@ std::vector<std::string> NativeItems(const Control& list);
 std::vector<int> NativeSelection(const Control& list);
 // Runs a script in the page a web view shows and returns its result as text; nullopt when it
 // failed.
-std::optional<std::string> RunPageScript(const WebBrowser& view, const std::string& script);
+[[nodiscard]] std::optional<std::string> RunPageScript(const WebBrowser& view, const std::string& script);
 // Paint events a container's surface has handled.
 long PaintCount(const Object& container);
 // Paints a container's surface completely at once.
@@ -148,7 +148,7 @@ std::optional<ShownBox> MessageBoxShown();
 
 // ---- screenshots ----
 // Draws what is pending, then saves the form's window as the X server shows it.
-bool SaveScreenshot(const Form& f, const std::string& pngPath, std::string* whyNot = nullptr);
+[[nodiscard]] bool SaveScreenshot(const Form& f, const std::string& pngPath, std::string* whyNot = nullptr);
 struct ImageSummary {
     int width = 0, height = 0;
     int colours = 0;   // distinct colours

@@ -125,7 +125,7 @@ private:
     void onCharHook(Form& f, wxKeyEvent& e);
 
     // controls
-    bool buildPeer(Control& c);
+    [[nodiscard]] bool buildPeer(Control& c);
     void rebuild(Control& c);
     void stopTimer(const Object& t);
 

@@ -17,7 +17,7 @@ namespace helpers {
 // hidden and a name of at most 259 characters. Returns the chosen file's full path, or an empty
 // text when the user cancelled (or the dialog failed). The current folder is the same afterwards
 // as before, whatever folder the user browsed to.
-std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::string_view filter);
+[[nodiscard]] std::string DialogRead(ui::Form* owner, std::string_view initialFolder, std::string_view filter);
 
 // Sets up a form as a fixed dialog: a fixed border with neither minimise nor maximise box, no
 // taskbar button, the caption, where it appears when first shown (vbStartUpManual,

@@ -31,6 +31,6 @@ void FormPosChk(ui::Form& window);
 
 // Asks the user for a folder with the folder-browse dialog owned by `owner` and titled `prompt`.
 // The chosen folder, or an empty text when the user cancelled.
-std::string BrowseForFolder(ui::Form* owner, std::string_view prompt);
+[[nodiscard]] std::string BrowseForFolder(ui::Form* owner, std::string_view prompt);
 
 }  // namespace helpers

@@ -25,7 +25,7 @@ protected:
     ~LauncherOnScreen() override {
         if (trayer_ > 0) {
             kill(trayer_, SIGTERM);
-            os::WaitProgramEnd(trayer_, 5000);
+            static_cast<void>(os::WaitProgramEnd(trayer_, 5000));   // cleanup: a killed tray manager ends
         }
     }
     // Starts the launcher on its folders (no board is started: the stand-in desktop records it).
@@ -83,7 +83,7 @@ TEST_F(LauncherOnScreen, IconInTheTrayAndItsMenu) {
                   first = wxt::MenuBox(f.P_TSK[0]);
                   second = wxt::MenuBox(f.P_TSK[1]);
                   settings = wxt::MenuBox(f.P_SET);
-                  ui::wx::SaveScreen(testsupport::ShotPath("tirrow-menu.png"));
+                  static_cast<void>(ui::wx::SaveScreen(testsupport::ShotPath("tirrow-menu.png")));   // to look at
                   int x = 0, y = 0;
                   Middle(settings, x, y);
                   wxt::Click(x, y);

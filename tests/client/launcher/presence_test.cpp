@@ -90,7 +90,7 @@ TEST_F(Presence, BoardProcessOfThisSessionCounts) {
         if (!running) usleep(10000);
     }
     kill(pid, SIGKILL);
-    os::WaitProgramEnd(pid, 5000);
+    static_cast<void>(os::WaitProgramEnd(pid, 5000));   // cleanup: a killed stand-in ends
     EXPECT_TRUE(running);
 }
 

@@ -58,7 +58,7 @@ protected:
     std::string memoPath(std::string_view name) const { return memo().win(name); }
     // A memo file in the memo folder; its path.
     std::string put(const std::string& name, const std::string& text, bool secret = false) const {
-        if (secret) helpers::WriteScrambledText(text, memoPath(name));
+        if (secret) EXPECT_TRUE(helpers::WriteScrambledText(text, memoPath(name)));
         else memo().put(name, text::Cp932Encode(text));
         return memoPath(name);
     }

@@ -313,7 +313,7 @@ private:
                     // (the caption stays when the toolkit cannot show it).
                     b.item = into->Append(b.id, Label(*child));
                     const wxBitmap face = BitmapOf(child->Picture().image());
-                    SetMenuItemFace(b.item->GetMenuItem(), face.GetPixbuf());
+                    static_cast<void>(SetMenuItemFace(b.item->GetMenuItem(), face.GetPixbuf()));   // false: the caption stays
                     break;
                 }
                 b.item = into->AppendCheckItem(b.id, Label(*child));

@@ -13,7 +13,7 @@ namespace ui::wx {
 // visible). True when the window gained or lost its menu bar: its client area changed. Menu
 // changes are put into the bar when events are next handled; this does it at once (a form that
 // is about to show).
-bool SyncMenuBar(Form& f);
+[[nodiscard]] bool SyncMenuBar(Form& f);
 // The form's window goes: forgets its menu bar.
 void DropMenuBar(const Form& f);
 

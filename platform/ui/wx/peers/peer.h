@@ -49,7 +49,7 @@ public:
 
     // Builds the native counterpart; false when there can be none (its container has no window).
     // The default builds the widget of makeWidget on the container's surface.
-    virtual bool build();
+    [[nodiscard]] virtual bool build();
     // Changes when a style property changes that the widget takes only by being built again.
     virtual int styleKey() const { return 0; }
     int builtStyle = 0;   // the styleKey the widget was built with
