@@ -18,7 +18,7 @@
 namespace timesheet {
 
 namespace {
-bool AskSettingDone() {
+[[nodiscard]] bool AskSettingDone() {
     return core::MsgBox("設定しましたか？", core::vbYesNo | core::vbQuestion, "設定確認") == core::vbYes;
 }
 }  // namespace
