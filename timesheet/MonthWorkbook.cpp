@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <exception>
 
 #include "platform/base/error.h"
 #include "platform/os/errors.h"

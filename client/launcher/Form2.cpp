@@ -192,6 +192,7 @@ void Form2::Command2_Click() {
         try {
             os::DeleteFile(item);
         } catch (const os::IoError&) {
+            // The item leaves the list all the same; its copy stays in the program folder.
         }
     }
     const bool written = SaveLauncherSettings(0, k);
