@@ -29,7 +29,8 @@ std::optional<std::string> GroupNameOf(std::string_view fileName);
 
 // Writes a group's file anew with the member lines. A failed write reports WriteFailed with the
 // file's path.
-[[nodiscard]] records::StoreReport WriteGroup(std::string_view folder, std::string_view name, const std::vector<std::string>& lines);
+[[nodiscard]] records::StoreReport WriteGroup(std::string_view folder, std::string_view name,
+                                              const std::vector<std::string>& lines);
 
 // The member line of a seat.
 std::string MemberLine(int seatNo, std::string_view name);

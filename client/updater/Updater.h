@@ -52,7 +52,7 @@ std::int32_t subKojinRead(std::string_view clientFolder);
 void subSet1Modi(std::string_view clientFolder, std::string_view setupFolder);
 
 // The update rule: the stamps and whether the client is up to date.
-struct UpdateCheck {
+struct [[nodiscard]] UpdateCheck {
     bool upToDate = false;
     std::string MainStamp;           // SETUP's board image, "YYYY/MM/DD HH:MM:SS"
     std::string UpdaterStamp = " ";  // line 2 of 更新日付.ini as read
