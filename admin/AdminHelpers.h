@@ -15,7 +15,7 @@ void PlaceOverMain(ui::Form& window, const ui::Form& main);
 
 // The colour chooser, starting at `colour`, its custom colours all white: -1 when the user chose
 // a colour (`colour` then holds it), 0 when the user cancelled (`colour` unchanged).
-int DialogColor(ui::Form* owner, std::int32_t& colour);
+[[nodiscard]] int DialogColor(ui::Form* owner, std::int32_t& colour);
 
 // The message of a seat file that could not be read: "読み込みに失敗しました" ("エラー", critical).
 void ShowReadFailure();

@@ -87,7 +87,7 @@ struct AdminSession {
     // seat's caption and summary are read from Zaseki.tmp (a missing file reads as blank seats).
     // Then SeatsChanged. False when Zaseki.tmp could not be read: the seats up to the failing one
     // have their new view, the others keep theirs.
-    bool LoadSeatCaptions();
+    [[nodiscard]] bool LoadSeatCaptions();
     // Seat `seatNo` (1 to 300) was written as `written`: its caption and summary follow, then
     // SeatChanged with its index.
     void SeatWritten(int seatNo, const records::ZasekiRecord& written);

@@ -59,7 +59,7 @@ std::optional<std::int64_t> BoxNumberIn(std::string_view typed, std::int64_t min
 // message "<label>は<min>～<max>の範囲で設定して下さい" ("設定エラー", information) is shown, the
 // focus returns to the box and nullopt comes back.
 template <class Int>
-std::optional<Int> NumberForField(ui::TextBox& box, std::string_view label);
+[[nodiscard]] std::optional<Int> NumberForField(ui::TextBox& box, std::string_view label);
 
 // The message of a number outside its range, with the focus back to the box.
 void RefuseNumber(ui::TextBox& box, std::string_view label, std::int64_t min, std::int64_t max);

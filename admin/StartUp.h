@@ -19,7 +19,7 @@ std::unique_ptr<Form1> StartProgram(AdminSession& session);
 // Reads record 1 of Alldata.tmp in the program folder into the record held in memory, as stored
 // (a missing or short file reads as NUL bytes). When the file cannot be read it shows
 // "Alldata.tmpの読み込みに失敗しました" and returns false.
-bool LoadAllDataAtStart(AdminSession& session);
+[[nodiscard]] bool LoadAllDataAtStart(AdminSession& session);
 
 // The password gate is needed: the record carries a password and was stored by version 12013 or
 // later (an older record's password is cleared by its upgrade).

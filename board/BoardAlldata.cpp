@@ -1,8 +1,6 @@
 #include "board/BoardAlldata.h"
 
-#include <exception>
-
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/records/defaults.h"
@@ -41,7 +39,7 @@ bool ReadSettingsRecord(std::string_view path, records::AlldataRecord& record) {
         records::RecordFileOf<AlldataRecord> file(path, false);   // a missing file fails and is not created
         record = file.read(1);
         return true;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }

@@ -11,7 +11,7 @@ namespace board {
 
 // Reads record 1 of the file into the record. False when the file is missing or cannot be read:
 // the record then keeps what it held. A short file reads NUL bytes beyond its end.
-bool ReadSettingsRecord(std::string_view path, records::AlldataRecord& record);
+[[nodiscard]] bool ReadSettingsRecord(std::string_view path, records::AlldataRecord& record);
 
 // Applies, in ascending order, every default step whose threshold lies above the stored version
 // (computed in 32 bits: a stamp of a newer administrator program gets no step). timesheetOffered

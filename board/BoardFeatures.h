@@ -29,12 +29,12 @@ void ApplyProgramFiles(BoardSession& session);
 
 // CheckMemoFeature: the memo function (FeatureFlag[2]) stays on only with MEMO.exe and the
 // MemoFolder; the result tells what becomes of the pop-up item メモを残す.
-enum class MemoItem { Show, Hide, Keep };
+enum class [[nodiscard]] MemoItem { Show, Hide, Keep };
 MemoItem CheckMemoFeature(BoardSession& session);
 
 // CheckScheduleFeature: the schedule function (FeatureFlag[3]) stays on only with Schedule.exe and
 // the ScheduleFolder; without it meeting-room booking (FeatureFlag[4], [5]) is off as well.
-struct ScheduleItems {
+struct [[nodiscard]] ScheduleItems {
     bool hideSchedule = false;                // スケジュール (mnuSc) hidden
     bool disableMeetingBooking = false;       // 会議室予約 (mnuKaigiYoyaku) disabled
     bool showMeetingBookingTopLevel = false;  // the top-level 会議室予約 (mnuKaigiYoyaku2) shown

@@ -34,7 +34,7 @@ class AutoRefresh {
 public:
     // mAKset_Click: chooses item 0 (manual) to 3, restarts the count and stores the item in
     // [CHK01D]. False for an index that names no item (nothing changes).
-    bool Choose(int item, client::PersonalSettings& personal);
+    [[nodiscard]] bool Choose(int item, client::PersonalSettings& personal);
     int item() const { return item_; }
     bool on() const { return item_ != 0; }
     // The timer runs while an automatic item is chosen; "個人情報" is disabled meanwhile.
@@ -51,7 +51,7 @@ private:
 
 // ---- the refresh ----
 
-struct BoardRefreshResult {
+struct [[nodiscard]] BoardRefreshResult {
     ChartRefresh chart;
     DutyRefresh duty;
     // The box 読み込みエラー is due: the seat file could not be read, or the ServerFolder could not
@@ -69,7 +69,7 @@ BoardRefreshResult RefreshBoard(const BoardSession& session, SeatChart& chart, S
 // The refresh button's action (kosinbtm_Click): no current seat (the window empties the status
 // text boxes and the plan list), RefreshBoard, no selection, the notices read again. The window
 // rebuilds the memo list last.
-struct RefreshButtonResult {
+struct [[nodiscard]] RefreshButtonResult {
     BoardRefreshResult board;
     Notices notices;
 };

@@ -136,7 +136,7 @@ public:
     bool IdentityFileExists() const;
     // Reads 個人名称.ini into the identity; true when its [ID    ] names a seat of the chart or -1.
     // Otherwise OwnSeat becomes -2 (no valid identity).
-    bool ReadIdentity();
+    [[nodiscard]] bool ReadIdentity();
     // Writes 個人名称.ini for the identity and, when written, takes it as the board's identity.
     client::SaveResult SaveIdentity(const client::Identity& newIdentity);
 

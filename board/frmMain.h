@@ -193,7 +193,7 @@ public:
     void DismissStatusEntry();
     // The presence questions on the own seat (the start question, the go-home question, the silent
     // go-home); the shutdown test gives -1 while the user is at work.
-    std::int16_t AskAutoPresence(PresenceMode mode);
+    [[nodiscard]] std::int16_t AskAutoPresence(PresenceMode mode);
 
     // ---- the side windows: memos, the memo list, the list view, messages and the going-home
     //      reservation (frmMainSide.cpp) ----
@@ -214,7 +214,7 @@ public:
     void SwitchToListView(std::int16_t filter);
     // At the board's creation: a board last closed from its list view ([GAMN  ] not 0) opens the
     // list view at once with all persons; true when it did.
-    bool OpenListViewAtStart();
+    [[nodiscard]] bool OpenListViewAtStart();
     // What the message window reaches outside the board: ping and program starts. Tests answer
     // here.
     MessengerServices messenger = RealMessengerServices();
@@ -375,7 +375,7 @@ private:
     void Timer3_Timer();
     // The start-up sequence's version-up check; false when the sequence stops here (the program
     // ends, or step 1 failed).
-    bool VersionUpStep();
+    [[nodiscard]] bool VersionUpStep();
     void ShowTrap(int step);
     void StartAndWait(const ProgramStart& start, std::string_view exeName);
     void mAjisseki_Click();

@@ -1,6 +1,5 @@
 #include "checker/ServerCheck.h"
 
-#include <exception>
 #include <utility>
 
 #include "platform/base/error.h"
@@ -80,7 +79,7 @@ std::int32_t FileSizeGet(std::string_view path) {
     try {
         if (!os::FileExists(path)) return -1;
         return static_cast<std::int32_t>(os::FileLen(path));
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return -1;
     }
 }
@@ -89,7 +88,7 @@ std::int16_t FileZokuGet(std::string_view path) {
     try {
         if (!os::FileExists(path)) return -1;
         return os::IsReadOnly(path) ? 2 : 0;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return -1;
     }
 }
@@ -101,7 +100,7 @@ DataVersion ReadDataVersion(std::string_view folder) {
         const records::AlldataRecord r =
             records::AlldataRecord::decode(os::ReadRecord(path, records::AlldataRecord::Length, 1));
         return {r.VersionMajor, r.VersionMinor, r.VersionRevision};
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return {};
     }
 }
@@ -120,7 +119,7 @@ CheckResult IniWriteChk(std::string_view folder, std::string_view tableText) {
     helpers::KillQuietly(path);
     try {
         os::WriteAllBytesAtomic(path, text::Cp932Encode(tableText));
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return {false,
                 "",
                 {Box("INIファイル書き込みエラー！", "エラー"),
@@ -188,7 +187,7 @@ CheckResult WriteTest(std::string_view folder) {
                 if (w.first == w.last) break;
             }
             file.close();
-        } catch (const ombrel::Error&) {
+        } catch (const os::IoError&) {
             std::string report = std::string(CrLf) + "書き込めないファイルがありました" + std::string(CrLf) +
                                  std::string(w.file) + std::string(CrLf);
             for (std::string_view line :
@@ -232,7 +231,7 @@ bool WriteTableFromFiles(std::string_view folder, const std::vector<std::string>
     try {
         os::WriteAllBytesAtomic(In(folder, TableFile), text::Cp932Encode(text));
         return true;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }

@@ -40,7 +40,7 @@ core::MessageBoxRequest VersionRefusal();
 core::MessageBoxRequest StartQuestion();
 
 // One check: passed, the text it adds to the report and the messages it shows, in order.
-struct CheckResult {
+struct [[nodiscard]] CheckResult {
     bool passed = false;
     std::string report;
     std::vector<core::MessageBoxRequest> messages;
@@ -66,7 +66,7 @@ std::string RunCheck(std::string_view folder, std::string_view tableText, bool k
 
 // Maintenance: the table file written from the real sizes of the named files of the folder, a
 // line per name. False when it could not be written.
-bool WriteTableFromFiles(std::string_view folder, const std::vector<std::string>& names);
+[[nodiscard]] bool WriteTableFromFiles(std::string_view folder, const std::vector<std::string>& names);
 // The question before that and its failure.
 core::MessageBoxRequest WriteTableQuestion();
 core::MessageBoxRequest WriteTableFailed();

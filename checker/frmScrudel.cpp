@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/core/version.h"
+#include "platform/os/errors.h"
+#include "platform/ui/object.h"
 #include "shared/helpers/filehelpers.h"
 #include "shared/records/recordfiles.h"
 
@@ -70,7 +72,10 @@ void frmScrudel::Form_Load() {
         txtData.Visible(true);
         try {
             File1.Path(session_.ProgramFolder);
-        } catch (...) {
+        } catch (const ui::InvalidPropertyValue&) {
+            // The program folder is gone (76): the file list stays as it was.
+        } catch (const os::IoError&) {
+            // The program folder cannot be listed: the file list stays as it was.
         }
     }
     lblTitle.Caption(TitleText);

@@ -43,7 +43,7 @@ enum class DayBooking {
     Book,       // nothing booked yet: the worked hours are booked
     Ask,        // booked hours differ from the computed ones: the hours-changed question
 };
-struct DayCheck {
+struct [[nodiscard]] DayCheck {
     DayBooking action = DayBooking::Keep;
     float worked = 0;   // regular + overtime of the actual times
 };

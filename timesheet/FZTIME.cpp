@@ -1,12 +1,12 @@
 #include "timesheet/FZTIME.h"
 
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "platform/base/error.h"
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -347,6 +347,7 @@ void FZTIME::LoadWindowSettings() {
             if (key == "[TOP   ]") Top(text::Val(text::Mid(line, 9)));
         }
     } catch (const ombrel::Error&) {
+        // Without the file (or with a position the window cannot take) the window keeps its place.
     }
 }
 
@@ -354,7 +355,7 @@ void FZTIME::LoadNameList() {
     std::vector<NameEntry> list;
     try {
         list = ReadNameList(session_.ServerFile(records::ZasekiFile), session_.Settings);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         ReadFailed();
     }
     NAMELIST.Clear();
@@ -399,7 +400,7 @@ void FZTIME::LoadPersonMonth() {
         } else {
             m_.ItemMonth = records::TimRecord{};
         }
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         ReadFailed();
     }
     FillWorkItemRows(0);
@@ -446,7 +447,7 @@ bool FZTIME::ReadCalendarMonth() {
     try {
         records::RecordFileOf<records::CalenRecord> file(session_.ProgramFile(LocalCalendar), false);
         m_.CalendarMonth = file.read(m_.ShownMonth);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
     return true;

@@ -132,7 +132,7 @@ public:
     // Writes the shown month into the person's workbook of the year, offers the print, and reports.
     void ExportMonthWorkbook(int year);
     // Reads the workbook at `path` into the window; the step that failed, empty when all went well.
-    std::string ImportFromExcel(const std::string& path);
+    [[nodiscard]] std::string ImportFromExcel(const std::string& path);
     void ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::PictureBox& bar);
 
     // ---- handlers ----
@@ -193,7 +193,7 @@ private:
     [[noreturn]] void ReadFailed();
     void BindEntry();
     // Reads the calendar record of ShownMonth; false when it cannot be read.
-    bool ReadCalendarMonth();
+    [[nodiscard]] bool ReadCalendarMonth();
     // Selects the person list's entry of CurrentSeat again without asking.
     void ReselectPerson();
     // Entering a box: its text selected for overwriting, and the month counts as changed.

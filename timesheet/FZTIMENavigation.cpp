@@ -1,12 +1,11 @@
 // The timesheet window's navigation and saving: another person, area or month, the cancel button,
 // the base times, and the save of the shown month.
 #include <array>
-#include <exception>
 #include <string>
 
-#include "platform/base/error.h"
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
+#include "platform/os/errors.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/chars.h"
@@ -18,7 +17,7 @@
 namespace timesheet {
 
 namespace {
-bool AskSettingDone() {
+[[nodiscard]] bool AskSettingDone() {
     return core::MsgBox("設定しましたか？", core::vbYesNo | core::vbQuestion, "設定確認") == core::vbYes;
 }
 }  // namespace
@@ -69,7 +68,7 @@ void FZTIME::NAMELIST_Click() {
         try {
             records::RecordFileOf<records::ZasekiRecord> file(session_.ServerFile(records::ZasekiFile), false);
             m_.SeatRecord = file.read(seat);
-        } catch (const ombrel::Error&) {
+        } catch (const os::IoError&) {
             read = false;
         }
         if (!read) {

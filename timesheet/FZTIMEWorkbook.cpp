@@ -2,7 +2,6 @@
 // from the program folder's template and offers to print it; 読込み reads such a workbook back into
 // the window as unsaved changes, switching to its person and month.
 #include <cmath>
-#include <exception>
 #include <string>
 #include <vector>
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
@@ -136,7 +135,8 @@ void LoadKinmuPatterns(MonthModel& m, const records::AlldataRecord& settings, in
             p.CalenKey.set(text::Trim(helpers::CharNullCut(StoredText(p.CalenKey))));
             p.MemoKey.set(text::Trim(helpers::CharNullCut(StoredText(p.MemoKey))));
         }
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
+        // The patterns not read stay as they were.
     }
 }
 

@@ -1,7 +1,7 @@
 #include "timesheet/MonthWorkbook.h"
 
 #include <cmath>
-#include <exception>
+#include <cstdlib>
 
 #include "platform/base/error.h"
 #include "platform/os/errors.h"
@@ -51,7 +51,9 @@ std::optional<double> WholeNumber(std::string_view text) {
         else return std::nullopt;
     }
     if (!digits) return std::nullopt;
-    return std::stod(t);
+    // strtod, not stod: a cell's number too long for a double reads as infinite (then out of range)
+    // instead of throwing.
+    return std::strtod(t.c_str(), nullptr);
 }
 
 }  // namespace
@@ -80,7 +82,8 @@ double LeadingNumber(std::string_view text) {
         else break;
     }
     if (number.find_first_of("0123456789") == std::string::npos) return 0;
-    return std::stod(number);
+    // A figure too long for a double reads as infinite (a cell's text can be any length).
+    return std::strtod(number.c_str(), nullptr);
 }
 
 double LabelFigure(std::string_view caption, int from) {

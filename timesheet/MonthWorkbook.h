@@ -71,14 +71,14 @@ struct MonthExport {
     std::function<void()> closeProgress;   // the progress ends before any question
     std::function<bool()> askPrint;        // the print question after a good save: true to print
 };
-enum class ExportResult {
+enum class [[nodiscard]] ExportResult {
     FillFailed,     // stepText names the step; the person's workbook is as it was
     SaveFailed,     // the person's workbook is as it was
     Saved,          // saved, not printed
     Printed,        // saved and printed
     PrintFailed,    // saved, the print failed
 };
-struct ExportOutcome {
+struct [[nodiscard]] ExportOutcome {
     ExportResult result = ExportResult::FillFailed;
     std::string stepText;
 };
@@ -105,7 +105,7 @@ int FindWorkbookPerson(const std::vector<std::string>& entries, std::string_view
 // Reads the days 0 to dayCount - 1 (times, memos, hours) and the names and codes of the 20 items
 // from the sheet into the area and the items, setting stepText before each step and emptying
 // nothing; false when a cell cannot be read (what was read so far stays). `percent` draws the bar.
-bool ReadMonthDays(office::Sheet& sheet, int dayCount, records::TukiArea& area, records::TimRecord& items,
+[[nodiscard]] bool ReadMonthDays(office::Sheet& sheet, int dayCount, records::TukiArea& area, records::TimRecord& items,
                    std::string& stepText, const std::function<void(int)>& percent);
 
 }  // namespace timesheet

@@ -1,10 +1,9 @@
 #include "timesheet/OfflineSet.h"
 
-#include <exception>
 #include <string>
 
-#include "platform/base/error.h"
 #include "platform/core/msgbox.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "shared/helpers/ui/placement.h"
 #include "shared/records/recordfiles.h"
@@ -42,7 +41,7 @@ void CreateOfflineSet(const TimesheetSession& s, ui::Form& owner) {
         for (std::string_view name : {PathIni, KojinIni, std::string_view("CALEN.tmp"), ProgramFile, WorkbookTemplate,
                                       records::KinmuFile})
             os::CopyFile(s.ProgramFile(name), into(name));
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         core::MsgBox(
             "作成を失敗しました。\r\n下記を確認して下さい。\r\n1.指定したフォルダにOFLINEフォルダが無いこと。\r\n"
             "2.ディスクに2MBの空きがあること。\r\n3.ディスクに書き込み権があること。",

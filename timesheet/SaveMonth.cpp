@@ -64,7 +64,8 @@ SaveOutcome SaveTimesheet(const SaveRequest& r) {
         return SaveOutcome::LimitStopped;
     }
     if (WriteTim(r.openItemFile, r.seat, m.ItemMonth) != 0) return SaveOutcome::ItemsFailed;
-    if (!r.offline) WriteNendataMonth(r.nendataPath, r.seat, m.ShownMonth, r.year, *r.totals);
+    // A failed yearly entry shows its own message; the month and its work items are saved.
+    if (!r.offline) static_cast<void>(WriteNendataMonth(r.nendataPath, r.seat, m.ShownMonth, r.year, *r.totals));
     return SaveOutcome::Saved;
 }
 

@@ -15,10 +15,10 @@ using ItemFileOpener = std::function<records::RecordFileOf<records::TimRecord>()
 
 // Writes record `seat` of the month file (tuki.tmp); a failure shows the shared write-failure
 // message and gives false.
-bool WriteTuki(const std::string& tukiPath, int seat, const records::TukiRecord& person);
+[[nodiscard]] bool WriteTuki(const std::string& tukiPath, int seat, const records::TukiRecord& person);
 // Writes record `seat` of the work-item file. A failure shows the shared write-failure message;
 // returns the error number, 0 on success.
-int WriteTim(const ItemFileOpener& openItemFile, int seat, const records::TimRecord& items);
+[[nodiscard]] int WriteTim(const ItemFileOpener& openItemFile, int seat, const records::TimRecord& items);
 
 // What a save works on: the window's month model (its Area and ShownMonth, stored as 0 outside 1
 // to 12) and the texts of its base-time boxes.
@@ -36,7 +36,7 @@ struct SaveRequest {
     std::function<void()> storeItemRows;
 };
 
-enum class SaveOutcome {
+enum class [[nodiscard]] SaveOutcome {
     Declined,       // a question was answered No: nothing written
     MonthFailed,    // the monthly record could not be written
     LimitStopped,   // the monthly record is written, the work items are not (a day above 24 hours)

@@ -1,12 +1,11 @@
 #include "timesheet/StartUp.h"
 
 #include <cmath>
-#include <exception>
 #include <string>
 #include <vector>
 
-#include "platform/base/error.h"
 #include "platform/core/msgbox.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -28,7 +27,7 @@ void Refuse(std::string_view prompt, std::string_view title = Refused, int icon 
 bool FileHere(const std::string& path) {
     try {
         return os::FileExists(path);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }
@@ -82,7 +81,7 @@ bool ReadSettingsRecord(TimesheetSession& s) {
         records::RecordFileOf<records::AlldataRecord> file(s.ServerFile(records::AlldataFile), false);
         s.Settings = file.read(1);
         return true;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         Refuse(s.ServerFolder + "Alldata.tmp が読み込めません");
         return false;
     }
@@ -92,7 +91,7 @@ bool CopyLocalFiles(TimesheetSession& s) {
     for (std::string_view name : {records::KinmuFile, records::CalenFile}) {
         try {
             os::CopyFile(s.ServerFile(name), s.ProgramFile(name));
-        } catch (const ombrel::Error&) {
+        } catch (const os::IoError&) {
             Refuse(s.ServerFolder + std::string(name) + " をコピーできません");
             return false;
         }
@@ -108,7 +107,8 @@ void ReadOfflineIndex(TimesheetSession& s) {
             const std::int16_t seat = SeatFrom(text::Mid(lines.front(), 11));
             if (seat > 0) s.CurrentSeat = seat;
         }
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
+        // No OFLINE.ini to read: seat 1, with the warning below.
     }
     if (s.CurrentSeat == 1)
         core::MsgBox("ＯＫを押すと起動されます。\r\n名前を確認して下さい。\r\n\r\n次回の起動からは最後に表示した名前で表示します。",
@@ -118,7 +118,8 @@ void ReadOfflineIndex(TimesheetSession& s) {
 void WriteOfflineIndex(const TimesheetSession& s) {
     try {
         os::WriteTextLines(s.ProgramFile(OfflineIni), {std::string(OfflineKey) + std::to_string(s.CurrentSeat)});
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
+        // The next offline start then begins with seat 1 and its warning.
     }
 }
 

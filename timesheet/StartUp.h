@@ -7,17 +7,17 @@
 namespace timesheet {
 
 // The whole start in its order; true when the window may show.
-bool Main(TimesheetSession& session);
+[[nodiscard]] bool Main(TimesheetSession& session);
 
 // The command line: /IDX=<seat> (1 to 300) and /PATH=<path file>, or none at all in an offline set
 // whose user accepts the offline start.
-bool ParseStartArguments(TimesheetSession& session);
+[[nodiscard]] bool ParseStartArguments(TimesheetSession& session);
 // ServerFolder from the first line of the path file (/PATH= or the program folder's Path.ini).
-bool ReadServerFolder(TimesheetSession& session);
+[[nodiscard]] bool ReadServerFolder(TimesheetSession& session);
 // Settings: record 1 of the server's Alldata.tmp.
-bool ReadSettingsRecord(TimesheetSession& session);
+[[nodiscard]] bool ReadSettingsRecord(TimesheetSession& session);
 // Online: the server's Kinmu.tmp and Calen.tmp over the program folder's copies.
-bool CopyLocalFiles(TimesheetSession& session);
+[[nodiscard]] bool CopyLocalFiles(TimesheetSession& session);
 
 // CurrentSeat from OFLINE.ini: seat 1, with a warning, when the file names no seat of 1 to 300.
 void ReadOfflineIndex(TimesheetSession& session);

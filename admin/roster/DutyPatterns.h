@@ -48,7 +48,7 @@ std::string PatternEntry(int patternNo, const records::KinmuRecord& r);
 // The checks of 追加 on the three segment boxes (start, end, minutes) with `lines` segments in the
 // list. `title` and `message` are empty when the segment may be added; `silent` when a value does
 // not fit 16 bits (nothing is added and nothing shown).
-struct SegmentCheck {
+struct [[nodiscard]] SegmentCheck {
     bool silent = false;
     std::string title, message;
     int start = 0, end = 0, minutes = 0;

@@ -111,6 +111,7 @@ void ExportNendataMonth(std::string_view folder, int month) {
             file.close();
         }
     } catch (const os::IoError&) {
+        // The names not read stay empty: the month's figures are exported all the same.
     }
 
     const std::string path = NendataPath(folder);

@@ -36,6 +36,6 @@ void ExportNendataMonth(std::string_view folder, int month);
 // fields, a record number of 1 to 348 and a date in field 3. Each record is then read, its month's
 // name, date, group and 13 values replaced, and written back whole. False when the file is missing,
 // empty, refused or cannot be written (records written before a failed write stay written).
-bool ImportNendataMonth(std::string_view folder, int month);
+[[nodiscard]] bool ImportNendataMonth(std::string_view folder, int month);
 
 }  // namespace admin

@@ -58,6 +58,7 @@ void FillPatternWorkbook(office::Workbook& book, std::string_view version, const
 // one only loses the workbook's window, also after a failure. True when the workbook was opened,
 // filled to the end and saved; false when a step of these failed (the workbook then holds what was
 // saved of it, and is not complete).
-bool MakePatternWorkbook(std::string_view path, const PatternList& patterns, const PatternProgress& progress);
+[[nodiscard]] bool MakePatternWorkbook(std::string_view path, const PatternList& patterns,
+                                       const PatternProgress& progress);
 
 }  // namespace admin

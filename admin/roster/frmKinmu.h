@@ -63,7 +63,7 @@ private:
     void ShowDutyPattern(int patternNo);
     // Stores the controls into the pattern; false (with a message) when a base value does not fit
     // its field.
-    bool StoreDutyPattern(int patternNo);
+    [[nodiscard]] bool StoreDutyPattern(int patternNo);
     // Chooses pattern `patternNo` in the chooser without storing anything.
     void SelectPattern(int patternNo);
     std::vector<std::string> PatternEntries() const;

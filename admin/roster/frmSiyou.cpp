@@ -83,6 +83,7 @@ void frmSiyou::Form_Load() {
             file.close();
         }
     } catch (const os::IoError&) {
+        // The names not read stay empty: the roster types can be set all the same.
     }
     const records::AlldataRecord& r = session_.store.record;
     types_ = r.RosterType;

@@ -21,7 +21,7 @@ struct SeatPage {
     std::int32_t foreColour = 0, backColour = 0;
 };
 
-struct SeatPageWrite {
+struct [[nodiscard]] SeatPageWrite {
     bool written = false;     // false: nothing was written ("保存に失敗しました")
     int seat = 0;             // 1 to ZasekiRecord::Count when written
     records::ZasekiRecord record;

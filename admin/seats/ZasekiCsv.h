@@ -38,7 +38,7 @@ int CountCsvCommas(std::string_view line);
 // Splits a line into its fields: a field ends at a comma outside quotes; blanks around a field are
 // dropped; a field in double quotes keeps what lies between them, with "" read as one quote.
 // False when a quote is not closed or text follows a closing quote.
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
+[[nodiscard]] bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
 
 // ---- export ----
 
@@ -56,7 +56,7 @@ enum class ImportStage {
                   // Zaseki.csv, or a read, write or close of Zaseki.tmp
 };
 
-struct ImportResult {
+struct [[nodiscard]] ImportResult {
     bool ok = false;
     ImportStage stage = ImportStage::OpeningCsv;
     int line = 0;        // Reading: the line of Zaseki.csv (the header is line 1) found bad

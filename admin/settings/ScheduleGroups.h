@@ -29,14 +29,15 @@ std::optional<std::string> GroupNameOf(std::string_view fileName);
 
 // Writes a group's file anew with the member lines. A failed write reports WriteFailed with the
 // file's path.
-records::StoreReport WriteGroup(std::string_view folder, std::string_view name, const std::vector<std::string>& lines);
+[[nodiscard]] records::StoreReport WriteGroup(std::string_view folder, std::string_view name,
+                                              const std::vector<std::string>& lines);
 
 // The member line of a seat.
 std::string MemberLine(int seatNo, std::string_view name);
 
 // The persons a group can hold: the member line of every seat from 1 to the seat count (taken as 1
 // to 300) whose trimmed name is neither empty nor "999" and that is not a fixed label.
-struct PersonList {
+struct [[nodiscard]] PersonList {
     std::vector<std::string> lines;
     bool read = true;   // false: Zaseki.tmp could not be read; `lines` holds those read before
 };

@@ -16,9 +16,9 @@ inline constexpr std::string_view VersionUpImages[3] = {programs::Updater, progr
 // The file must open for writing (the same check as a replace: not missing, not read-only, not a
 // running program's image); a missing file is not created. POSIX keeps no creation time, so the
 // write time, which the clients compare, and the access time are set. True on success.
-bool TouchFileTimes(std::string_view path);
+[[nodiscard]] bool TouchFileTimes(std::string_view path);
 
-enum class VersionUpOutcome {
+enum class [[nodiscard]] VersionUpOutcome {
     Done,           // every image was stamped
     ImageMissing,   // an image is missing from SETUP: nothing was stamped
     ImageEmpty,     // `image` is the first empty one (every one is present): nothing was stamped
@@ -26,7 +26,7 @@ enum class VersionUpOutcome {
     Interrupted,    // an image could not be examined, or vanished between the checks: stopped there
 };
 
-struct VersionUpResult {
+struct [[nodiscard]] VersionUpResult {
     VersionUpOutcome outcome = VersionUpOutcome::Done;
     int image = -1;   // ImageEmpty, StampFailed: the index in VersionUpImages
 };

@@ -57,7 +57,7 @@ private:
     // Swaps the selected member with the one `step` places away, which then is selected.
     void MoveMember(int step);
     // Writes a group's file with the members; false (after the message) when that failed.
-    bool SaveGroup(const std::string& name);
+    [[nodiscard]] bool SaveGroup(const std::string& name);
 
     AdminSession& session_;
 };

@@ -95,7 +95,7 @@ int main() {
     // A refresh with nothing changed: the same file again.
     board::SeatChart chart;
     chart.Layout(settings, board::OrientUp, 100, 4000, 9000);
-    chart.Refresh(settings, path, now);
+    static_cast<void>(chart.Refresh(settings, path, now));   // the first read; the passes timed find it unchanged
     std::size_t unchangedSeats = 0;
     const double unchanged = bench::MicrosPerPass(kRounds, kRepeats, [&](int) {
         const board::ChartRefresh r = chart.Refresh(settings, path, now);

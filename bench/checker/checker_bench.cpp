@@ -32,7 +32,7 @@ int main() {
     const double writes =
         bench::MicrosPerPass(20, 5, [&](int) { bench::g_sink = checker::WriteTest(store.folder).passed; });
     const double sizes = bench::MicrosPerPass(20, 5, [&](int) {
-        checker::IniWriteChk(store.folder, table);
+        static_cast<void>(checker::IniWriteChk(store.folder, table));   // the table the size checks read
         bench::g_sink = checker::SizeChk(store.folder).report.size() + checker::ZokuChk(store.folder).report.size();
     });
     std::printf("data checker, complete server folder (%s)\n",

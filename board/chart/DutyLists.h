@@ -30,7 +30,7 @@ struct DutyPanel {
     std::vector<std::string> lines;
 };
 
-struct DutyRefresh {
+struct [[nodiscard]] DutyRefresh {
     std::vector<DutyPanel> panels;   // the rotas in use refreshed, in order
     // A rota file could not be looked for because the ServerFolder cannot be read: 読み込みエラー.
     // Its panel shows the title alone and the later rotas are refreshed as usual.

@@ -54,7 +54,7 @@ struct PersonListLine {
 };
 
 // What one refill of the list finds.
-struct PersonList {
+struct [[nodiscard]] PersonList {
     std::vector<PersonListLine> lines;   // in seat order; the list sorts them
     // Counters by label: index code - 1 for the ten status codes, 10 for everybody of the group,
     // 11 for those whose status is not current.

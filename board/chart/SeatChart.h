@@ -67,7 +67,7 @@ struct SeatFontEntry {
     std::int32_t italic = 0;
 };
 
-struct ChartRefresh {
+struct [[nodiscard]] ChartRefresh {
     enum class Outcome {
         Read,        // the file was read and applied
         Unchanged,   // the file, the board day and the colours are as at the last read: nothing to do

@@ -88,7 +88,7 @@ struct ClickContext {
 };
 
 // What a click on a seat's label asks of the board window, besides the selection it changed.
-struct SeatClick {
+struct [[nodiscard]] SeatClick {
     bool acted = false;                     // false: a hidden, fixed or vacant seat; nothing happens
     bool closeEntry = false;                // close an open status entry without writing
     std::optional<bool> showReservation;    // the item 帰宅予約 shown (own seat) or hidden; a primary board only

@@ -463,7 +463,7 @@ void frmMain::ShowNotices(const Notices& notices) {
 
 void frmMain::ShowNoticePage() {
     if (!NoticePageAddress(session_)) return;
-    NoticeWindow->ShowDocked(*this);
+    static_cast<void>(NoticeWindow->ShowDocked(*this));   // a page that does not report in time stays as it is
 }
 
 void frmMain::mnuWWW_Click(int index) {

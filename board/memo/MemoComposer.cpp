@@ -1,9 +1,7 @@
 #include "board/memo/MemoComposer.h"
 
-#include <exception>
-
 #include "board/FieldText.h"
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/chars.h"
@@ -34,7 +32,8 @@ MemoComposerAddressee MemoComposerAddresseeOf(std::string_view seatFile, std::in
     try {
         const auto z = records::ReadRecordOf<records::ZasekiRecord>(seatFile, targetSeat);
         a.name = helpers::FirstWordGet(TextUpToNul(z.Name));
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
+        // A seat record that cannot be read leaves the name empty.
     }
     a.line = std::string(AddresseeCaption) + text::Trim(a.name);
     return a;
@@ -50,7 +49,8 @@ std::vector<std::string> MemoChooserLines(std::string_view seatFile, std::int32_
             lines.push_back(text::Left(TextUpToNul(z.Name) + text::Space(ChooserNameChars), ChooserNameChars) +
                             helpers::MemoSeatText(z.SeatNo));
         }
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
+        // A failed read ends the list: the lines read so far stay.
     }
     return lines;
 }

@@ -1,10 +1,9 @@
 #include "board/memo/MemoTemplates.h"
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -41,7 +40,7 @@ MemoTemplateMenu MemoPtnMenuRefresh(std::string_view clientFolder) {
     std::vector<std::string> files;
     try {
         files = os::ListDir(clientFolder, FilePattern);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return menu;
     }
     int taken = 0;
@@ -61,7 +60,7 @@ MemoTemplateMenu MemoPtnMenuRefresh(std::string_view clientFolder) {
 std::optional<std::string> ReadMemoTemplate(std::string_view clientFolder, int slot, std::string_view caption) {
     try {
         return text::Cp932Decode(os::ReadAllBytes(TemplatePath(clientFolder, slot, caption)));
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return std::nullopt;
     }
 }

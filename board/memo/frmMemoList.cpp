@@ -1,13 +1,13 @@
 #include "board/memo/frmMemoList.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <utility>
 
 #include "board/FormBox.h"
 #include "board/memo/frmMemo.h"
 #include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/programs.h"
 #include "shared/client/PersonalSettings.h"
 #include "shared/helpers/filehelpers.h"
@@ -180,7 +180,7 @@ void frmMemoList::lstName2_DblClick() {
     try {
         os::StartProgramFile(session_.ClientFile(programs::MemoReader),
                              MemoReaderArguments(path, session_.SecondaryBoardPath), os::ShowState::NormalFocus);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         // A memo reader missing from the program folder opens nothing.
     }
     tmrKousin.Interval(WhileReadingMs);

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <thread>
 
 #include "board/BoardRefresh.h"
 #include "board/FieldText.h"
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
 #include "platform/text/strings.h"
@@ -45,7 +44,7 @@ bool LaunchMessenger(const MessengerCommand& command) {
     try {
         os::StartProgramFile(command.program, command.arguments, os::ShowState::MinimizedFocus);
         return true;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }
@@ -74,7 +73,7 @@ Send1Load LoadAddressee(const BoardSession& session, int seat, const MessengerSe
     try {
         if (!os::FileExists(path)) return load;   // the seat file is only read, a missing one not made
         z = records::ReadRecordOf<ZasekiRecord>(path, seat);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return load;
     }
     load.addressee.read = true;
@@ -244,14 +243,14 @@ SendResult SendToGroups(const BoardSession& session, const GroupSendFlags& flags
     std::optional<records::RecordFileOf<ZasekiRecord>> file;
     try {
         if (os::FileExists(path)) file.emplace(path, false);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         file.reset();
     }
     return SendToGroups(session, flags, draft, services, [&file](int seat) -> std::optional<ZasekiRecord> {
         if (!file) return std::nullopt;
         try {
             return file->read(seat);
-        } catch (const ombrel::Error&) {
+        } catch (const os::IoError&) {
             return std::nullopt;
         }
     });

@@ -35,7 +35,7 @@ MessengerServices RealMessengerServices();
 
 // Starts the messenger's program with the argument text, minimised and active, without waiting
 // for it. False when it could not be started.
-bool LaunchMessenger(const MessengerCommand& command);
+[[nodiscard]] bool LaunchMessenger(const MessengerCommand& command);
 
 // The messenger settings of the board: MessengerPath, IpmsgPort and the two options.
 MessengerSettings MessengerSettingsOf(const BoardSession& session);
@@ -56,13 +56,13 @@ struct Addressee {
     std::string pcName;        // ADR: the PC name, trimmed
 };
 
-enum class PingCheck {
+enum class [[nodiscard]] PingCheck {
     NotMade,    // the PC cannot ping: the window says so (Label2)
     Answered,
     NoAnswer,   // 相手のPCが起動されていません; the window closes by itself
 };
 
-struct Send1Load {
+struct [[nodiscard]] Send1Load {
     Addressee addressee;
     PingCheck ping = PingCheck::NotMade;
 };
@@ -113,7 +113,7 @@ struct MessageDraft {
     std::string sender;   // Text4
 };
 
-enum class SendOutcome {
+enum class [[nodiscard]] SendOutcome {
     MessengerMissing,   // the messenger's file is missing: nothing sent, the window stays open
     NoAddress,          // single send: the seat has no PC name; nothing sent, the window stays open
     BadAddress,         // single send: the PC name is no host to send to; likewise
@@ -136,7 +136,7 @@ private:
     std::string text_;
 };
 
-struct SendResult {
+struct [[nodiscard]] SendResult {
     SendOutcome outcome = SendOutcome::Sent;
     bool group = false;
     int started = 0;             // message starts (the messenger's own start not counted)

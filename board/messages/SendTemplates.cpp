@@ -1,9 +1,8 @@
 #include "board/messages/SendTemplates.h"
 
-#include <exception>
 #include <vector>
 
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "shared/client/ClientFiles.h"
@@ -32,7 +31,7 @@ bool LoadTemplateNames(const BoardSession& session, TemplateNames& captions) {
     std::vector<std::string> lines;
     try {
         lines = os::ReadTextLines(path);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
     for (std::size_t i = 0; i < captions.size() && i < lines.size(); ++i) captions[i] = lines[i];
@@ -44,7 +43,7 @@ core::MessageBoxRequest TemplateNamesReadErrorRequest() { return Warning("読み
 std::optional<std::string> ReadTemplateText(const BoardSession& session, int n) {
     try {
         return text::Cp932Decode(os::ReadAllBytes(session.ClientFile(TemplateTextFile(n))));
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return std::nullopt;
     }
 }

@@ -25,7 +25,7 @@ TemplateNames DefaultTemplateNames();
 // LoadTemplateNames: nothing when MSGNAM.ini is missing; otherwise its lines 1 to 5 become the
 // captions in order. False when the file could not be read whole (fewer than five lines, a read
 // error): the captions read before the failure keep their new text.
-bool LoadTemplateNames(const BoardSession& session, TemplateNames& captions);
+[[nodiscard]] bool LoadTemplateNames(const BoardSession& session, TemplateNames& captions);
 // "読み込みに失敗しました", titled "読込エラー".
 core::MessageBoxRequest TemplateNamesReadErrorRequest();
 
@@ -38,7 +38,7 @@ core::MessageBoxRequest TemplateMissingRequest();
 // as they stand, unless the name is empty (the message keeps its name); then the text, untrimmed,
 // replaces MSG00<n>.ini. Each file is written whole through a temporary file, and the second is
 // written also when the first failed.
-struct TemplateSave {
+struct [[nodiscard]] TemplateSave {
     client::SaveResult names, text;
 };
 TemplateSave SaveTemplate(const BoardSession& session, const TemplateNames& captions, int n, std::string_view name,

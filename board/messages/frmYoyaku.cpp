@@ -1,13 +1,12 @@
 #include "board/messages/frmYoyaku.h"
 
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "board/DialogParts.h"
 #include "board/status/StatusEntry.h"
 #include "board/StatusTable.h"
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
@@ -89,7 +88,7 @@ void frmYoyaku::LoadDetailTexts() {
     std::vector<std::string> lines;
     try {
         lines = os::ReadTextLines(session_.ClientFile(client::Set1File));
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return;   // no ready-made texts
     }
     for (std::size_t n = 1; n < lines.size(); ++n) {

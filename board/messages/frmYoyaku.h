@@ -25,7 +25,7 @@ public:
     // Widens the text of txtMemo in the box and checks it for the status code as the board's status
     // entry checks a status text: at most 20 characters, and a time or period where the status
     // needs one. False (after the message) when it would be refused.
-    bool CheckReservationText(std::int16_t statusCode);
+    [[nodiscard]] bool CheckReservationText(std::int16_t statusCode);
 
 private:
     void Form_Load();

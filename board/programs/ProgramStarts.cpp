@@ -1,7 +1,6 @@
 #include "board/programs/ProgramStarts.h"
 
 #include <chrono>
-#include <exception>
 #include <thread>
 
 #include "board/BoardFeatures.h"
@@ -30,7 +29,7 @@ ProgramStart ClientProgram(const BoardSession& session, std::string_view exeName
 bool ListedFile(std::string_view path) {
     try {
         return !path.empty() && os::FileExists(path) && !helpers::FileNameGet(path).starts_with(".");
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }
@@ -73,7 +72,7 @@ ProgramStart MeetingBookingStart(const BoardSession& session) {
 WaitedStart StartAndWait(const ProgramStart& start) {
     try {
         return helpers::TskDouki(start.line()) ? WaitedStart::Ended : WaitedStart::Missing;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return WaitedStart::Failed;
     }
 }
@@ -87,7 +86,7 @@ bool StartProgram(const ProgramStart& start, os::ShowState show) {
         if (!ListedFile(start.program)) return false;
         os::StartProgramFile(start.program, start.arguments, show);
         return true;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }
@@ -106,9 +105,11 @@ bool StartMessenger(const BoardSession& session, const ProgramServices& services
     try {
         if (!services.window(MessengerWindowTitle(path), false)) {
             const MessengerCommand head = MessengerHead({path, session.settings.IpmsgPort});
-            StartProgram({head.program, head.arguments}, os::ShowState::MinimizedNoFocus);
+            const ProgramStart messenger{head.program, head.arguments};
+            static_cast<void>(StartProgram(messenger, os::ShowState::MinimizedNoFocus));   // MSG送信 is offered anyway
         }
     } catch (const ombrel::Error&) {
+        // A look at the windows that fails is passed over: MSG送信 is offered all the same.
     }
     return true;
 }

@@ -55,7 +55,7 @@ ProgramStart ScheduleStart(const BoardSession& session, int seat, std::string_vi
 ProgramStart MeetingBookingStart(const BoardSession& session);
 
 // A start the board waits for.
-enum class WaitedStart {
+enum class [[nodiscard]] WaitedStart {
     Missing,   // the program file is not there: nothing started, nothing to say
     Ended,     // started and ended
     Failed,    // the file is there but could not be started
@@ -67,7 +67,7 @@ WaitedStart StartAndWait(const ProgramStart& start);
 core::MessageBoxRequest StartFailedRequest(std::string_view exeName);
 
 // Starts the program without waiting; false when its file is missing or it could not be started.
-bool StartProgram(const ProgramStart& start, os::ShowState show);
+[[nodiscard]] bool StartProgram(const ProgramStart& start, os::ShowState show);
 
 // The messenger named in the personal settings is installed: a path of an existing file whose name
 // is not hidden.
@@ -77,6 +77,6 @@ std::string MessengerWindowTitle(std::string_view messengerPath);
 // StartMessenger: true when the messenger is installed (MSG送信 is offered); then, when no window
 // title holds the messenger's title, the messenger starts minimised without the focus, with the
 // messenger port when one is set. Errors are passed over.
-bool StartMessenger(const BoardSession& session, const ProgramServices& services);
+[[nodiscard]] bool StartMessenger(const BoardSession& session, const ProgramServices& services);
 
 }  // namespace board

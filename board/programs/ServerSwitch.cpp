@@ -1,11 +1,9 @@
 #include "board/programs/ServerSwitch.h"
 
-#include <exception>
-
 #include "board/FieldText.h"
 #include "board/side/PlanNoticePanels.h"
 #include "board/startup/StartChecks.h"
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -33,7 +31,8 @@ SwitchResult SwitchToServer(const BoardSession& session, int index) {
     bool exists = false;
     try {
         exists = os::PathExists(r.serverPath);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
+        // A folder that cannot be looked at counts as not found: the warning says so.
     }
     if (!exists) {
         r.outcome = SwitchOutcome::InvalidPath;
@@ -42,7 +41,7 @@ SwitchResult SwitchToServer(const BoardSession& session, int index) {
     const std::string pathFile = ServerPathFile(session, index);
     try {
         os::WriteTextLines(pathFile, {r.serverPath + "\\Zaseki.tmp"});
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         r.outcome = SwitchOutcome::Failed;
         return r;
     }

@@ -26,13 +26,13 @@ std::string ServerPathFile(const BoardSession& session, int index);
 // A second board on a path file: "Velkor.EXE MAIN /Path=" and the file.
 ProgramStart SecondaryBoardStart(const BoardSession& session, std::string_view pathFile);
 
-enum class SwitchOutcome {
+enum class [[nodiscard]] SwitchOutcome {
     NoPath,        // the server has no folder: nothing happens
     InvalidPath,   // its folder cannot be found: the warning
     Started,       // the path file was written and the second board started
     Failed,        // the path file could not be written or the board not started: nothing said
 };
-struct SwitchResult {
+struct [[nodiscard]] SwitchResult {
     SwitchOutcome outcome = SwitchOutcome::NoPath;
     std::string serverPath;
 };

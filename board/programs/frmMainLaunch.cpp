@@ -1,5 +1,4 @@
 // The board window, the start-up sequence, starting the other programs, server switching, notice editing and the environment check.
-#include <exception>
 #include <string>
 
 #include "board/BoardFeatures.h"
@@ -11,6 +10,7 @@
 #include "board/frmMain.h"
 #include "platform/base/error.h"
 #include "platform/core/clock.h"
+#include "platform/os/errors.h"
 #include "shared/client/Identity.h"
 #include "shared/client/PersonalSettings.h"
 #include "shared/helpers/tasks.h"
@@ -136,7 +136,7 @@ void frmMain::Timer3_Timer() {
 
         step = 9;
         p.DATE = now;
-        AskAutoPresence(PresenceMode::StartQuestion);
+        static_cast<void>(AskAutoPresence(PresenceMode::StartQuestion));   // only the shutdown test answers a value
 
         step = 10;
         s.PingAvailable = CheckPingAvailable(p, programs);
@@ -161,8 +161,14 @@ void frmMain::Timer3_Timer() {
     // The programs of the first start of the day; their failures are passed over.
     const client::Identity& me = s.identity;
     if (me.OwnSeat == -1) return;
-    if (p.WAKESC == 1) StartProgram(ScheduleStart(s, me.OwnSeat, me.OwnName), os::ShowState::NormalNoFocus);
-    if (p.WAKEKI == 1) StartProgram(TimesheetStart(s, me.OwnSeat), os::ShowState::NormalNoFocus);
+    if (p.WAKESC == 1) {
+        const ProgramStart schedule = ScheduleStart(s, me.OwnSeat, me.OwnName);
+        static_cast<void>(StartProgram(schedule, os::ShowState::NormalNoFocus));   // a failed start says nothing
+    }
+    if (p.WAKEKI == 1) {
+        const ProgramStart timesheet = TimesheetStart(s, me.OwnSeat);
+        static_cast<void>(StartProgram(timesheet, os::ShowState::NormalNoFocus));   // a failed start says nothing
+    }
 }
 
 void frmMain::StartMessenger() {
@@ -198,23 +204,31 @@ void frmMain::mnuHoanToban_Click(int index) {
 
 void frmMain::mAtuki_Click() {
     selection.TargetCurrentSeat();
-    StartProgram(TimesheetStart(session_, selection.TargetSeat), os::ShowState::NormalFocus);
+    const ProgramStart timesheet = TimesheetStart(session_, selection.TargetSeat);
+    static_cast<void>(StartProgram(timesheet, os::ShowState::NormalFocus));   // a failed start says nothing
 }
 
 void frmMain::mnuSc_Click() {
     const int seat = selection.CurrentSeat;
     const std::string name = seat >= 1 && seat <= 300 ? chart.seat(seat - 1).caption : std::string();
-    StartProgram(ScheduleStart(session_, seat, name), os::ShowState::NormalFocus);
+    const ProgramStart schedule = ScheduleStart(session_, seat, name);
+    static_cast<void>(StartProgram(schedule, os::ShowState::NormalFocus));   // a failed start says nothing
 }
 
-void frmMain::mnuKaigiYoyaku_Click() { StartProgram(MeetingBookingStart(session_), os::ShowState::NormalFocus); }
+void frmMain::mnuKaigiYoyaku_Click() {
+    const ProgramStart booking = MeetingBookingStart(session_);
+    static_cast<void>(StartProgram(booking, os::ShowState::NormalFocus));   // a failed start says nothing
+}
 
 // ---- server switching and the notices ----
 
 void frmMain::mnuServer_Click(int index) {
     if (index == ManualSwitchIndex) {
         const std::string pathFile = helpers::DialogRead(this, session_.ClientFolder, PathFileFilter);
-        if (!pathFile.empty()) StartProgram(SecondaryBoardStart(session_, pathFile), os::ShowState::NormalFocus);
+        if (!pathFile.empty()) {
+            const ProgramStart secondBoard = SecondaryBoardStart(session_, pathFile);
+            static_cast<void>(StartProgram(secondBoard, os::ShowState::NormalFocus));   // a failed start says nothing
+        }
         return;
     }
     const SwitchResult r = SwitchToServer(session_, index);
@@ -230,7 +244,8 @@ void frmMain::mnuRenRaku_Click() {
     std::int16_t result = 2;
     try {
         result = helpers::TskKidou(reinterpret_cast<std::intptr_t>(this), notices);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
+        // A program that cannot be started leaves the result 2: the message below says so.
     }
     if (result == 0) return;
     const core::MessageBoxRequest message = NoticeOpenFailedRequest(notices);

@@ -1,6 +1,5 @@
 // The board window, the side windows: memos, the memo list, the list view, messages and the going-home reservation.
 #include <array>
-#include <exception>
 #include <string>
 
 #include "board/FormBox.h"

@@ -32,7 +32,7 @@ public:
     // when it is open, loads it beside the board window (taking its icon) and shows it modeless,
     // then lets events run until the window reports its load, for at most NoticeWaitMs. True when
     // the report came.
-    bool ShowDocked(const ui::Form& board);
+    [[nodiscard]] bool ShowDocked(const ui::Form& board);
 
 private:
     void Form_Load();

@@ -3,11 +3,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <exception>
 #include <random>
 
 #include "board/startup/StartChecks.h"
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "shared/client/ClientFiles.h"
@@ -36,7 +35,7 @@ bool TestServerWrite(std::string_view path) {
         os::WriteTextLines(path, {std::string(TestFileLine)});
         os::DeleteFile(path);
         return true;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }
@@ -47,7 +46,7 @@ std::string TestServerToClientCopy(const BoardSession& session, std::string_view
     for (std::string_view name : {records::KinmuFile, records::CalenFile}) {
         try {
             os::CopyFile(records::FileIn(serverFolder, name), session.ClientFile(name));
-        } catch (const ombrel::Error&) {
+        } catch (const os::IoError&) {
             return std::string(name);
         }
     }
@@ -58,7 +57,7 @@ bool TestDir(std::string_view path) {
     try {
         os::ReadDir(helpers::FilePathGet(path));
         return true;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return false;
     }
 }

@@ -16,12 +16,12 @@ inline constexpr std::string_view TestFileLine = "環境チェック用のダミ
 inline constexpr std::string_view ClientTestFile = "mTestClientWrite.ini";
 
 // Creates the ClientFolder's test file, writes its line, closes and deletes it.
-bool TestClientWrite(const BoardSession& session);
+[[nodiscard]] bool TestClientWrite(const BoardSession& session);
 // Copies the ServerFolder's duty patterns and calendar (Kinmu.tmp, Calen.tmp) over the ClientFolder's
 // copies; returns the name of the file whose copy failed, empty when both were copied.
-std::string TestServerToClientCopy(const BoardSession& session, std::string_view serverFolder);
+[[nodiscard]] std::string TestServerToClientCopy(const BoardSession& session, std::string_view serverFolder);
 // Creates the test file at the path, writes its line, closes and deletes it.
-bool TestServerWrite(std::string_view path);
+[[nodiscard]] bool TestServerWrite(std::string_view path);
 // A directory listing of the path works (a missing file is no failure).
 bool TestDir(std::string_view path);
 
@@ -31,7 +31,7 @@ bool TestDir(std::string_view path);
 std::string ServerTestFileName();
 
 // The environment check: the tests in order; the message of the first that fails, or 環境問題無し.
-core::MessageBoxRequest EnvironmentCheck(const BoardSession& session);
+[[nodiscard]] core::MessageBoxRequest EnvironmentCheck(const BoardSession& session);
 
 // The text of the library check for the libraries `present` finds.
 std::string LibraryCheckText(const std::function<bool(std::string_view fileName)>& present);

@@ -1,13 +1,12 @@
 #include "board/startup/FirstShow.h"
 
-#include <exception>
 #include <iostream>
 #include <vector>
 
 #include "board/programs/ProgramStarts.h"
 #include "board/startup/Registration.h"
 #include "board/startup/StartChecks.h"
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "shared/client/ClientFiles.h"
@@ -54,7 +53,7 @@ VersionUp CheckVersionUp(const BoardSession& session, double now) {
     if (!helpers::FilWriChk(UpdaterWriteRetries, updater)) return VersionUp::Skipped;
     try {
         os::CopyFile(SetupImage(session, programs::UpdaterEXE), updater);
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
         return VersionUp::Failed;
     }
     static_cast<void>(   // the start goes on without them
@@ -75,7 +74,7 @@ std::optional<core::MessageBoxRequest> RestartThroughUpdater(const BoardSession&
     try {
         if (helpers::TskKidou(0, session.ClientFile(UpdaterFile) + " 1") == 0) return std::nullopt;
         return StartFailedRequest(UpdaterFile);
-    } catch (const ombrel::Error& e) {
+    } catch (const os::IoError& e) {
         std::cerr << UpdaterFile << ": " << e.what() << std::endl;
         return core::MessageBoxRequest{MessageLines({std::string(UpdaterFile) + "を起動できませんでした。", e.what()}),
                                        core::vbCritical, "起動エラー"};

@@ -15,7 +15,7 @@
 
 namespace board {
 
-enum class VersionUp {
+enum class [[nodiscard]] VersionUp {
     UpToDate,              // the client is up to date: the start goes on
     Skipped,               // the updater is in use: no version-up this time, nothing said
     Failed,                // the updater image is missing or unreachable, or its copy failed
@@ -37,7 +37,7 @@ inline constexpr std::string_view UpdaterFile = programs::Updater;
 // started; otherwise the message that says why not: StartFailedRequest for a missing updater,
 // "行き先.exeを起動できませんでした。" and the reason (起動エラー) for any other failure, whose reason
 // also goes to standard error.
-std::optional<core::MessageBoxRequest> RestartThroughUpdater(const BoardSession& session);
+[[nodiscard]] std::optional<core::MessageBoxRequest> RestartThroughUpdater(const BoardSession& session);
 
 // バージョンアップ通知: the client is updated only after the user restarts Ombrel.
 core::MessageBoxRequest RestartRequest();

@@ -20,7 +20,7 @@ struct RegistrationEntry {
 };
 
 // The persons the registration offers, and whether the seat file could be read.
-struct RegistrationList {
+struct [[nodiscard]] RegistrationList {
     std::vector<RegistrationEntry> names;
     // The look at Zaseki.tmp or a read of it failed (a missing ServerFolder too): `names` holds
     // the persons read before the failure, and the dialog reports the read error.

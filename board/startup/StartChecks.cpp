@@ -1,10 +1,8 @@
 #include "board/startup/StartChecks.h"
 
-#include <exception>
-
 #include "board/BoardRefresh.h"
-#include "platform/base/error.h"
 #include "platform/core/version.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -94,7 +92,7 @@ StartResult CheckServerData(const BoardSession& session) {
     auto length = [](const std::string& path) -> std::int64_t {
         try {
             return os::CheckPath(path).state == os::PathState::File ? os::FileLen(path) : -1;
-        } catch (const ombrel::Error&) {
+        } catch (const os::IoError&) {
             return -1;
         }
     };

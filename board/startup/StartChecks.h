@@ -27,7 +27,7 @@ using client::MessageLines;
 using client::RefusalTitle;
 using client::RefuseServerCopy;
 
-enum class StartRefusal {
+enum class [[nodiscard]] StartRefusal {
     None,
     CommandLine,      // the command line does not begin with "MAIN"
     Set1Missing,      // set1.ini missing in the ClientFolder
@@ -40,7 +40,7 @@ enum class StartRefusal {
     DataBroken,       // Alldata.tmp or Zaseki.tmp is there but cannot be read as whole records
 };
 
-struct StartResult {
+struct [[nodiscard]] StartResult {
     StartRefusal refusal = StartRefusal::None;
     core::MessageBoxRequest message;   // the refusal's message, title and icon
     bool refused() const { return refusal != StartRefusal::None; }

@@ -106,7 +106,7 @@ private:
     void subDetailStore();
     void subDetailShow();
     // The writes of 設 定 after its check, in order; false when one failed (it was reported).
-    bool SaveSettings(bool registering);
+    [[nodiscard]] bool SaveSettings(bool registering);
 
     BoardSession& session_;
 };

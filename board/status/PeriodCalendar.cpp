@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "board/FieldText.h"
-#include "platform/base/error.h"
+#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
@@ -50,7 +50,8 @@ void CalendarMarks::ReadCalendarMonth(const BoardSession& session, int month) {
     try {
         record_ = records::CalenRecord::decode(os::ReadRecord(path, records::CalenRecord::Length, month));
         CalendarMonthLoaded = month;
-    } catch (const ombrel::Error&) {
+    } catch (const os::IoError&) {
+        // An unreadable copy gives no marks: no month stays loaded.
     }
 }
 

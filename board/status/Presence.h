@@ -46,7 +46,7 @@ struct PresenceHooks {
     std::function<void()> openPersonalSettings;
 };
 
-struct PresenceResult {
+struct [[nodiscard]] PresenceResult {
     std::int16_t value = 0;              // -1 only for ShutdownTest when the user is at work
     std::optional<StatusPick> pick;      // the status entry run for 在席 or 帰宅, for the window to show
 };
@@ -63,7 +63,7 @@ core::MessageBoxRequest ReturnPassedQuestion(std::string_view ownName, std::stri
 // The check's failure: the board's window is unloaded after it, which ends the program.
 core::MessageBoxRequest ReturnCheckFailureRequest(const os::IoError& error);
 
-struct ReturnCheckTick {
+struct [[nodiscard]] ReturnCheckTick {
     enum class Outcome {
         Stopped,      // no identity, present, or no planned time: the check switched itself off
         Waiting,      // the planned time is still to come: the check stays on
@@ -84,7 +84,7 @@ ReturnCheckTick tmrZaisekiChk_Timer(BoardWindowParts& parts, const std::function
 
 // ---- the end of the desktop session ----
 
-struct SessionEnd {
+struct [[nodiscard]] SessionEnd {
     bool cancel = false;            // keep the board open and cancel the session end
     bool enableEndTimer = false;    // tmrEnd: the deferred end one second later
     std::optional<PresenceResult> silentGoHome;   // [WinEd2] 1: the silent 帰宅
@@ -96,7 +96,7 @@ struct SessionEnd {
 SessionEnd Form_QueryUnload(BoardWindowParts& parts, StatusSetter& setter, const PresenceHooks& hooks,
                             bool sessionEnding, double now);
 
-struct DeferredEnd {
+struct [[nodiscard]] DeferredEnd {
     client::SaveResult saved;         // 個人情報.ini ([GAMN  ] 0)
     PresenceResult goHome;            // the go-home question and its write
     // Then the window closes the tray launcher's window ("Lumbrisk"), shows the shut-down dialog

@@ -52,7 +52,7 @@ struct BoardWindowParts {
 // blanks, half-width katakana) replaced by it.
 std::string WidenStatusText(std::string_view text);
 
-enum class TextCheck {
+enum class [[nodiscard]] TextCheck {
     Accepted,
     TooLong,             // more than StatusTextLimit characters
     NeedsTimeOrPeriod,   // the status needs a time or a period and the text holds none of "：", "／", "不帰"
@@ -70,7 +70,7 @@ core::MessageBoxRequest TimeOrPeriodRequest();
 void SetStatusFields(records::ZasekiRecord& seat, std::int16_t code, std::string_view text, std::int16_t setterSeat,
                      double now);
 
-struct SeatWrite {
+struct [[nodiscard]] SeatWrite {
     std::vector<int> written;             // seat indices written, in order
     std::vector<int> skipped;             // fixed seats and seats without a name, passed over
     std::optional<os::IoError> error;     // the write stopped here; the seats before stay written
@@ -89,7 +89,7 @@ std::vector<core::MessageBoxRequest> SecurityDutyReminders(const DutyRefresh& du
 
 // What closing the entry brings: the refresh of the chart and the duty lists, and, after the user's
 // own 帰宅 (not the silent one at a Windows shutdown), the actions the personal settings ask for.
-struct EntryClose {
+struct [[nodiscard]] EntryClose {
     BoardRefreshResult refresh;
     bool openWebLink = false;      // [STOPWB] 1: the first web link (mnuWWW_Click(0))
     bool startSchedule = false;    // [STOPSC] 1: the schedule program for the current seat (mnuSc_Click)
@@ -98,7 +98,7 @@ struct EntryClose {
 };
 
 // What 設定 did.
-struct EntryResult {
+struct [[nodiscard]] EntryResult {
     enum class Outcome {
         Written,             // the selected seats were written; the entry closed
         TooLong,             // the text is too long; the entry stays open
@@ -117,7 +117,7 @@ struct EntryResult {
 };
 
 // What a pick in the status menu did.
-struct StatusPick {
+struct [[nodiscard]] StatusPick {
     bool opened = false;            // false: nothing happened (a sub-menu entry, an entry without a code)
     int entry = 0;                  // the status table entry picked
     std::string defaultText;        // Text1 and Combo1 show it

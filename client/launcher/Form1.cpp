@@ -88,12 +88,13 @@ void Form1::Form_Load() {
     try {
         os::MakeDir(s.ClientFile("ごみ箱"));
     } catch (const os::IoError&) {
+        // Without ごみ箱 the expired alarms stay in the schedule folder; the launcher runs on.
     }
     helpers::SetSearchDirQuiet(true);
     s.LauncherIniPath = s.ClientFile(LauncherIniName);
     s.LauncherItemMax = LauncherItemMaxDefault;
     Move(-10000, -10000);
-    UpgradeLauncherIni(s.LauncherIniPath);
+    static_cast<void>(UpgradeLauncherIni(s.LauncherIniPath));   // the menu reads the file as it now stands
     BuildLauncherMenu();
     Caption(s.LauncherTitle);
     if (!HasIdChange(s.CommandLine) && s.DefaultItemAutoStart == 1) P_TSK_Click(0);
@@ -106,6 +107,7 @@ void Form1::Form_Load() {
     try {
         memo = os::FileExists(s.ClientFile(programs::MemoReader));
     } catch (const os::IoError&) {
+        // A memo reader that cannot be looked at counts as missing: the memo menu is hidden.
     }
     if (!memo) s.settings.FeatureFlag[2] = 0;
     if (!CheckUpdateStamps(s.ClientFolder)) ui::End();
@@ -113,7 +115,7 @@ void Form1::Form_Load() {
         mnuMemoRead.Visible(false);
         null1.Visible(false);
     }
-    polling.CheckScheduleSignal();   // a signal left from before is removed
+    static_cast<void>(polling.CheckScheduleSignal());   // a signal left from before is removed; the list is built next
     polling.BuildAlarmList();
     if (s.local.Jyocyu != 1) ui::End();
     tray.Add(s.LauncherTitle);
@@ -244,7 +246,8 @@ void Form1::Form_QueryUnload(int& Cancel, int UnloadMode) {
         s.LauncherBusy = true;
         if (!IsMainProgramRunning(s)) {
             const GoneHome seat = SetGoneHome(s, 0, now);
-            if (seat.read && AsksGoneHome(s.settings, seat.statusCode)) SetGoneHome(s, 2, now);
+            if (seat.read && AsksGoneHome(s.settings, seat.statusCode))
+                static_cast<void>(SetGoneHome(s, 2, now));   // the session ends either way; a failed write is quiet
         }
     }
     s.LauncherBusy = false;

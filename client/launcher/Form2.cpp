@@ -99,7 +99,7 @@ void Form2::Form_Load() {
     Command5.Visible(HelpFileThere());
     Caption(session_.LauncherTitle + "　ファイル・タスクランチャー");
     if (!os::FileExists(session_.LauncherIniPath)) {
-        SaveLauncherSettings(0, 0);
+        static_cast<void>(SaveLauncherSettings(0, 0));   // a failure shows in STATES
         ui::MsgBox("初期設定を行って下さい\r\n\r\nＯＫを押すとランチャーに登録するリストを表示します\r\n"
                    "登録したいファイル・タスクを、リストにドラッグして下さい",
                    ui::vbOKOnly, "設定");
@@ -146,7 +146,7 @@ void Form2::Reload(int select) {
 }
 
 void Form2::Check1_Click() {
-    if (loaded_) SaveLauncherSettings(0, -1);
+    if (loaded_) static_cast<void>(SaveLauncherSettings(0, -1));   // a failure shows in STATES
 }
 
 void Form2::chkHidari_Click() { session_.LeftClickMode = static_cast<std::int16_t>(chkHidari.Value()); }
@@ -192,6 +192,7 @@ void Form2::Command2_Click() {
         try {
             os::DeleteFile(item);
         } catch (const os::IoError&) {
+            // The item leaves the list all the same; its copy stays in the program folder.
         }
     }
     const bool written = SaveLauncherSettings(0, k);
@@ -226,7 +227,7 @@ void Form2::Command5_Click() {
 void Form2::Command1_Click() { ui::Unload(*this); }
 
 void Form2::Form_Unload() {
-    SaveLauncherSettings(0, -1);
+    static_cast<void>(SaveLauncherSettings(0, -1));   // the close goes through; a failed write keeps the old file
     session_.LauncherBusy = false;
 }
 

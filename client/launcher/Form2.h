@@ -36,7 +36,7 @@ public:
     // Writes Lumbrisk.ini from the window (mode 0: every item but the one at index, -1: all;
     // mode 1 and 2: two items change places) and rebuilds the tray menu. False when the file could
     // not be written: the old file stays and STATES says so.
-    bool SaveLauncherSettings(int mode, int index);
+    [[nodiscard]] bool SaveLauncherSettings(int mode, int index);
     void LoadLauncherSettings();
 
     void List1_OLEDragDrop(const std::vector<std::string>& files);
@@ -59,7 +59,7 @@ private:
     void Reload(int select);
     // A shortcut registered unchanged is copied into the program folder: the copy's path, empty
     // when it could not be copied.
-    std::string CopyShortcut(const std::string& shortcut);
+    [[nodiscard]] std::string CopyShortcut(const std::string& shortcut);
     bool HelpFileThere() const;
 
     LauncherSession& session_;

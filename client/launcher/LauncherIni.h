@@ -28,7 +28,7 @@ inline constexpr std::int16_t LauncherItemMaxDefault = 30;
 // third line and the later ones moving down (at most 100 lines are looked at); a file whose third
 // line begins with "HIDARI = " is left alone. True when the file was rewritten; a missing file or
 // one of fewer than three lines is left as it is.
-bool UpgradeLauncherIni(std::string_view iniPath);
+[[nodiscard]] bool UpgradeLauncherIni(std::string_view iniPath);
 
 // The values of the first three lines as the tray menu reads them.
 struct LauncherHeader {
@@ -80,7 +80,7 @@ std::vector<std::string> LauncherIniLines(std::string_view title, bool defaultOf
                                           const std::vector<std::string>& items);
 // Writes the file through a temporary file and a rename: false when it could not be written, and
 // the old file stays as it was.
-bool WriteLauncherIni(std::string_view iniPath, const std::vector<std::string>& lines);
+[[nodiscard]] bool WriteLauncherIni(std::string_view iniPath, const std::vector<std::string>& lines);
 
 // The items as the settings window writes them: mode 0 every item but the one at `index` (-1: all)
 // and no empty one; mode 1 the items at index and index + 1 change places; mode 2 those at

@@ -136,6 +136,7 @@ MemoPolling::MemoPolling(LauncherSession& session) : s_(session) {
         try {
             os::StartProgramFile(programFile, arguments, os::ShowState::NormalFocus);
         } catch (const os::IoError&) {
+            // A program that cannot be started is passed over: the polling goes on.
         }
     };
     LetEventsRun = [] { ui::DoEvents(); };
@@ -152,6 +153,7 @@ bool MemoPolling::CheckScheduleSignal() {
         if (!os::FileExists(signal)) return false;
         os::DeleteFile(signal);
     } catch (const os::IoError&) {
+        // A signal that cannot be removed was still seen: the alarm list is rebuilt.
     }
     return true;
 }
@@ -173,6 +175,7 @@ void MemoPolling::BuildAlarmList() {
     try {
         present = os::DirExists(s_.ScheduleFolder) && os::FileExists(s_.ClientFile(programs::Schedule));
     } catch (const os::IoError&) {
+        // A folder or program that cannot be looked at counts as missing: the alarms are off.
     }
     if (!present) {
         settings.FeatureFlag[3] = 0;
@@ -200,8 +203,10 @@ void MemoPolling::BuildAlarmList() {
             try {
                 os::MakeDir(s_.ClientFile(Trash));
             } catch (const os::IoError&) {
+                // Without ごみ箱 the move below fails and the file stays where it is.
             }
-            MoveByCopy(folder + name, s_.ClientFile(Trash) + "\\" + name);
+            // A file that cannot be moved stays, and is moved at the next build of the list.
+            static_cast<void>(MoveByCopy(folder + name, s_.ClientFile(Trash) + "\\" + name));
         }
     }
 }

@@ -73,15 +73,15 @@ public:
     void RefreshScheduleList();
     // True when the schedule program left its signal file in the program folder; the file is
     // removed.
-    bool CheckScheduleSignal();
+    [[nodiscard]] bool CheckScheduleSignal();
     // Rebuilds the alarm list and its due times; turns the alarms off for the launcher's run when
     // the schedule folder or Schedule.exe is missing.
     void BuildAlarmList();
 
 private:
     // Copies a file to its new path and deletes it only when the copy was made.
-    static bool MoveByCopy(const std::string& from, const std::string& to);
-    bool GiveDueAlarms();
+    [[nodiscard]] static bool MoveByCopy(const std::string& from, const std::string& to);
+    [[nodiscard]] bool GiveDueAlarms();
 
     LauncherSession& s_;
 };

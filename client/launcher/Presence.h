@@ -31,7 +31,7 @@ core::MessageBoxRequest GoneHomeQuestion(std::string_view userName);
 // The own seat gone home: mode 0 reads the own record only, mode 1 asks (GoneHomeQuestion) and
 // writes on Yes, mode 2 writes without asking. The record read is returned through `seat`.
 // True when the record was written. Errors end it quietly.
-struct GoneHome {
+struct [[nodiscard]] GoneHome {
     bool written = false;
     bool read = false;
     std::int16_t statusCode = 0;   // of the record read
@@ -43,8 +43,8 @@ GoneHome SetGoneHome(LauncherSession& session, int mode, double now);
 bool AsksGoneHome(const records::AlldataRecord& settings, std::int16_t statusCode);
 
 // One run of the planned-return check.
-struct ReturnCheck {
-    enum class Outcome {
+struct [[nodiscard]] ReturnCheck {
+    enum class [[nodiscard]] Outcome {
         Off,          // nothing to watch (no identity, present, no planned time): the check stops
         Waiting,      // the board runs, or the planned time is ahead: it checks again in a minute
         Declined,     // asked; the answer was No: the check stops

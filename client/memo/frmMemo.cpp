@@ -123,6 +123,7 @@ void frmMemo::RemoveFromUnread() {
         os::RenameFile(MemoPath, kept);
         MemoPath = kept;
     } catch (const os::IoError&) {
+        // The memo stays unread under its name.
     }
 }
 

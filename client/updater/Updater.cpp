@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <exception>
 #include <initializer_list>
 #include <thread>
 #include <utility>
@@ -50,6 +49,7 @@ UpdaterServices DesktopServices() {
                 try {
                     static_cast<void>(helpers::TskKidou(0, commandLine));   // the updater ends either way
                 } catch (const ombrel::Error&) {
+                    // The launcher's start is not looked at: the updater's work is done.
                 }
             }};
 }
@@ -89,11 +89,17 @@ void subSet1Modi(std::string_view clientFolder, std::string_view setupFolder) {
         const std::string local = In(clientFolder, client::Set1File);
         const std::optional<std::string> serverStamp = client::FileStamp(server), localStamp = client::FileStamp(local);
         if (!serverStamp || !localStamp) return;
-        const double s = text::ParseDateTime(*serverStamp).value(), l = text::ParseDateTime(*localStamp).value();
+        // A file time beyond the dates a stamp can hold (before the year 100, after 9999) gives no
+        // stamp to compare: nothing is copied.
+        const std::optional<double> serverTime = text::ParseDateTime(*serverStamp);
+        const std::optional<double> localTime = text::ParseDateTime(*localStamp);
+        if (!serverTime || !localTime) return;
+        const double s = *serverTime, l = *localTime;
         const long long days = text::DateDiff(text::DateInterval::Day, l, s);
         if (days > 0 || (days == 0 && text::DateDiff(text::DateInterval::Minute, l, s) > 0))
             os::CopyFileReplacingLink(server, local);
     } catch (const ombrel::Error&) {
+        // Set1.ini is brought up to date at the next start; the update goes on without it.
     }
 }
 

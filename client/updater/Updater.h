@@ -52,7 +52,7 @@ std::int32_t subKojinRead(std::string_view clientFolder);
 void subSet1Modi(std::string_view clientFolder, std::string_view setupFolder);
 
 // The update rule: the stamps and whether the client is up to date.
-struct UpdateCheck {
+struct [[nodiscard]] UpdateCheck {
     bool upToDate = false;
     std::string MainStamp;           // SETUP's board image, "YYYY/MM/DD HH:MM:SS"
     std::string UpdaterStamp = " ";  // line 2 of 更新日付.ini as read
@@ -76,7 +76,7 @@ core::MessageBoxRequest ImageMissingMessage(std::string_view title, std::string_
 core::MessageBoxRequest CopyFailedMessage(std::string_view lastCopySource);                      // M7
 
 // How a run ended.
-enum class Outcome {
+enum class [[nodiscard]] Outcome {
     Refused,          // a refusal message: nothing started
     CopyFailed,       // the copy-failure message: nothing started
     LauncherStarted,  // the launcher was started (when its file is there)
@@ -105,7 +105,7 @@ private:
     // Copies a file over the ClientFolder's, remembering the source for the failure message.
     void Copy(const std::string& from, std::string_view localName);
     // A program of SETUP copied when the local one passes its write test; true when copied.
-    bool CopyProgram(std::string_view setupName, std::string_view localName);
+    [[nodiscard]] bool CopyProgram(std::string_view setupName, std::string_view localName);
     void UpdateParts();
 
     std::string client_;

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     updater::Updater run(os::AppPath(), os::ProgramCommandLine(argc, argv), ui::App::EXEName(),
                          updater::DesktopServices());
     return ui::RunMain(argc, argv, [&] {
-        run.Run();
+        static_cast<void>(run.Run());   // the run has shown its messages; the updater ends whatever the outcome
         ui::End();
     });
 }

@@ -51,6 +51,7 @@ std::vector<Seat> OfferedSeats(const SelectListSource& source) {
             }
         }
     } catch (const os::IoError&) {
+        // A seat file that cannot be opened: nobody is offered.
     }
     return seats;
 }
@@ -83,6 +84,7 @@ std::vector<std::string> SelectListMake(const SelectListSource& source) {
                 const records::TukiArea& area = records::TukiAreaOf(r, source.rosterMonth);
                 if (area.Month == source.rosterMonth) end = area.PlanEnd[day];
             } catch (const os::IoError&) {
+                // A timesheet record that cannot be read: this person has no plan.
             }
         }
         const std::string key = text::Format(end, "0000");

@@ -131,7 +131,7 @@ bool frmToban::RotaWrite() {
 }
 
 void frmToban::cmdSave_Click() {
-    RotaWrite();
+    static_cast<void>(RotaWrite());   // a failed write leaves RotaChanged set: the closing question follows
     ui::Unload(*this);
 }
 

@@ -35,7 +35,7 @@ private:
     void cmdCancel_Click();
     void RotaShow(int i);
     // Writes both months; a failure shows the write-failure message and leaves RotaChanged set.
-    bool RotaWrite();
+    [[nodiscard]] bool RotaWrite();
 
     RotaSession& session_;
     ui::FormRef<frmSelect> select_;

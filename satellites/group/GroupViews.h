@@ -53,7 +53,7 @@ std::string ViewLine(std::string_view nameColumn, const records::NendataMonth& e
 std::string TotalsLine(const GrpTotal& totals, ViewKind kind, double now);
 
 // What a view shows and leaves behind.
-struct ViewResult {
+struct [[nodiscard]] ViewResult {
     std::vector<std::string> lines;        // Main: data lines, then "" and the totals line
     std::vector<std::int32_t> records;     // Sublist: the record number of each data line
     GrpTotal totals{};                     // GrpTotal: averages and sums of the data lines
@@ -73,11 +73,11 @@ ViewResult MemberView(std::string_view nendataPath, int seatCount, std::string_v
 
 // NendataDel: every month entry of the record cleared (blank name and group, the zero date, zeros)
 // except its MemberCount; the record's leading bytes stay. The failure of the open, read or write.
-std::optional<os::IoError> NendataDel(std::string_view nendataPath, std::int32_t recordNo);
+[[nodiscard]] std::optional<os::IoError> NendataDel(std::string_view nendataPath, std::int32_t recordNo);
 // GrpSinsei: the entry of the month of group record 301 + position takes the group's name, today's
 // date, four blanks for the group, the totals and the member count; the rest of the record stays.
 // A record beyond the end of the file is written there (the file grows).
-std::optional<os::IoError> GrpSinsei(std::string_view nendataPath, int position, int month,
+[[nodiscard]] std::optional<os::IoError> GrpSinsei(std::string_view nendataPath, int position, int month,
                                      std::string_view groupName, const GrpTotal& totals, std::int16_t memberCnt,
                                      double now);
 

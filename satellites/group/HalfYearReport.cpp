@@ -177,6 +177,7 @@ void FileCopySafe(std::string_view source, std::string_view destination) {
     try {
         os::CopyFile(source, destination);
     } catch (const os::IoError&) {
+        // The run goes on with whatever file is there.
     }
 }
 
@@ -205,7 +206,9 @@ bool ExcelRun(std::string_view kind, std::string_view path, const FillInput& in,
             }
             filled = true;
         } catch (const office::Error&) {
+            // Not filled: what was written stays and is saved.
         } catch (const os::IoError&) {
+            // Nendata.tmp could not be read: what was written stays and is saved.
         }
         if (!filled && kind != KanriKind && jikanError) jikanError();
         Report(in, 90);

@@ -69,7 +69,7 @@ inline constexpr std::string_view JikanErrorText = "M_Excel_JIKAN_97 エラー�
 // filler of the kind (chosen by the office's version), saved, and its window closed in an office
 // that was already running. jikanError is called when a 勤務時間 filler stopped on an error (the
 // session goes on with saving). True when the workbook was opened, filled to the end and saved.
-bool ExcelRun(std::string_view kind, std::string_view path, const FillInput& in,
+[[nodiscard]] bool ExcelRun(std::string_view kind, std::string_view path, const FillInput& in,
               const std::function<void()>& jikanError);
 
 }  // namespace gantrel

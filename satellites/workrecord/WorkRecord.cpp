@@ -39,9 +39,11 @@ std::vector<std::string> ViewNames(std::string_view serverFolder, int seatCount)
                 const std::string name = file->read(i).Name.get();
                 if (!name.empty() && name != "999") names[static_cast<std::size_t>(i - 1)] = NameTableWiden(name);
             } catch (const os::IoError&) {
+                // A seat that cannot be read stays blank: nobody is shown for it.
             }
         }
     } catch (const os::IoError&) {
+        // A seat file that cannot be opened: nobody is shown.
     }
     return names;
 }
@@ -117,6 +119,7 @@ std::vector<std::string> RecordListShow(std::string_view serverFolder, int seatC
             if (const std::optional<std::string> day = DayText(area, static_cast<std::size_t>(dayIndex)))
                 lines.push_back(text::Left(name, 5) + "｜" + *day);
         } catch (const os::IoError&) {
+            // A record that cannot be read gives no line.
         }
     }
     return lines;

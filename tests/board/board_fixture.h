@@ -172,9 +172,10 @@ public:
         if (session.IsSecondaryBoard())
             session.identity.OwnSeat = -1;
         else
-            session.ReadIdentity();
+            static_cast<void>(session.ReadIdentity());   // a board without a registration has no identity
         chart.Layout(session.settings, board::OrientUp, 100, 9000, 12000);
-        chart.Refresh(session.settings, session.ServerFile("Zaseki.tmp"), now);
+        EXPECT_NE(chart.Refresh(session.settings, session.ServerFile("Zaseki.tmp"), now).outcome,
+                  board::ChartRefresh::Outcome::ReadError);
     }
     BoardDesk(const BoardDesk&) = delete;
     BoardDesk& operator=(const BoardDesk&) = delete;

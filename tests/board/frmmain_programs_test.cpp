@@ -225,7 +225,8 @@ TEST_F(ProgramsTest, ScheduleAndTimesheetStartForTheCurrentSeatWithoutWaiting) {
     board::frmMain* main = run.main();
     ASSERT_NE(main, nullptr);
     main->chart.Layout(run.session.settings, board::OrientUp, 100, 9000, 12000);
-    main->chart.Refresh(run.session.settings, run.session.ServerFile("Zaseki.tmp"), core::Now());
+    ASSERT_NE(main->chart.Refresh(run.session.settings, run.session.ServerFile("Zaseki.tmp"), core::Now()).outcome,
+              board::ChartRefresh::Outcome::ReadError);
     main->selection.CurrentSeat = 12;
 
     main->mnuSc_Click();

@@ -33,7 +33,7 @@ public:
         run.start();
         board::frmMain* main = run.main();
         EXPECT_NE(main, nullptr);
-        board::RefreshBoard(run.session, main->chart, main->selection, now);
+        EXPECT_FALSE(board::RefreshBoard(run.session, main->chart, main->selection, now).readError());
         return *main;
     }
     // Seats selected as clicks on the chart leave them: the first one the current seat.
@@ -323,7 +323,7 @@ TEST_F(StatusWindowTest, PlannedReturnQuestionWhenTheTimeHasCome) {
     pick(run, main.setDATA[30]);
     main.Combo1.Text("～10:30 会議");
     run.ui.click(main.Command1[0]);
-    board::RefreshBoard(run.session, main.chart, main.selection, now);
+    EXPECT_FALSE(board::RefreshBoard(run.session, main.chart, main.selection, now).readError());
     run.ui.advance(9 * 60000);
     EXPECT_TRUE(run.ui.boxes().empty());
     run.ui.answer("予定の時刻を経過しています", ui::vbYes);

@@ -76,7 +76,7 @@ TEST_F(NoticeWindowTest, StaysOnTheDesktop) {
          }) {
         boardWindow.Move(c.board.Left, c.board.Top, c.board.Width, c.board.Height);
         notice("http://intra.example/notice.htm", c.side, 2500, c.width);
-        web.ShowDocked(boardWindow);
+        EXPECT_TRUE(web.ShowDocked(boardWindow));
         EXPECT_EQ(web.rect(), c.box) << c.board.Left << " side " << c.side;
     }
 }
@@ -103,7 +103,7 @@ TEST_F(NoticeWindowTest, RefusedAddressesOpenNothing) {
 
     // Links in the page open only web addresses and local files.
     notice("http://intra.example/notice.htm", 0, 2500, 2235);
-    web.ShowDocked(boardWindow);
+    ASSERT_TRUE(web.ShowDocked(boardWindow));
     std::vector<std::string> refused;
     web.WebBrowser1.NavigationRefused = [&](const std::string& a) { refused.push_back(a); };
     for (const char* link : {"javascript:alert(1)", "mailto:a@example.com", "file:///no/such/page.htm"}) {
@@ -118,7 +118,7 @@ TEST_F(NoticeWindowTest, RefusedAddressesOpenNothing) {
 }
 
 TEST_F(NoticeWindowTest, BackForwardAndRefresh) {
-    web.ShowDocked(boardWindow);
+    ASSERT_TRUE(web.ShowDocked(boardWindow));
     ui.menu(web.mnuBack);   // no page before the first: nothing happens
     EXPECT_EQ(web.WebBrowser1.LocationURL(), "http://intra.example/notice.htm");
 

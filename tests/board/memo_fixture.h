@@ -58,7 +58,7 @@ protected:
             if (session_->IsSecondaryBoard())
                 session_->identity.OwnSeat = -1;
             else
-                session_->ReadIdentity();
+                static_cast<void>(session_->ReadIdentity());   // a board without a registration has no identity
         }
         return *session_;
     }

@@ -177,18 +177,18 @@ TEST(AutoRefresh, MenuChoice) {
     board::AutoRefresh a;
     client::PersonalSettings p;
     EXPECT_EQ(a.buttonCaption(), "情報更新");
-    a.Choose(2, p);
+    EXPECT_TRUE(a.Choose(2, p));
     EXPECT_TRUE(a.timerEnabled());
     EXPECT_EQ(a.buttonCaption(), "自動更新中");
     a.Tick(false);
     a.Tick(false);
-    a.Choose(2, p);   // choosing again starts the count afresh
+    EXPECT_TRUE(a.Choose(2, p));   // choosing again starts the count afresh
     EXPECT_FALSE(a.Tick(false));
     EXPECT_FALSE(a.Tick(false));
     EXPECT_TRUE(a.Tick(false));
     EXPECT_FALSE(a.Choose(4, p));
     EXPECT_EQ(a.item(), 2);
-    a.Choose(0, p);
+    EXPECT_TRUE(a.Choose(0, p));
     EXPECT_FALSE(a.timerEnabled());
     EXPECT_EQ(p.CHK01D, 0);
 }

@@ -84,7 +84,7 @@ TEST_F(SeatChartTest, BoardDayTurnsAtSixInTheMorning) {
     EXPECT_EQ(board::BoardDay(text::DateSerial(2024, 5, 16) + 5.99 / 24), 15);
     EXPECT_EQ(board::BoardDay(text::DateSerial(2024, 5, 16) + 6.0 / 24), 16);
     writeSeats({Seat(1, "K1", 1, 15)});
-    refresh(text::DateSerial(2024, 5, 16) + 5.5 / 24);
+    ASSERT_EQ(refresh(text::DateSerial(2024, 5, 16) + 5.5 / 24).outcome, Outcome::Read);
     EXPECT_EQ(chart.seat(0).boxColour, colour(0));
     const board::ChartRefresh r = refresh(text::DateSerial(2024, 5, 16) + 6.5 / 24);
     EXPECT_EQ(r.outcome, Outcome::Read);   // the same bytes, another board day
@@ -121,11 +121,11 @@ TEST_F(SeatChartTest, VacatedSeatShowsVacant) {
     seats[1].BackColour = 0x111111;
     seats[1].ForeColour = 0x222222;
     writeSeats(seats);
-    refresh();
+    ASSERT_EQ(refresh().outcome, Outcome::Read);
     seats[0].Name.set("");
     seats[1].Name.set("");
     writeSeats(seats);
-    refresh();
+    ASSERT_EQ(refresh().outcome, Outcome::Read);
     const board::SeatView& vacant = chart.seat(0);
     EXPECT_EQ(vacant.caption, "");
     EXPECT_EQ(vacant.tipData, "");
@@ -142,7 +142,7 @@ TEST_F(SeatChartTest, VacatedSeatShowsVacant) {
 TEST_F(SeatChartTest, RecordWithSeatNumberZeroKeepsWhatTheSeatShows) {
     std::vector<records::ZasekiRecord> seats = {Seat(1, "山田", 1, 15), Seat(0, "佐藤", 1, 15)};
     writeSeats(seats);
-    refresh();
+    ASSERT_EQ(refresh().outcome, Outcome::Read);
     EXPECT_EQ(chart.seat(1).caption, "");   // never shown
     seats[0].SeatNo = 0;
     seats[0].Name.set("999");
@@ -158,10 +158,10 @@ TEST_F(SeatChartTest, RecordWithSeatNumberZeroKeepsWhatTheSeatShows) {
 TEST_F(SeatChartTest, NameNineNineNineHidesTheSeatUntilTheDataShowsItAgain) {
     std::vector<records::ZasekiRecord> seats = {Seat(1, "山田", 1, 15)};
     writeSeats(seats);
-    refresh();
+    ASSERT_EQ(refresh().outcome, Outcome::Read);
     seats[0].Name.set("999");
     writeSeats(seats);
-    refresh();
+    ASSERT_EQ(refresh().outcome, Outcome::Read);
     EXPECT_FALSE(chart.Visible(0));
     EXPECT_EQ(chart.seat(0).caption, "山田");   // hidden, not changed
     chart.Layout(session.settings, board::OrientDown, 100, 3000, 8000);
@@ -169,7 +169,7 @@ TEST_F(SeatChartTest, NameNineNineNineHidesTheSeatUntilTheDataShowsItAgain) {
 
     seats[0].Name.set("鈴木");
     writeSeats(seats);
-    refresh();
+    ASSERT_EQ(refresh().outcome, Outcome::Read);
     EXPECT_TRUE(chart.Visible(0));
     EXPECT_EQ(chart.seat(0).caption, "鈴木");
 }
@@ -300,7 +300,7 @@ private:
 TEST_F(SeatChartTest, ARecordBeingWrittenIsTakenOnlyWhenTwoReadsAgree) {
     std::vector<records::ZasekiRecord> seats = namedSeats(3, 15);
     writeSeats(seats);
-    refresh();
+    ASSERT_EQ(refresh().outcome, Outcome::Read);
     ASSERT_EQ(chart.seat(1).caption, "K2");
     const auto bytesOf = [](const std::vector<records::ZasekiRecord>& list) {
         std::string bytes;

@@ -38,7 +38,7 @@ public:
         std::string bytes;
         for (const records::ZasekiRecord& z : seats) bytes += z.encode();
         chart.Layout(settings, orientation, 100, 3000, 8000);
-        chart.Apply(bytes, settings, 15);
+        static_cast<void>(chart.Apply(bytes, settings, 15));   // the tests look at the seats it shows
     }
     board::SeatClick click(int seat, int button = LeftButton) { return selection.Click(chart, seat - 1, button, context); }
     std::set<int> selected() const {
@@ -123,7 +123,7 @@ TEST_F(SelectionTest, WhatAClickAsksOfTheWindow) {
 }
 
 TEST_F(SelectionTest, FixedVacantAndHiddenSeatsIgnoreClicks) {
-    click(2);
+    ASSERT_TRUE(click(2).acted);
     selection.TipAllowed = false;
     std::vector<records::ZasekiRecord> seats = Office();
     seats[6].Name.set("999");

@@ -50,7 +50,7 @@ protected:
         main.Show();
         ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(main) && wxt::ScreenBox(main).width > 0; }, 5000));
         wxt::RunEventsFor(300);
-        board::RefreshBoard(session, main.chart, main.selection, core::Now());
+        EXPECT_FALSE(board::RefreshBoard(session, main.chart, main.selection, core::Now()).readError());
     }
     // A right click with the pointer on seat `seatNo` selects it and pops up the status menu; the
     // status menu item `item` is chosen there with the pointer.

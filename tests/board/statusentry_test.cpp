@@ -109,7 +109,7 @@ TEST_F(StatusEntryTest, PickOpensTheEntryAndCancelWritesNothing) {
     EXPECT_TRUE(desk.setter.IsOpen);
     EXPECT_EQ(desk.setter.EntryCode, 2);
     EXPECT_FALSE(desk.selection.TipAllowed);
-    desk.setter.Cancel(desk.parts, now);
+    static_cast<void>(desk.setter.Cancel(desk.parts, now));   // the test looks at the entry and the files
     EXPECT_FALSE(desk.setter.IsOpen);
     EXPECT_EQ(seatFileBytes(), before);
     EXPECT_EQ(desk.selection.Count(100), 0);
@@ -161,7 +161,7 @@ TEST_F(StatusEntryTest, TextChecks) {
 TEST_F(StatusEntryTest, RefusedTextsKeepTheEntryOpen) {
     BoardDesk desk(*this, now);
     desk.select({2});
-    desk.setter.Pick(desk.parts, 30, now);   // 会議 needs a time
+    ASSERT_TRUE(desk.setter.Pick(desk.parts, 30, now).opened);   // 会議 needs a time
     const board::EntryResult missing = desk.setter.Set(desk.parts, "本社", now);
     EXPECT_EQ(missing.outcome, Outcome::NeedsTimeOrPeriod);
     ASSERT_TRUE(missing.message);
@@ -260,7 +260,7 @@ TEST_F(StatusEntryTest, OwnSeatStartsTheCheckAndTheSignalBeforeTheTextIsChecked)
     BoardDesk desk(*this, now);
     desk.returnCheck.Enabled = false;
     desk.select({2, 5});
-    desk.setter.Pick(desk.parts, 30, now);
+    ASSERT_TRUE(desk.setter.Pick(desk.parts, 30, now).opened);
     const board::EntryResult r = desk.setter.Set(desk.parts, "本社第一会議室にて営業部と開発部の合同定例会議", now);
     EXPECT_EQ(r.outcome, Outcome::TooLong);
     EXPECT_TRUE(r.returnCheckStarted);
@@ -274,13 +274,13 @@ TEST_F(StatusEntryTest, OwnSeatOnlyAmongTheSelectedSeatsGivesNoSignal) {
     BoardDesk desk(*this, now);
     desk.returnCheck.Enabled = false;
     desk.select({5, 2});   // the current seat is seat 2
-    desk.setter.Pick(desk.parts, 40, now);
+    ASSERT_TRUE(desk.setter.Pick(desk.parts, 40, now).opened);
     EXPECT_FALSE(desk.returnCheck.Enabled);
     EXPECT_FALSE(clientHas("Send_MF_ZaisekiRead.ini"));
     EXPECT_EQ(seatBytes(5), Written(seats[4], 5, "工場").encode());
     // Present on the own seat starts nothing either.
     desk.select({5});
-    desk.setter.Pick(desk.parts, board::PresentItem, now);
+    ASSERT_TRUE(desk.setter.Pick(desk.parts, board::PresentItem, now).opened);
     EXPECT_FALSE(desk.returnCheck.Enabled);
     EXPECT_FALSE(clientHas("Send_MF_ZaisekiRead.ini"));
 }
@@ -290,7 +290,7 @@ TEST_F(StatusEntryTest, SecondaryBoardWritesSetterMinusOneAndNoSignal) {
     BoardDesk desk(*this, now, "MAIN /Path=" + clientFolder() + "\\SERVER0001.ini");
     ASSERT_TRUE(desk.session.IsSecondaryBoard());
     desk.select({5});
-    desk.setter.Pick(desk.parts, 40, now);
+    ASSERT_TRUE(desk.setter.Pick(desk.parts, 40, now).opened);
     EXPECT_EQ(seatBytes(5), Written(seats[4], 5, "工場", -1).encode());
     EXPECT_FALSE(clientHas("Send_MF_ZaisekiRead.ini"));
 }
@@ -298,7 +298,7 @@ TEST_F(StatusEntryTest, SecondaryBoardWritesSetterMinusOneAndNoSignal) {
 TEST_F(StatusEntryTest, BoardDayBeforeSixInTheMorning) {
     BoardDesk desk(*this, now);
     desk.select({2});
-    desk.setter.Pick(desk.parts, 40, Moment(2026, 5, 1, 5, 59, 0));
+    ASSERT_TRUE(desk.setter.Pick(desk.parts, 40, Moment(2026, 5, 1, 5, 59, 0)).opened);
     const records::ZasekiRecord z = seatRecord(2);
     EXPECT_EQ(z.SetDate, 501);
     EXPECT_EQ(z.SetTime, 559);
@@ -355,8 +355,8 @@ TEST_F(ReservationTest, RefusedOrCancelledEntryKeepsTheReservation) {
     desk.session.personal.YOYAK1 = 2;
     desk.session.personal.YOYAK2 = "ﾘﾌﾚｯｼｭ休暇";
     desk.select({5});
-    desk.setter.Pick(desk.parts, board::GoneHomeItem, now);
-    desk.setter.Cancel(desk.parts, now);
+    ASSERT_TRUE(desk.setter.Pick(desk.parts, board::GoneHomeItem, now).opened);
+    static_cast<void>(desk.setter.Cancel(desk.parts, now));   // the test looks at the entry and the files
     EXPECT_EQ(desk.session.personal.YOYAK1, 2);
     EXPECT_EQ(desk.session.personal.YOYAK2, "ﾘﾌﾚｯｼｭ休暇");
 }
@@ -400,7 +400,7 @@ TEST(SecurityDutyReminders, OneMessagePerPanelNamingTheUser) {
 TEST_F(StatusEntryTest, NoCurrentSeatClosesWithoutWriting) {
     BoardDesk desk(*this, now);
     desk.select({2});
-    desk.setter.Pick(desk.parts, 30, now);
+    ASSERT_TRUE(desk.setter.Pick(desk.parts, 30, now).opened);
     desk.selection.CurrentSeat = 0;
     const board::EntryResult r = desk.setter.Set(desk.parts, "～１１：００　本社", now);
     EXPECT_EQ(r.outcome, Outcome::NoCurrentSeat);

@@ -322,6 +322,8 @@ TEST(MonthWorkbookRead, CellConversions) {
         {CellValue::Text("1時間"), std::nullopt, 100},
         {CellValue::Text("三"), std::nullopt, 0},
         {CellValue::Number(0.125), 0, 12},   // 12.5 rounds to the even 12
+        {CellValue::Text(std::string(400, '9')), std::nullopt, std::nullopt},   // beyond a double
+        {CellValue::Text("0." + std::string(400, '0') + "1"), 0, 0},              // below one
     };
     for (const auto& c : cases) {
         EXPECT_EQ(timesheet::CellInteger(c.cell), c.time) << c.cell.asText();
@@ -406,6 +408,9 @@ TEST(MonthWorkbookRead, AnExportedMonthReadsBackAndBadCellsStopTheirStep) {
         {5, 10, CellValue::Text("8:30"), "予定出社、予定退社、実績出社、実績退社、メモのいずれかの異常です。"},
         {8, 4, CellValue::ErrorValue(), "予定出社、予定退社、実績出社、実績退社、メモのいずれかの異常です。"},
         {20, 10, CellValue::Number(400), "工数入力エラーです。"},
+        // Numbers too long for a double are cells out of range, not a failure of the program.
+        {7, 6, CellValue::Text(std::string(400, '9')), "予定出社、予定退社、実績出社、実績退社、メモのいずれかの異常です。"},
+        {21, 11, CellValue::Text(std::string(400, '9')), "工数入力エラーです。"},
     };
     for (const auto& b : bad) {
         office::FakeWorkbook wb = book;

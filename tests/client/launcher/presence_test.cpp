@@ -158,7 +158,7 @@ TEST_F(Presence, AFailedWriteGivesTheFailureBox) {
 
 TEST_F(Presence, GoneHomeWritesTheReservationOrGoneHome) {
     setSeat(4, "会議");
-    launcher::SetGoneHome(*s, 2, testsupport::At(2024, 5, 14, 19, 0));
+    ASSERT_TRUE(launcher::SetGoneHome(*s, 2, testsupport::At(2024, 5, 14, 19, 0)).written);
     EXPECT_EQ(seat().StatusCode, 3);
     EXPECT_EQ(seat().Destination.get(), "帰宅");
     EXPECT_EQ(seat().StatusDay, 14);
@@ -166,7 +166,7 @@ TEST_F(Presence, GoneHomeWritesTheReservationOrGoneHome) {
     setSeat(4, "会議");
     s->local.Yoyak1 = 4;
     s->local.Yoyak2 = "明日は出張";
-    launcher::SetGoneHome(*s, 2, testsupport::At(2024, 5, 14, 19, 0));
+    ASSERT_TRUE(launcher::SetGoneHome(*s, 2, testsupport::At(2024, 5, 14, 19, 0)).written);
     EXPECT_EQ(seat().StatusCode, 4);
     EXPECT_EQ(seat().Destination.get(), "明日は出張");
     EXPECT_EQ(seat().StatusDay, 13);

@@ -188,12 +188,12 @@ TEST_F(UpdaterTest, Set1IsCopiedWhenNewerToTheMinute) {
         client.put(client::Set1File, "local");
         os::SetFileDateTime(setup.win("Set1.ini"), c.server);
         os::SetFileDateTime(client.win(client::Set1File), c.local);
-        Run();
+        EXPECT_EQ(Run(), Outcome::LauncherStarted);
         EXPECT_EQ(client.bytes(client::Set1File), c.copied ? "server" : "local")
             << text::FormatDateTime(c.local) << " " << text::FormatDateTime(c.server);
     }
     fs::remove(client.nativePath(client::Set1File));
-    Run();
+    EXPECT_EQ(Run(), Outcome::LauncherStarted);
     EXPECT_FALSE(client.exists(client::Set1File));
 }
 
