@@ -25,14 +25,15 @@ endfunction()
 #     LIBS ombrel_records ombrel_helpers_ui       # what they use besides the form runtime
 #     MAIN main.cpp                               # the thin main: ui::RunMain(argc, argv, start)
 #     TESTS form1_test.cpp ...                    # in tests/<the program's folder>/
-#     [TEST_LIBS ...])
+#     [TEST_LIBS ...]                             # what the tests use besides
+#     [TEST_LABELS gui])                          # ctest labels; gui: the tests take the display in turn
 #
 # FORMS_LIB is a library of everything but main, driven headless by the tests. The program file
 # links it with the run entry of the backend this build shows windows with (the real windows, or
 # the headless runtime when built without them). The tests become <folder>_tests (tests/admin ->
 # admin_tests), linked with the headless test driver.
 function(ombrel_gui_program)
-  cmake_parse_arguments(P "" "NAME;EXE;FORMS_LIB;MAIN" "SOURCES;LIBS;TESTS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "NAME;EXE;FORMS_LIB;MAIN" "SOURCES;LIBS;TESTS;TEST_LIBS;TEST_LABELS" ${ARGN})
   foreach(required NAME FORMS_LIB MAIN SOURCES)
     if(NOT P_${required})
       message(FATAL_ERROR "ombrel_gui_program: ${required} is missing")
@@ -56,6 +57,7 @@ function(ombrel_gui_program)
     set(test_dir ${PROJECT_SOURCE_DIR}/tests/${folder})
     list(TRANSFORM P_TESTS PREPEND ${test_dir}/)
     string(REPLACE "/" "_" test_target "${folder}_tests")
-    ombrel_test(${test_target} SOURCES ${P_TESTS} LIBS ${P_FORMS_LIB} ombrel_ui_testing ${P_TEST_LIBS})
+    ombrel_test(${test_target} SOURCES ${P_TESTS} LIBS ${P_FORMS_LIB} ombrel_ui_testing ${P_TEST_LIBS}
+                LABELS ${P_TEST_LABELS})
   endif()
 endfunction()

@@ -589,9 +589,7 @@ std::int64_t FileLen(std::string_view path) {
 double FileDateTime(std::string_view path) {
     std::string native;
     struct stat st = StatOrFail(path, native);
-    auto tp = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-    return text::FromSystemTime(tp);
+    return text::FromUnixTime(st.st_mtim.tv_sec, static_cast<int>(st.st_mtim.tv_nsec / 1000000));
 }
 
 void SetFileDateTime(std::string_view path, double serial) {

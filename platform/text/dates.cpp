@@ -253,19 +253,22 @@ double DateAdd(DateInterval interval, long long n, double serial) {
 
 double FromSystemTime(std::chrono::system_clock::time_point tp) {
     using namespace std::chrono;
-    auto ms = duration_cast<milliseconds>(tp.time_since_epoch()).count();
-    long long secs = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
-    long long millis = ms - secs * 1000;
-    std::time_t t = static_cast<std::time_t>(secs);
+    const auto ms = duration_cast<milliseconds>(tp.time_since_epoch()).count();
+    const long long secs = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    return FromUnixTime(secs, static_cast<int>(ms - secs * 1000));
+}
+
+double FromUnixTime(long long seconds, int millis) {
+    std::time_t t = static_cast<std::time_t>(seconds);
     std::tm local{};
 #ifdef _WIN32
     localtime_s(&local, &t);
 #else
-    localtime_r(&t, &local);
+    if (!localtime_r(&t, &local)) return 0;   // a year the calendar cannot hold
 #endif
     long long day = DayNumber(local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday);
-    double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + millis / 1000.0;
-    return FromMoment(day, seconds);
+    double secs = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + millis / 1000.0;
+    return FromMoment(day, secs);
 }
 
 std::chrono::system_clock::time_point ToSystemTime(double serial) {

@@ -63,6 +63,9 @@ double DateAdd(DateInterval interval, long long n, double serial);
 
 // Local time <-> serial (used by the clock and the file layer's file times).
 double FromSystemTime(std::chrono::system_clock::time_point tp);
+// The local time of seconds since 1970-01-01 UTC and the milliseconds after them; any time a file
+// can carry, also beyond the years the system clock's time points hold.
+double FromUnixTime(long long seconds, int millis);
 std::chrono::system_clock::time_point ToSystemTime(double serial);
 
 }  // namespace text

@@ -588,6 +588,18 @@ TEST_F(Files, OperationsFindMixedCaseNames) {
     EXPECT_EQ(tmp.list("Data"), std::vector<std::string>{"KINMU.TMP"});
 }
 
+// A file may carry a time far beyond the years the system clock's time points hold (2262).
+TEST_F(Files, WriteTimeFarFromTodayReadsAsItsDay) {
+    const time_t noonUtc = 13569508800LL;   // 2400-01-01 12:00 UTC: that day in every time zone
+    tmp.put("far.txt", "x");
+    struct timespec times[2] = {{noonUtc, 0}, {noonUtc, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, tmp.nativePath("far.txt").c_str(), times, 0), 0);
+    struct stat st;
+    ASSERT_EQ(stat(tmp.nativePath("far.txt").c_str(), &st), 0);
+    if (st.st_mtim.tv_sec != noonUtc) GTEST_SKIP() << "skipped: this file system cannot hold the year 2400";
+    EXPECT_EQ(text::FormatDateTime(os::FileDateTime(tmp.win("far.txt"))).substr(0, 10), "2400/01/01");
+}
+
 TEST_F(Files, CopyKeepsWriteTimeAndPermissions) {
     tmp.put("Velkor.exe", "image");
     chmod(tmp.nativePath("Velkor.exe").c_str(), 0755);
