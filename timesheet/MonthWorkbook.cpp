@@ -176,13 +176,9 @@ ExportOutcome ExportMonth(const MonthExport& r) {
         office::Try([&] { app->SetVisible(false); });
         office::Try([&] { app->Windows(r.templateName).SetVisible(true); });
         office::Try([&] { version = app->Version(); });
-        // Only the timesheet sheet takes the cell map: a file the office opened as something else
-        // (a text file, a damaged workbook read as text) has no such sheet, so the first write fails.
-        if (book)
-            office::Try([&] {
-                office::Sheet active = book->ActiveSheet();
-                if (active.Name() == MonthSheetName) sheet = active;
-            });
+        // The sheet active after opening takes the cell map, whatever its name (a text file never
+        // opens as a workbook).
+        if (book) office::Try([&] { sheet = book->ActiveSheet(); });
     }
     FillMonthSheet(sheet ? &*sheet : nullptr, r.input, office::ActiveSheetAddressing(version), outcome.stepText,
                    r.percent);

@@ -20,8 +20,6 @@
 
 namespace timesheet {
 
-// The template's timesheet sheet, active after opening.
-inline constexpr std::string_view MonthSheetName = "勤務表";
 inline constexpr int FirstDayColumn = 4;    // D, DayIndex 0
 inline constexpr int LastDayColumn = 34;    // AH, DayIndex 30
 inline constexpr int FirstItemRow = 12;     // work item 0

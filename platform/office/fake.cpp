@@ -91,6 +91,7 @@ const FakeSheet& FakeWorkbook::Sheet(std::string_view name) const {
 std::string FakeWorkbook::Serialize() const {
     std::ostringstream out;
     out << FileMark << "\nactive " << activeSheet << "\n";
+    if (!filter.empty()) out << "filter " << Escape(filter) << "\n";
     for (const FakeSheet& s : sheets) {
         out << "sheet " << (s.visible ? 1 : 0) << " " << Escape(s.name) << "\n";
         for (const auto& [at, v] : s.cells) {
@@ -126,6 +127,10 @@ FakeWorkbook FakeWorkbook::Parse(std::string_view bytes) {
         };
         if (kind == "active") {
             fields >> book.activeSheet;
+            continue;
+        }
+        if (kind == "filter") {
+            book.filter = rest();
             continue;
         }
         if (kind == "sheet") {
@@ -198,6 +203,7 @@ public:
         } catch (const os::IoError& e) {
             throw Error(e.what());
         }
+        if (TextFilter(b.data.filter)) throw Error("not a workbook: " + path);
         b.path = path;
         b.name = FileNameOf(path);
         return books_.Insert(std::move(b));

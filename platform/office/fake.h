@@ -28,9 +28,16 @@ struct FakeSheet {
     Border CellBorder(int row, int column, Edge edge) const;
 };
 
+// The name of the office's text/CSV filter, for a FakeWorkbook that plays a text file.
+inline constexpr std::string_view TextCsvFilter = "Text - txt - csv (StarCalc)";
+
 struct FakeWorkbook {
     std::vector<FakeSheet> sheets;
     int activeSheet = 1;
+    // The filter through which the office reads the file: empty for a workbook. A text filter
+    // (TextCsvFilter) makes the file a text or CSV file, which the office would show as a
+    // one-sheet workbook of its lines.
+    std::string filter;
 
     FakeSheet& Sheet(std::string_view name);                  // throws Error when missing
     const FakeSheet& Sheet(std::string_view name) const;

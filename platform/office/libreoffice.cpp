@@ -424,11 +424,21 @@ private:
     Reference<lang::XComponent> Load(const std::string& url, const uno::Sequence<beans::PropertyValue>& args) {
         Reference<lang::XComponent> component = desktop_->loadComponentFromURL(U(url), "_blank", 0, args);
         if (!component.is()) throw Error("the office cannot open " + url);
-        if (!Reference<sheet::XSpreadsheetDocument>(component, UNO_QUERY).is()) {
+        if (!Reference<sheet::XSpreadsheetDocument>(component, UNO_QUERY).is() || TextFilter(FilterOf(component))) {
             CloseComponent(component);
             throw Error("not a workbook: " + url);
         }
         return component;
+    }
+
+    // The name of the filter through which the office read a document ("" when it names none).
+    static std::string FilterOf(const Reference<lang::XComponent>& component) {
+        rtl::OUString filter;
+        Reference<frame::XModel> model(component, UNO_QUERY);
+        if (model.is())
+            for (const beans::PropertyValue& p : model->getArgs())
+                if (p.Name == "FilterName") p.Value >>= filter;
+        return S(filter);
     }
 
     static void CloseComponent(const Reference<lang::XComponent>& component) {

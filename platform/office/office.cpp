@@ -76,6 +76,8 @@ int MajorVersion(std::string_view versionText) {
 
 bool ActiveSheetAddressing(std::string_view versionText) { return MajorVersion(versionText) > 7; }
 
+bool TextFilter(std::string_view filterName) { return filterName.starts_with("Text"); }
+
 void SetBackend(Backend* backend) { g_backend = backend; }
 Backend& CurrentBackend() { return g_backend ? *g_backend : DefaultBackend(); }
 

@@ -82,6 +82,11 @@ inline constexpr int ColorIndexNone = -4142;
 int MajorVersion(std::string_view versionText);
 bool ActiveSheetAddressing(std::string_view versionText);
 
+// Whether the office's import filter of that name is a text one (its text/CSV filter). A file the
+// office reads through it (a text or CSV file, a damaged workbook) would show as a one-sheet
+// workbook of its lines; it is no workbook, and opening it fails.
+bool TextFilter(std::string_view filterName);
+
 // ---- what a backend implements: one office program and its open workbooks ----
 // Workbooks are named by an id the instance gives out, sheets by their 1-based position.
 // Arguments reaching an instance are already checked (rows, columns, ranges, sheet names).
@@ -94,7 +99,9 @@ public:
     virtual void Quit() = 0;                               // closes every workbook unsaved, ends the program
     virtual bool Ended() const = 0;                        // after Quit (or the program went away)
 
-    virtual int Open(const std::string& path) = 0;         // Windows-form path; the workbook's id
+    // Windows-form path; the workbook's id. Fails for a file that is no workbook, one the office
+    // reads through a text filter among them.
+    virtual int Open(const std::string& path) = 0;
     virtual int Add() = 0;                                 // a new workbook with one empty sheet
     virtual std::vector<int> Windows() = 0;                // open workbooks, the active one first
     virtual std::string Name(int book) = 0;                // file name ("勤務形態.xls"; a new one "Book1")

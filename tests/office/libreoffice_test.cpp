@@ -185,6 +185,25 @@ TEST_F(LibreOffice, WindowsVersionAndClosedWorkbooks) {
     EXPECT_THROW(app().Windows(1), office::Error);
 }
 
+TEST_F(LibreOffice, TextFilesAreNoWorkbooks) {
+    // The office reads each of these through its text filter, as a one-sheet workbook of its lines.
+    const std::string format = MakeDutyPatternTemplate();
+    const std::string workbook = os::ReadAllBytes(format);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"text.xls", "broken\n"}, Case{"table.xls", "勤務表,山田\n5,830\n"},
+                          Case{"table.csv", "a;b\n1;2\n"}, Case{"cut.xls", workbook.substr(0, 3000)}}) {
+        testsupport::WriteNativeFile(dir_.nativePath(c.name), c.bytes);
+        EXPECT_THROW(app().Open(dir_.win(c.name)), office::Error) << c.name;
+    }
+    // The office goes on opening workbooks.
+    office::Workbook book = app().Open(format);
+    EXPECT_EQ(book.SheetCount(), 2);
+    book.Close();
+}
+
 TEST_F(LibreOffice, PrintingReachesTheOffice) {
     // There is no printer on a test machine: the office then says so instead of printing to
     // nowhere; with a printer the workbook is printed. Either way the office goes on working.

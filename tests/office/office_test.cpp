@@ -155,6 +155,12 @@ TEST(FakeOffice, OpeningWhatIsNoWorkbookFails) {
     EXPECT_THROW(b.app.Open(b.dir.win("missing.xls")), office::Error);
     testsupport::WriteNativeFile(b.dir.nativePath("text.xls"), "hello\n");
     EXPECT_THROW(b.app.Open(b.dir.win("text.xls")), office::Error);
+    // A file the office reads through its text filter shows sheets and cells, and is no workbook.
+    FakeWorkbook csv = TwoSheets();
+    csv.filter = office::TextCsvFilter;
+    FakeOffice::WriteWorkbook(b.dir.win("csv.xls"), csv);
+    EXPECT_THROW(b.app.Open(b.dir.win("csv.xls")), office::Error);
+    EXPECT_EQ(b.app.ActiveWorkbook().Name(), "勤務形態.xls");
 }
 
 TEST(FakeOffice, InjectedFailuresAndTheLog) {

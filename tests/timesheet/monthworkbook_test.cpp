@@ -292,14 +292,30 @@ TEST_F(Export, NoOfficeOrABrokenTemplateFailsAtTheFirstCell) {
     EXPECT_EQ(out.result, ExportResult::FillFailed);
     EXPECT_FALSE(exists(request.fileName));
     EXPECT_EQ(fake.Alive(), 0);
-    // A file the office opens as some other sheet (as a text file is read) is no template either.
-    office::FakeWorkbook other = Template();
-    other.sheets[0].name = "MASTER";
-    office::FakeOffice::WriteWorkbook(dir.win("MASTER.XLS"), other);
+    // A file the office reads through its text filter is no template, whatever it holds.
+    office::FakeWorkbook text = Template();
+    text.filter = office::TextCsvFilter;
+    office::FakeOffice::WriteWorkbook(dir.win("MASTER.XLS"), text);
     out = timesheet::ExportMonth(request);
     EXPECT_EQ(out.result, ExportResult::FillFailed);
     EXPECT_EQ(out.stepText, "日付けの「－－」の設定が失敗しました。");
     EXPECT_FALSE(exists(request.fileName));
+    EXPECT_EQ(fake.Alive(), 0);
+}
+
+TEST_F(Export, TheActiveSheetTakesTheCellsWhateverItsName) {
+    // A site's own template: a cover sheet first, the timesheet sheet active under a name of its own.
+    office::FakeWorkbook own = Template();
+    own.sheets[0].name = "タイムシート";
+    own.sheets.insert(own.sheets.begin(), office::FakeSheet{"表紙", true, {}, {}, {}, {}});
+    own.activeSheet = 2;
+    office::FakeOffice::WriteWorkbook(dir.win("MASTER.XLS"), own);
+    const timesheet::ExportOutcome out = timesheet::ExportMonth(request);
+    ASSERT_EQ(out.result, ExportResult::Saved) << out.stepText;
+    const office::FakeWorkbook saved = office::FakeOffice::ReadWorkbook(dir.win(request.fileName));
+    EXPECT_EQ(saved.Sheet("タイムシート").Value(2, 4), CellValue::Text("山田"));
+    EXPECT_EQ(saved.Sheet("タイムシート").Value(35, 12), CellValue::Number(7.5));
+    EXPECT_TRUE(saved.Sheet("表紙").cells.empty());
 }
 
 // ---- reading back ----

@@ -113,7 +113,7 @@ TEST_F(MonthOnLibreOffice, ExportedFromTheTemplateAndReadBackUnchanged) {
 }
 
 TEST_F(MonthOnLibreOffice, ABrokenTemplateFails) {
-    // The office reads a text file or a cut-off workbook as text; neither is the timesheet sheet.
+    // The office reads a text file or a cut-off workbook through its text filter: neither is a workbook.
     const std::string master = testsupport::ReadNativeFile(dir.nativePath("MASTER.XLS"));
     for (const std::string& broken : {std::string("broken\n"), master.substr(0, 3000)}) {
         testsupport::WriteNativeFile(dir.nativePath("MASTER.XLS"), broken);

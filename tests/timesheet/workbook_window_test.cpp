@@ -271,6 +271,26 @@ TEST_F(Import, RefusedFilesAndFailedImports) {
     read(w, workbook("山田", CellValue::Number(5)), "エクセルデータのインポートを失敗しました。\r\n原因不明");
 }
 
+TEST_F(Import, AFileTheOfficeReadsAsTextIsNoWorkbook) {
+    // A text file read through the office's text filter, holding the cells of a month all the same.
+    office::FakeWorkbook text = office::FakeOffice::ReadWorkbook(workbook("山田", CellValue::Number(5)));
+    text.filter = office::TextCsvFilter;
+    office::FakeOffice::WriteWorkbook(server.client.win("data.xls"), text);
+    office::FakeOffice::WriteWorkbook(server.client.win("MASTER.XLS"), text);
+    FZTIME* w = open();
+    read(w, server.client.win("data.xls"), "エクセルデータのインポートを失敗しました。\r\n原因不明");
+    EXPECT_EQ(s.month.Changed, 0);
+    EXPECT_EQ(s.month.PersonMonth.OddArea.PlanStart[21], 830);
+
+    ui.answer("表示中の勤務表データについて", core::vbYes);
+    ui.answer("エクセルデータへの変換に失敗しました。\r\n日付けの「－－」の設定が失敗しました。", core::vbOK);
+    ui.click(w->HOZON);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+    EXPECT_EQ(lastBox().title, "エクセル変換失敗");
+    EXPECT_FALSE(exists(WorkbookOfMay));
+    EXPECT_EQ(fake.Alive(), 0);
+}
+
 TEST_F(Import, TwoPersonsOfOneNameTakeTheShownOne) {
     server.write(3, Seat(3, "山田 花子"));
     FZTIME* w = open();

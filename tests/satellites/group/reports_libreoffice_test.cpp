@@ -28,15 +28,26 @@ std::string Description(const std::string& name) {
 }
 #endif
 
-TEST(ReportsOnLibreOffice, BothTemplatesFilledAndReadBack) {
+class ReportsOnLibreOffice : public ::testing::Test {
+protected:
+    void SetUp() override {
 #ifndef OMBREL_HAVE_LIBREOFFICE
-    GTEST_SKIP() << "without LibreOffice: this build has no LibreOffice backend";
+        GTEST_SKIP() << "without LibreOffice: this build has no LibreOffice backend";
 #else
-    const std::string missing = office::LibreOfficeMissing();
-    if (!missing.empty()) GTEST_SKIP() << "without LibreOffice: " << missing;
-    office::LibreOfficeBackend backend;
-    office::SetBackend(&backend);
+        const std::string missing = office::LibreOfficeMissing();
+        if (!missing.empty()) GTEST_SKIP() << "without LibreOffice: " << missing;
+        office::SetBackend(&backend_);
+#endif
+    }
+    void TearDown() override { office::SetBackend(nullptr); }
 
+#ifdef OMBREL_HAVE_LIBREOFFICE
+    office::LibreOfficeBackend backend_;
+#endif
+};
+
+TEST_F(ReportsOnLibreOffice, BothTemplatesFilledAndReadBack) {
+#ifdef OMBREL_HAVE_LIBREOFFICE
     GroupOffice office({{0, "営業"}, {1, "総務"}, {47, "HOKA"}});
     const double today = At(2004, 9, 30);
     for (int m = 4; m <= 9; ++m) {
@@ -91,8 +102,23 @@ TEST(ReportsOnLibreOffice, BothTemplatesFilledAndReadBack) {
         hours.Close();
     }
     app.Quit();
-    office::SetBackend(nullptr);
 #endif
+}
+
+TEST_F(ReportsOnLibreOffice, ATemplateTheOfficeReadsAsTextMakesNoReport) {
+    // The office would read these files through its text filter, as one sheet of their lines.
+    GroupOffice office;
+    const double today = At(2004, 9, 30);
+    for (std::string_view kind : {KanriKind, JikanKind}) {
+        const std::string name = WorkbookName(kind, HalfOf(7, today));
+        const std::string text = std::string(kind) + ",上期\n営業,3\n";
+        testsupport::WriteNativeFile(office.server.client.nativePath(name), text);
+        const FillInput in{.nendataPath = office.nendata(), .settings = &office.settings, .month = 7,
+                           .reportTitle = ReportTitleOf(kind, name), .now = today, .progress = {}};
+        EXPECT_FALSE(ExcelRun(kind, office.server.client.win(name), in, [] { ADD_FAILURE() << "the filler ran"; }))
+            << kind;
+        EXPECT_EQ(testsupport::ReadNativeFile(office.server.client.nativePath(name)), text) << kind;
+    }
 }
 
 }  // namespace

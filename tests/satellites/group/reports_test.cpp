@@ -261,6 +261,29 @@ TEST_F(Reports, NoTemplateOrNoChangesNothing) {
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(Reports, ATemplateTheOfficeReadsAsTextMakesNoReport) {
+    // Text files read through the office's text filter, holding the templates' sheets all the same.
+    for (auto [kind, book] : {std::pair{KanriKind, KanriTemplate()}, std::pair{JikanKind, JikanTemplate()}}) {
+        book.filter = office::TextCsvFilter;
+        FakeOffice::WriteWorkbook(office.server.data.win(TemplateName(kind)), book);
+    }
+    start(At(2004, 9, 30), 7);
+    for (std::string_view kind : {KanriKind, JikanKind}) {
+        ui.answer(std::string(kind) + "半期に登録して表示しますか？", ui::vbYes);
+        ui.answer("帳票を作成できませんでした。", ui::vbOK);
+        form->ExcelHyouMake(kind);
+        EXPECT_EQ(ui.pendingAnswers(), 0u) << kind;
+        EXPECT_EQ(ui.boxes().back().title, "環境エラー") << kind;
+        EXPECT_TRUE(opened.empty()) << kind;
+        const FakeWorkbook copy = workbook(WorkbookName(kind, HalfOf(7, At(2004, 9, 30))));
+        // The copy is not filled: no title in C1 (勤務管理) or E1 (勤務時間).
+        EXPECT_EQ(copy.sheets[0].Value(1, 3), CellValue::Empty()) << kind;
+        EXPECT_EQ(copy.sheets[0].Value(1, 5), CellValue::Empty()) << kind;
+    }
+    EXPECT_TRUE(fake.logged("Save").empty());
+    EXPECT_EQ(fake.Alive(), 0);
+}
+
 TEST_F(Reports, AFailedRunIsReportedAndNothingOpened) {
     start(At(2004, 9, 30), 7);
     struct Case {
