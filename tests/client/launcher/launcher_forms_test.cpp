@@ -159,6 +159,42 @@ TEST_F(LauncherForms, FailedStartSaysSo) {
     EXPECT_EQ(ui.boxes().back().title, "起動失敗");
 }
 
+// A program file that exists but cannot be started (an empty one, one without the execute bit) is
+// a failed start like a missing one, at the start-up, from the tray and from 起動: the launcher
+// says so and stays in the tray.
+TEST_F(LauncherForms, ItemThatCannotStartLeavesTheLauncherInTheTray) {
+    client().put("Velkor.exe", "");
+    std::filesystem::permissions(client().nativePath("Velkor.exe"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    client().put("Tool.exe", "not a program");
+    client().put("Lumbrisk.ini", testsupport::CrLfLines({"TITLE = Lumbrisk", "DEFLT = 1 1", "HIDARI = 0", board(),
+                                                         client().win("Tool.exe")}));
+    log.realStarts = true;
+    ui.answer("起動に失敗しました。\n再登録してみて下さい。", ui::vbOK);
+    launcher::Form1& f = start();
+    EXPECT_EQ(log.started, std::vector<std::string>{board()});
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes().back().title, "起動失敗");
+    EXPECT_FALSE(ui.ended());
+    EXPECT_TRUE(f.tray.Shown());
+    EXPECT_TRUE(f.tmrLoop.Enabled());
+    EXPECT_TRUE(f.tmrZaisekiChk.Enabled());
+
+    ui.answerPopup(&f.P_TSK[1]);
+    ui.answer("起動に失敗しました。\n再登録してみて下さい。", ui::vbOK);
+    ui::input::TrayMouse(f.tray, TrayButton::RightUp);
+    EXPECT_EQ(ui.boxes().size(), 2u);
+    EXPECT_FALSE(ui.ended());
+
+    f.P_SET_Click();
+    launcher::Form2& w = *f.settingsWindow;
+    ui.choose(w.List1, 0);
+    ui.click(w.Command3);
+    EXPECT_EQ(w.STATES.Caption(), "起動失敗：起動するタスクが無いみたい？");
+    EXPECT_EQ(log.started.back(), client().win("Tool.exe"));
+    EXPECT_EQ(ui.boxes().size(), 2u);
+}
+
 TEST_F(LauncherForms, RightClickOpensTheMenuUnlessBusy) {
     launcher::Form1& f = start("MAIN ID_CHANGE");
     ui.answerPopup(&f.P_SMALL);
