@@ -37,6 +37,8 @@ struct Launch : launchertest::LauncherFolders {
 class LauncherForms : public ::testing::Test, public Launch {};
 
 TEST_F(LauncherForms, StartsTheBoardAndStaysInTheTray) {
+    // A file written before the left-click rule existed.
+    client().put("Lumbrisk.ini", testsupport::CrLfLines({"TITLE = Lumbrisk", "DEFLT = 1 1", board(), "Memo.txt"}));
     launcher::Form1& f = start();
     EXPECT_EQ(log.started, std::vector<std::string>{board()});
     EXPECT_FALSE(ui.ended());
@@ -52,8 +54,10 @@ TEST_F(LauncherForms, StartsTheBoardAndStaysInTheTray) {
     EXPECT_TRUE(f.tmrLoop.Enabled());
     EXPECT_TRUE(f.tmrZaisekiChk.Enabled());
     EXPECT_TRUE(client().exists("ごみ箱"));
-    // The old file without the left-click line got it.
-    EXPECT_EQ(testsupport::ReadNativeLines(client().nativePath("Lumbrisk.ini"))[2], "HIDARI = 0");
+    // The old file without the left-click line got it, the double click, before its menu was built.
+    EXPECT_EQ(testsupport::ReadNativeLines(client().nativePath("Lumbrisk.ini")),
+              (std::vector<std::string>{"TITLE = Lumbrisk", "DEFLT = 1 1", "HIDARI = 1", board(), "Memo.txt"}));
+    EXPECT_EQ(s->LeftClickMode, 1);
 }
 
 TEST(LauncherStartUp, Table) {
