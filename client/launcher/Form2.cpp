@@ -145,6 +145,8 @@ void Form2::Reload(int select) {
     if (select >= 0 && select < List1.ListCount()) List1.ListIndex(select);
 }
 
+void Form2::ShowSaved(bool written, std::string_view done) { STATES.Caption(written ? done : SaveFailed); }
+
 void Form2::Check1_Click() {
     if (loaded_) static_cast<void>(SaveLauncherSettings(0, -1));   // a failure shows in STATES
 }
@@ -162,7 +164,7 @@ void Form2::cmdUp_Click() {
         written = SaveLauncherSettings(2, k);
         Reload(k - 1);
     }
-    if (written) STATES.Caption("");
+    ShowSaved(written);
 }
 
 void Form2::cmdDown_Click() {
@@ -176,7 +178,7 @@ void Form2::cmdDown_Click() {
         written = SaveLauncherSettings(1, k);
         Reload(k + 1);
     }
-    if (written) STATES.Caption("");
+    ShowSaved(written);
 }
 
 void Form2::Command2_Click() {
@@ -186,18 +188,19 @@ void Form2::Command2_Click() {
         return;
     }
     const std::string item = List1.List(k);
+    // The item leaves the file first: while it is still listed, its copy stays for it.
+    const bool written = SaveLauncherSettings(0, k);
     // The launcher's own copy of a shortcut lies directly in the program folder.
-    if (text::EqualsNoCase(helpers::FilePathGet(item), session_.ClientFolder) && item.find(".lnk") != std::string::npos &&
-        os::FileExists(item)) {
+    if (written && text::EqualsNoCase(helpers::FilePathGet(item), session_.ClientFolder) &&
+        item.find(".lnk") != std::string::npos && os::FileExists(item)) {
         try {
             os::DeleteFile(item);
         } catch (const os::IoError&) {
-            // The item leaves the list all the same; its copy stays in the program folder.
+            // The item has left the list all the same; its copy stays in the program folder.
         }
     }
-    const bool written = SaveLauncherSettings(0, k);
     Reload(-1);
-    if (written) STATES.Caption("削除成功");
+    ShowSaved(written, "削除成功");
 }
 
 void Form2::Command3_Click() {

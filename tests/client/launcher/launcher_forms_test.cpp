@@ -366,6 +366,28 @@ TEST_F(SettingsWindow, AFailedSaveKeepsTheFileAndSaysSo) {
     EXPECT_EQ(client().bytes("Lumbrisk.ini"), before);
 }
 
+// ↑, ↓ and 削除 with a save that fails change nothing and say so; a shortcut copy stays with its item.
+TEST_F(SettingsWindow, AFailedSaveOfAMoveOrDeleteSaysSoAndKeepsTheCopy) {
+    client().put("net.lnk", "\\\\server\\share\\a.doc\r");
+    client().put("Lumbrisk.ini", testsupport::CrLfLines({"TITLE = Lumbrisk", "DEFLT = 1 0", "HIDARI = 0", "",
+                                                         client().win("net.lnk"), "C:\\a.txt", "C:\\b.txt"}));
+    launcher::Form2& w = open();
+    const std::string before = client().bytes("Lumbrisk.ini");
+    for (ui::CommandButton* button : {&w.cmdUp, &w.cmdDown, &w.Command2}) {
+        ui.choose(w.List1, button == &w.Command2 ? 0 : 1);
+        {
+            testsupport::IoFault fault(testsupport::Io::Write, testsupport::AfterCalls{0});
+            ui.click(*button);
+        }
+        EXPECT_EQ(w.STATES.Caption(), "保存失敗：Lumbrisk.iniを書き込めません。") << button->Caption();
+        EXPECT_EQ(client().bytes("Lumbrisk.ini"), before) << button->Caption();
+        EXPECT_EQ(w.List1.List(0), client().win("net.lnk")) << button->Caption();
+        EXPECT_EQ(w.List1.List(1), "C:\\a.txt") << button->Caption();
+        EXPECT_EQ(w.List1.ListCount(), 3) << button->Caption();
+        EXPECT_TRUE(client().exists("net.lnk")) << button->Caption();
+    }
+}
+
 TEST_F(SettingsWindow, StartButton) {
     launcher::Form2& w = open();
     ui.click(w.Command3);
