@@ -366,6 +366,46 @@ TEST_F(SettingsWindow, AFailedSaveKeepsTheFileAndSaysSo) {
     EXPECT_EQ(client().bytes("Lumbrisk.ini"), before);
 }
 
+// A name that Lumbrisk.ini cannot hold as one line as it is (a line break or another control
+// character, a character outside Shift-JIS) is refused at the drop, on the list and on the default
+// item alike: nothing is copied and the file stays as it was.
+TEST(SettingsWindowDrop, NamesTheFileCannotHoldAreRefused) {
+    constexpr std::string_view Refused = "登録失敗：ファイル名に使えない文字があります。";
+    struct Case {
+        const char* what;
+        std::string file;    // dropped; empty: the network shortcut share\회의.lnk
+        std::string shown;   // the path from its name that cannot be held on
+        bool onDefault;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a line break", "C:\\Docs\\a\nC:\\Tools\\evil.exe", "a\nC:\\Tools\\evil.exe", false},
+             {"a line break, default item", "C:\\Docs\\a\r\nb.exe", "a\r\nb.exe", true},
+             {"a tab", "C:\\Docs\\a\tb.txt", "a\tb.txt", false},
+             {"outside Shift-JIS", "C:\\Docs\\회의록.txt", "회의록.txt", false},
+             {"outside Shift-JIS in a folder", "C:\\회의\\議事録.txt", "회의\\議事録.txt", false},
+             {"outside Shift-JIS, default item", "C:\\Docs\\café.exe", "café.exe", true},
+             {"a shortcut copied into the program folder", "", "회의.lnk", false},
+             {"a shortcut copied for the default item", "", "회의.lnk", true},
+         }) {
+        Launch run;
+        run.server.root().put("share/회의.lnk", "L\r\\\\server\\share\\a.doc\r");
+        const std::string file = c.file.empty() ? run.server.root().win("share\\회의.lnk") : c.file;
+        launcher::Form1& f = run.start("MAIN ID_CHANGE");
+        f.P_SET_Click();
+        launcher::Form2& w = *f.settingsWindow;
+        const std::string before = run.client().bytes("Lumbrisk.ini");
+        ui::DataObject data{true, {file}};
+        ui::Object& target = c.onDefault ? static_cast<ui::Object&>(w) : w.List1;
+        const double x = c.onDefault ? w.DEF.Left() + 30 : 60, y = c.onDefault ? w.DEF.Top() + 30 : 60;
+        EXPECT_TRUE(ui::input::DragDrop(target, data, x, y)) << c.what;
+        EXPECT_EQ(w.STATES.Caption(), std::string(Refused) + c.shown) << c.what;
+        EXPECT_EQ(run.client().bytes("Lumbrisk.ini"), before) << c.what;
+        EXPECT_EQ(w.List1.ListCount(), 1) << c.what;
+        EXPECT_EQ(w.DEF.Caption(), run.board()) << c.what;
+        EXPECT_FALSE(run.client().exists("회의.lnk")) << c.what;
+    }
+}
+
 // ↑, ↓ and 削除 with a save that fails change nothing and say so; a shortcut copy stays with its item.
 TEST_F(SettingsWindow, AFailedSaveOfAMoveOrDeleteSaysSoAndKeepsTheCopy) {
     client().put("net.lnk", "\\\\server\\share\\a.doc\r");
