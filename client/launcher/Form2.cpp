@@ -8,6 +8,7 @@
 #include "platform/core/version.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
+#include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/paths.h"
 #include "shared/helpers/ui/windows.h"
@@ -20,8 +21,20 @@ constexpr std::string_view Registered = "登録成功";
 constexpr std::string_view RegisteredShortcut = "登録成功：ネットワークデータはショートカットから起動します。";
 constexpr std::string_view AlreadyRegistered = "登録中止：既に登録されています。";
 constexpr std::string_view NoSelectionToMove = "移動失敗：移動するデータを選択して下さい。";
+constexpr std::string_view UnusableName = "登録失敗：ファイル名に使えない文字があります。";
 
 std::vector<std::string> FilesOf(const ui::DataObject& data) { return data.Files; }
+
+// A path from its first folder or file name that Lumbrisk.ini cannot hold on: the name to change.
+std::string UnusableNameIn(std::string_view path) {
+    for (std::size_t start = 0;;) {
+        const std::size_t cut = path.find('\\', start);
+        if (!text::Cp932LineHolds(path.substr(start, cut == std::string_view::npos ? cut : cut - start)))
+            return std::string(path.substr(start));
+        if (cut == std::string_view::npos) return std::string(path);
+        start = cut + 1;
+    }
+}
 }  // namespace
 
 Form2::Form2(LauncherSession& session, Form1& main) : ui::Form("Form2"), session_(session), main_(main) {
@@ -145,6 +158,8 @@ void Form2::Reload(int select) {
     if (select >= 0 && select < List1.ListCount()) List1.ListIndex(select);
 }
 
+void Form2::ShowSaved(bool written, std::string_view done) { STATES.Caption(written ? done : SaveFailed); }
+
 void Form2::Check1_Click() {
     if (loaded_) static_cast<void>(SaveLauncherSettings(0, -1));   // a failure shows in STATES
 }
@@ -162,7 +177,7 @@ void Form2::cmdUp_Click() {
         written = SaveLauncherSettings(2, k);
         Reload(k - 1);
     }
-    if (written) STATES.Caption("");
+    ShowSaved(written);
 }
 
 void Form2::cmdDown_Click() {
@@ -176,7 +191,7 @@ void Form2::cmdDown_Click() {
         written = SaveLauncherSettings(1, k);
         Reload(k + 1);
     }
-    if (written) STATES.Caption("");
+    ShowSaved(written);
 }
 
 void Form2::Command2_Click() {
@@ -186,18 +201,19 @@ void Form2::Command2_Click() {
         return;
     }
     const std::string item = List1.List(k);
+    // The item leaves the file first: while it is still listed, its copy stays for it.
+    const bool written = SaveLauncherSettings(0, k);
     // The launcher's own copy of a shortcut lies directly in the program folder.
-    if (text::EqualsNoCase(helpers::FilePathGet(item), session_.ClientFolder) && item.find(".lnk") != std::string::npos &&
-        os::FileExists(item)) {
+    if (written && text::EqualsNoCase(helpers::FilePathGet(item), session_.ClientFolder) &&
+        item.find(".lnk") != std::string::npos && os::FileExists(item)) {
         try {
             os::DeleteFile(item);
         } catch (const os::IoError&) {
-            // The item leaves the list all the same; its copy stays in the program folder.
+            // The item has left the list all the same; its copy stays in the program folder.
         }
     }
-    const bool written = SaveLauncherSettings(0, k);
     Reload(-1);
-    if (written) STATES.Caption("削除成功");
+    ShowSaved(written, "削除成功");
 }
 
 void Form2::Command3_Click() {
@@ -255,6 +271,12 @@ std::string Form2::CopyShortcut(const std::string& shortcut) {
     return copy;
 }
 
+bool Form2::Registrable(const std::string& path) {
+    if (text::Cp932LineHolds(path)) return true;
+    STATES.Caption(std::string(UnusableName) + UnusableNameIn(path));
+    return false;
+}
+
 void Form2::List1_OLEDragDrop(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         if (List1.ListCount() >= session_.LauncherItemMax) {
@@ -264,6 +286,7 @@ void Form2::List1_OLEDragDrop(const std::vector<std::string>& files) {
         const DroppedItem item = ResolveDroppedShortcut(file);
         if (item.kind == KindNothing) continue;
         const std::string path = item.kind > 0 ? item.path : session_.ClientFile(helpers::FileNameGet(file));
+        if (!Registrable(path)) continue;
         bool known = false;
         for (int i = 0; i < List1.ListCount(); ++i) known = known || text::EqualsNoCase(List1.List(i), path);
         if (known) {
@@ -282,8 +305,11 @@ void Form2::DEF_OLEDragDrop(const std::vector<std::string>& files) {
         if (item.kind == KindNothing) continue;
         std::string path = item.path;
         if (item.kind < 0) {
+            if (!Registrable(session_.ClientFile(helpers::FileNameGet(file)))) continue;
             path = CopyShortcut(file);
             if (path.empty()) continue;
+        } else if (!Registrable(path)) {
+            continue;
         }
         DEF.Caption(path);
         if (SaveLauncherSettings(0, -1)) STATES.Caption(item.kind > 0 ? Registered : RegisteredShortcut);

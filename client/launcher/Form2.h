@@ -4,6 +4,7 @@
 // at once and rebuilt into the tray menu. Topmost while open; the tray's pop-up menu stays closed
 // meanwhile.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/launcher/LauncherSession.h"
@@ -57,6 +58,12 @@ private:
     void Command5_Click();
     // Reloads the list from the file and selects an item.
     void Reload(int select);
+    // STATES after a change was saved: `done`, or the failure text when the file was not written.
+    void ShowSaved(bool written, std::string_view done = {});
+    // Whether an item's path can be a line of Lumbrisk.ini just as it is (one line, every
+    // character in Shift-JIS); a path that cannot is refused with its STATES text, which names
+    // the path from its first folder or file name that cannot.
+    [[nodiscard]] bool Registrable(const std::string& path);
     // A shortcut registered unchanged is copied into the program folder: the copy's path, empty
     // when it could not be copied.
     [[nodiscard]] std::string CopyShortcut(const std::string& shortcut);

@@ -32,9 +32,7 @@ bool UpgradeLauncherIni(std::string_view iniPath) {
         return false;
     }
     if (lines.size() < 3 || text::Left(lines[2], 9) == "HIDARI = ") return false;
-    // The table holds 101 slots: "HIDARI = 1" and at most 100 lines of the file around it.
     lines.insert(lines.begin() + 2, "HIDARI = 1");
-    if (lines.size() > 100) lines.resize(100);
     try {
         os::WriteTextLines(iniPath, lines);
     } catch (const os::IoError&) {

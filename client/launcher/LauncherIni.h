@@ -25,9 +25,9 @@ inline constexpr std::string_view ApplicationTitle = programs::LauncherWindow;
 inline constexpr std::int16_t LauncherItemMaxDefault = 30;
 
 // A file written before the left-click rule existed gets "HIDARI = 1" as its third line, the old
-// third line and the later ones moving down (at most 100 lines are looked at); a file whose third
-// line begins with "HIDARI = " is left alone. True when the file was rewritten; a missing file or
-// one of fewer than three lines is left as it is.
+// third line and every later one moving down; a file whose third line begins with "HIDARI = " is
+// left alone. True when the file was rewritten; a missing file or one of fewer than three lines is
+// left as it is.
 [[nodiscard]] bool UpgradeLauncherIni(std::string_view iniPath);
 
 // The values of the first three lines as the tray menu reads them.

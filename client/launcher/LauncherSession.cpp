@@ -2,6 +2,7 @@
 
 #include "client/launcher/LauncherIni.h"
 #include "platform/os/desktop.h"
+#include "platform/os/errors.h"
 #include "platform/os/programs.h"
 #include "platform/os/x11windows.h"
 #include "platform/text/strings.h"
@@ -20,7 +21,15 @@ LauncherDesktop SystemDesktop() {
             programs.push_back({p.Pid, p.ProgramFile.empty() ? p.ImagePath : p.ProgramFile});
         return programs;
     };
-    d.StartItem = [](std::string_view command) { return helpers::TskKidou(0, command); };
+    d.StartItem = [](std::string_view command) -> std::int16_t {
+        try {
+            return helpers::TskKidou(0, command);
+        } catch (const os::IoError&) {
+            // A program file that exists but cannot be started (no execute permission, not a
+            // program) is a failed start like a missing one: the launcher says so and stays.
+            return 2;
+        }
+    };
     d.PreviousInstance = [] { return ui::App::PrevInstance(); };
     d.BringToFront = [](std::string_view title) {
         static_cast<void>(helpers::TskActive(title));   // no such window: nothing to bring

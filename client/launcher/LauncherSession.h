@@ -22,7 +22,8 @@ struct RunningProgram {
 struct LauncherDesktop {
     // The programs running in this session (the user's own, on this display).
     std::function<std::vector<RunningProgram>()> RunningPrograms;
-    // Starts a command line or opens a document (helpers::TskKidou): 2 = failure.
+    // Starts a command line or opens a document (helpers::TskKidou): 2 = failure, also for a
+    // program file that exists but cannot be started.
     std::function<std::int16_t(std::string_view)> StartItem;
     // Another launcher runs already in this session.
     std::function<bool()> PreviousInstance;

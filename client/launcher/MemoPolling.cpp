@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/os/programs.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
@@ -58,6 +59,9 @@ std::optional<double> DateTimeOf(std::string_view name, std::size_t date, std::s
     return text::ParseDateTime(text::Mid(n, date, 10) + " " + text::Mid(n, time, 5));
 }
 
+// Whether an alarm was given already: "DEL" at characters 95 to 97.
+bool IsNotified(std::string_view name) { return text::Trim(text::Mid(name, 95, 3)) == NotifiedMark; }
+
 // Whether a time lies on the current day or before and in the current minute or before.
 bool Reached(double when) {
     const double now = core::Now();
@@ -106,7 +110,7 @@ std::optional<std::string> UpgradedAlarmName(std::string_view name, const record
 
 std::optional<double> AlarmTimeOf(std::string_view name) {
     const std::optional<double> start = DateTimeOf(name, 5, 18);
-    if (!start || text::Trim(text::Mid(name, 95, 3)) == NotifiedMark) return std::nullopt;
+    if (!start || IsNotified(name)) return std::nullopt;
     const long long count = static_cast<long long>(text::Val(text::Mid(name, 88, 2)));
     const std::string unit = text::Trim(text::Mid(name, 90, 3));
     if (unit == "分前") return text::DateAdd(text::DateInterval::Minute, -count, *start);
@@ -116,7 +120,7 @@ std::optional<double> AlarmTimeOf(std::string_view name) {
 }
 
 std::optional<double> NotifiedAlarmExpiry(std::string_view name) {
-    if (text::Trim(text::Mid(name, 95, 3)) != NotifiedMark) return std::nullopt;
+    if (!IsNotified(name)) return std::nullopt;
     const std::optional<double> end = DateTimeOf(name, 24, 37);
     if (!end) return std::nullopt;
     return text::DateAdd(text::DateInterval::Day, 1, *end);
@@ -159,6 +163,10 @@ bool MemoPolling::CheckScheduleSignal() {
 }
 
 bool MemoPolling::MoveByCopy(const std::string& from, const std::string& to) {
+    // One file under both names (the same name, or names apart in case only): a copy onto itself
+    // and the delete after it would lose the file.
+    if (const std::optional<std::string> source = os::ResolveNative(from); !source || source == os::ResolveNative(to))
+        return false;
     try {
         os::CopyFile(from, to);
     } catch (const os::IoError&) {
@@ -197,8 +205,12 @@ void MemoPolling::BuildAlarmList() {
             e.AlarmTime = *due;
             continue;
         }
-        // Never due in practice: no notice, given already, or a start that cannot be read.
-        e.AlarmTime = text::DateAdd(text::DateInterval::Year, 2, DateTimeOf(name, 5, 18).value_or(core::Now()));
+        // Never due in practice: no notice, or a start that cannot be read.
+        if (!IsNotified(name)) {
+            e.AlarmTime = text::DateAdd(text::DateInterval::Year, 2, DateTimeOf(name, 5, 18).value_or(core::Now()));
+            continue;
+        }
+        // Given already: never due again, however long its file stays.
         if (const std::optional<double> expiry = NotifiedAlarmExpiry(name); expiry && Reached(*expiry)) {
             try {
                 os::MakeDir(s_.ClientFile(Trash));
@@ -215,7 +227,7 @@ bool MemoPolling::GiveDueAlarms() {
     bool given = false;
     const std::string folder = s_.ScheduleFolder + "\\";
     for (const AlarmEntry& e : AlarmEntries) {
-        if (!Reached(e.AlarmTime)) continue;
+        if (!e.AlarmTime || !Reached(*e.AlarmTime)) continue;
         const std::string name = NameOf(lstSchedule[static_cast<std::size_t>(e.ListIndex)]);
         const std::string notified = NotifiedAlarmName(name);
         // The alarm file stays when its notified copy cannot be made; it is given again later.

@@ -59,7 +59,7 @@ public:
     std::vector<std::string> lstMemoList;   // the memos found at the last poll
     std::vector<std::string> lstSchedule;   // the user's alarm files
     struct AlarmEntry {
-        double AlarmTime = 0;
+        std::optional<double> AlarmTime;   // none for an alarm given already
         std::int32_t ListIndex = 0;
     };
     std::vector<AlarmEntry> AlarmEntries;
@@ -79,7 +79,8 @@ public:
     void BuildAlarmList();
 
 private:
-    // Copies a file to its new path and deletes it only when the copy was made.
+    // Copies a file to its new path and deletes it only when the copy was made; false, and nothing
+    // done, when both paths name one file.
     [[nodiscard]] static bool MoveByCopy(const std::string& from, const std::string& to);
     [[nodiscard]] bool GiveDueAlarms();
 

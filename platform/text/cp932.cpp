@@ -233,4 +233,14 @@ std::string CutToBytes(std::string_view utf8, std::size_t n) {
     return std::string(utf8.substr(0, static_cast<std::size_t>(p - begin)));
 }
 
+bool Cp932LineHolds(std::string_view utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = p + utf8.size();
+    while (p < end) {
+        const char32_t c = utf8::Next(p, end);
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
+    }
+    return Cp932Decode(Cp932Encode(utf8)) == utf8;
+}
+
 }  // namespace text

@@ -25,6 +25,11 @@ std::string_view Cp932CutBytes(std::string_view bytes, std::size_t n);
 // The longest start of a UTF-8 text whose CP932 encoding takes at most n bytes.
 std::string CutToBytes(std::string_view utf8, std::size_t n);
 
+// Whether a CP932 text file holds the text as one line just as it is: its CP932 encoding decodes
+// back to the same text (no character outside CP932, none that CP932 keeps only as another one)
+// and it holds no control character (a line break, a tab, C0 or C1 controls, DEL).
+bool Cp932LineHolds(std::string_view utf8);
+
 // True when b is a CP932 lead byte (0x81-0x9F, 0xE0-0xFC).
 constexpr bool Cp932IsLead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 

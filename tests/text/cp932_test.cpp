@@ -46,6 +46,29 @@ TEST(Cp932, KnownTextsRoundTrip) {
     }
 }
 
+TEST(Cp932, LineHolds) {
+    struct Case {
+        std::string_view text;
+        bool holds;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"C:\\業務\\議事録 ①.xls", true},
+             {"ｼｰｸﾚｯﾄ～１２：３０　", true},
+             {"", true},
+             {"a\nb", false},
+             {"a\r", false},
+             {"a\tb", false},
+             {"a\x7f", false},
+             {"a\u0085b", false},   // a C1 control
+             {"café", false},
+             {"회의", false},
+             {"〜", false},          // written as ～, read back as another character
+             {"a\xff" "b", false},  // not UTF-8
+         }) {
+        EXPECT_EQ(text::Cp932LineHolds(c.text), c.holds) << Hex(c.text);
+    }
+}
+
 TEST(Cp932, WaveDashesAndMinusShareOneCode) {
     // 0x8160 reads as the full-width tilde; both wave dashes write to it.
     EXPECT_EQ(text::Cp932Decode("\x81\x60"), "～");

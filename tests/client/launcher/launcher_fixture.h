@@ -27,6 +27,7 @@ struct DesktopLog {
     int minimised = 0;
     bool previousInstance = false;
     std::int16_t startStatus = 0;         // what StartItem answers
+    bool realStarts = false;              // StartItem starts for real, as the system desktop does
     std::vector<launcher::RunningProgram> running;
 };
 
@@ -62,7 +63,7 @@ public:
         d.RunningPrograms = [this] { return log.running; };
         d.StartItem = [this](std::string_view c) {
             log.started.emplace_back(c);
-            return log.startStatus;
+            return log.realStarts ? launcher::SystemDesktop().StartItem(c) : log.startStatus;
         };
         d.PreviousInstance = [this] { return log.previousInstance; };
         d.BringToFront = [this](std::string_view t) { log.fronted.emplace_back(t); };

@@ -37,6 +37,8 @@ struct Launch : launchertest::LauncherFolders {
 class LauncherForms : public ::testing::Test, public Launch {};
 
 TEST_F(LauncherForms, StartsTheBoardAndStaysInTheTray) {
+    // A file written before the left-click rule existed.
+    client().put("Lumbrisk.ini", testsupport::CrLfLines({"TITLE = Lumbrisk", "DEFLT = 1 1", board(), "Memo.txt"}));
     launcher::Form1& f = start();
     EXPECT_EQ(log.started, std::vector<std::string>{board()});
     EXPECT_FALSE(ui.ended());
@@ -52,8 +54,10 @@ TEST_F(LauncherForms, StartsTheBoardAndStaysInTheTray) {
     EXPECT_TRUE(f.tmrLoop.Enabled());
     EXPECT_TRUE(f.tmrZaisekiChk.Enabled());
     EXPECT_TRUE(client().exists("ごみ箱"));
-    // The old file without the left-click line got it.
-    EXPECT_EQ(testsupport::ReadNativeLines(client().nativePath("Lumbrisk.ini"))[2], "HIDARI = 0");
+    // The old file without the left-click line got it, the double click, before its menu was built.
+    EXPECT_EQ(testsupport::ReadNativeLines(client().nativePath("Lumbrisk.ini")),
+              (std::vector<std::string>{"TITLE = Lumbrisk", "DEFLT = 1 1", "HIDARI = 1", board(), "Memo.txt"}));
+    EXPECT_EQ(s->LeftClickMode, 1);
 }
 
 TEST(LauncherStartUp, Table) {
@@ -157,6 +161,42 @@ TEST_F(LauncherForms, FailedStartSaysSo) {
     ui.answer("起動に失敗しました。\n再登録してみて下さい。", ui::vbOK);
     f.P_TSK_Click(1);
     EXPECT_EQ(ui.boxes().back().title, "起動失敗");
+}
+
+// A program file that exists but cannot be started (an empty one, one without the execute bit) is
+// a failed start like a missing one, at the start-up, from the tray and from 起動: the launcher
+// says so and stays in the tray.
+TEST_F(LauncherForms, ItemThatCannotStartLeavesTheLauncherInTheTray) {
+    client().put("Velkor.exe", "");
+    std::filesystem::permissions(client().nativePath("Velkor.exe"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    client().put("Tool.exe", "not a program");
+    client().put("Lumbrisk.ini", testsupport::CrLfLines({"TITLE = Lumbrisk", "DEFLT = 1 1", "HIDARI = 0", board(),
+                                                         client().win("Tool.exe")}));
+    log.realStarts = true;
+    ui.answer("起動に失敗しました。\n再登録してみて下さい。", ui::vbOK);
+    launcher::Form1& f = start();
+    EXPECT_EQ(log.started, std::vector<std::string>{board()});
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes().back().title, "起動失敗");
+    EXPECT_FALSE(ui.ended());
+    EXPECT_TRUE(f.tray.Shown());
+    EXPECT_TRUE(f.tmrLoop.Enabled());
+    EXPECT_TRUE(f.tmrZaisekiChk.Enabled());
+
+    ui.answerPopup(&f.P_TSK[1]);
+    ui.answer("起動に失敗しました。\n再登録してみて下さい。", ui::vbOK);
+    ui::input::TrayMouse(f.tray, TrayButton::RightUp);
+    EXPECT_EQ(ui.boxes().size(), 2u);
+    EXPECT_FALSE(ui.ended());
+
+    f.P_SET_Click();
+    launcher::Form2& w = *f.settingsWindow;
+    ui.choose(w.List1, 0);
+    ui.click(w.Command3);
+    EXPECT_EQ(w.STATES.Caption(), "起動失敗：起動するタスクが無いみたい？");
+    EXPECT_EQ(log.started.back(), client().win("Tool.exe"));
+    EXPECT_EQ(ui.boxes().size(), 2u);
 }
 
 TEST_F(LauncherForms, RightClickOpensTheMenuUnlessBusy) {
@@ -324,6 +364,68 @@ TEST_F(SettingsWindow, AFailedSaveKeepsTheFileAndSaysSo) {
     }
     EXPECT_EQ(w.STATES.Caption(), "保存失敗：Lumbrisk.iniを書き込めません。");
     EXPECT_EQ(client().bytes("Lumbrisk.ini"), before);
+}
+
+// A name that Lumbrisk.ini cannot hold as one line as it is (a line break or another control
+// character, a character outside Shift-JIS) is refused at the drop, on the list and on the default
+// item alike: nothing is copied and the file stays as it was.
+TEST(SettingsWindowDrop, NamesTheFileCannotHoldAreRefused) {
+    constexpr std::string_view Refused = "登録失敗：ファイル名に使えない文字があります。";
+    struct Case {
+        const char* what;
+        std::string file;    // dropped; empty: the network shortcut share\회의.lnk
+        std::string shown;   // the path from its name that cannot be held on
+        bool onDefault;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a line break", "C:\\Docs\\a\nC:\\Tools\\evil.exe", "a\nC:\\Tools\\evil.exe", false},
+             {"a line break, default item", "C:\\Docs\\a\r\nb.exe", "a\r\nb.exe", true},
+             {"a tab", "C:\\Docs\\a\tb.txt", "a\tb.txt", false},
+             {"outside Shift-JIS", "C:\\Docs\\회의록.txt", "회의록.txt", false},
+             {"outside Shift-JIS in a folder", "C:\\회의\\議事録.txt", "회의\\議事録.txt", false},
+             {"outside Shift-JIS, default item", "C:\\Docs\\café.exe", "café.exe", true},
+             {"a shortcut copied into the program folder", "", "회의.lnk", false},
+             {"a shortcut copied for the default item", "", "회의.lnk", true},
+         }) {
+        Launch run;
+        run.server.root().put("share/회의.lnk", "L\r\\\\server\\share\\a.doc\r");
+        const std::string file = c.file.empty() ? run.server.root().win("share\\회의.lnk") : c.file;
+        launcher::Form1& f = run.start("MAIN ID_CHANGE");
+        f.P_SET_Click();
+        launcher::Form2& w = *f.settingsWindow;
+        const std::string before = run.client().bytes("Lumbrisk.ini");
+        ui::DataObject data{true, {file}};
+        ui::Object& target = c.onDefault ? static_cast<ui::Object&>(w) : w.List1;
+        const double x = c.onDefault ? w.DEF.Left() + 30 : 60, y = c.onDefault ? w.DEF.Top() + 30 : 60;
+        EXPECT_TRUE(ui::input::DragDrop(target, data, x, y)) << c.what;
+        EXPECT_EQ(w.STATES.Caption(), std::string(Refused) + c.shown) << c.what;
+        EXPECT_EQ(run.client().bytes("Lumbrisk.ini"), before) << c.what;
+        EXPECT_EQ(w.List1.ListCount(), 1) << c.what;
+        EXPECT_EQ(w.DEF.Caption(), run.board()) << c.what;
+        EXPECT_FALSE(run.client().exists("회의.lnk")) << c.what;
+    }
+}
+
+// ↑, ↓ and 削除 with a save that fails change nothing and say so; a shortcut copy stays with its item.
+TEST_F(SettingsWindow, AFailedSaveOfAMoveOrDeleteSaysSoAndKeepsTheCopy) {
+    client().put("net.lnk", "\\\\server\\share\\a.doc\r");
+    client().put("Lumbrisk.ini", testsupport::CrLfLines({"TITLE = Lumbrisk", "DEFLT = 1 0", "HIDARI = 0", "",
+                                                         client().win("net.lnk"), "C:\\a.txt", "C:\\b.txt"}));
+    launcher::Form2& w = open();
+    const std::string before = client().bytes("Lumbrisk.ini");
+    for (ui::CommandButton* button : {&w.cmdUp, &w.cmdDown, &w.Command2}) {
+        ui.choose(w.List1, button == &w.Command2 ? 0 : 1);
+        {
+            testsupport::IoFault fault(testsupport::Io::Write, testsupport::AfterCalls{0});
+            ui.click(*button);
+        }
+        EXPECT_EQ(w.STATES.Caption(), "保存失敗：Lumbrisk.iniを書き込めません。") << button->Caption();
+        EXPECT_EQ(client().bytes("Lumbrisk.ini"), before) << button->Caption();
+        EXPECT_EQ(w.List1.List(0), client().win("net.lnk")) << button->Caption();
+        EXPECT_EQ(w.List1.List(1), "C:\\a.txt") << button->Caption();
+        EXPECT_EQ(w.List1.ListCount(), 3) << button->Caption();
+        EXPECT_TRUE(client().exists("net.lnk")) << button->Caption();
+    }
 }
 
 TEST_F(SettingsWindow, StartButton) {

@@ -104,7 +104,8 @@ TEST_F(LauncherOnScreen, IconInTheTrayAndItsMenu) {
 }
 
 // Files dragged from a file manager onto the settings window: on the list they are registered, on
-// the default item it becomes the default item; a drag of anything but files is refused.
+// the default item it becomes the default item; a drag of anything but files is refused, and so is
+// a file whose name Lumbrisk.ini cannot hold.
 TEST_F(LauncherOnScreen, FilesDroppedOnTheListAndTheDefaultItem) {
     if (!gui.available()) GTEST_SKIP() << "no X server: " << gui.why();
     gui.onStuck = [](const std::string& what) { ADD_FAILURE() << what; };
@@ -125,6 +126,14 @@ TEST_F(LauncherOnScreen, FilesDroppedOnTheListAndTheDefaultItem) {
     ASSERT_EQ(w.List1.ListCount(), before + 1);
     EXPECT_EQ(w.List1.List(before), server.data.win("月報.xls"));
     EXPECT_EQ(w.STATES.Caption(), "登録成功");
+
+    // A name with characters outside Shift-JIS, as a file manager sends it, is refused.
+    server.data.put("회의.txt", "minutes");
+    r = wxt::DragFilesTo(x, y, {server.data.nativePath("회의.txt")});
+    EXPECT_TRUE(r.dropped) << r.why;
+    EXPECT_EQ(w.STATES.Caption(), "登録失敗：ファイル名に使えない文字があります。회의.txt");
+    EXPECT_EQ(w.List1.ListCount(), before + 1);
+    EXPECT_TRUE(wxt::SaveScreenshot(w, testsupport::ShotPath("tirrow-settings-refused.png")));
 
     Middle(wxt::ScreenBox(w.DEF), x, y);
     r = wxt::DragFilesTo(x, y, {server.data.nativePath("tool.sh")});

@@ -26,6 +26,17 @@ TEST(UpgradeLauncherIni, InsertsTheLeftClickRuleAsTheThirdLine) {
                                                    "C:\\Ombrel\\Velkor.exe MAIN", "C:\\a.txt"}));
 }
 
+// A long list loses no item to the upgrade.
+TEST(UpgradeLauncherIni, KeepsEveryLineOfALongFile) {
+    IniFolder f;
+    std::vector<std::string> lines = {"TITLE = Lumbrisk", "DEFLT = 1 1"};
+    for (int i = 3; i <= 150; ++i) lines.push_back("C:\\item" + std::to_string(i) + ".txt");
+    f.dir.put("Lumbrisk.ini", testsupport::CrLfLines(lines));
+    EXPECT_TRUE(launcher::UpgradeLauncherIni(f.path));
+    lines.insert(lines.begin() + 2, "HIDARI = 1");
+    EXPECT_EQ(f.lines(), lines);
+}
+
 TEST(UpgradeLauncherIni, LeavesAnUpgradedOrShortFileAlone) {
     IniFolder f;
     f.write({"TITLE = Lumbrisk", "DEFLT = 1 1", "HIDARI = 0", ""});

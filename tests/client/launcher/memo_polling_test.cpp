@@ -76,6 +76,13 @@ struct Poll : launchertest::LauncherFolders {
         ui.run([&] { ui::Load(*form); });
         return *form;
     }
+    // Alarms on: the schedule program in the program folder.
+    launcher::Form1& startAlarms() {
+        client().put("Schedule.exe", "schedule");
+        records::AlldataRecord settings = CurrentRecord();
+        settings.FeatureFlag[3] = 1;
+        return start(settings);
+    }
     std::string reader(const std::string& memoPath) const {
         return client().win("MEMO.exe") + " /WAKE=1 /MEMOFILE=" + memoPath;
     }
@@ -145,15 +152,8 @@ TEST_F(MemoPolling, NoReaderWithoutIdentityOrWithoutTheReader) {
     EXPECT_FALSE(f.tmrLoop.Enabled());   // until メモ検索
 }
 
-// Alarms on: the schedule program in the program folder.
 class AlarmPolling : public MemoPolling {
 protected:
-    launcher::Form1& startAlarms() {
-        client().put("Schedule.exe", "schedule");
-        records::AlldataRecord settings = CurrentRecord();
-        settings.FeatureFlag[3] = 1;
-        return start(settings);
-    }
     std::string scheduleStart(const std::string& notified) const {
         return client().win("Schedule.exe") + " " + launcher::ScheduleArguments(5, "山田", notified);
     }
@@ -193,6 +193,35 @@ TEST_F(AlarmPolling, AGivenAlarmMovesToTheWasteFolderADayAfterItsEnd) {
     EXPECT_FALSE(schedule().exists(given));
     EXPECT_TRUE(client().exists("ごみ箱/" + given));
     EXPECT_TRUE(starts.empty());
+}
+
+// A given alarm that is still in the schedule folder two years after its start (it runs that long,
+// its end cannot be read, or its move to ごみ箱 failed) is never given again; nor is an alarm whose
+// notified name differs from its own in case only (one file under both names). The file stays.
+TEST(AlarmPollingGiven, AFileIsNeverGivenOntoItself) {
+    struct Case {
+        const char* what;
+        std::string name;
+        bool trashBlocked = false;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a long entry", AlarmName("005", "2022／05／01 10：00", "2024／12／31 17：00", "15", "分前", "DEL")},
+             {"an end that cannot be read",
+              AlarmName("005", "2022／05／01 10：00", "2022／13／45 17：00", "15", "分前", "DEL")},
+             {"a failed move to ごみ箱", AlarmName("005", "2022／05／01 10：00", "2022／05／01 11：00", "15", "分前", "DEL"),
+              true},
+             {"a mark in small letters", AlarmName("005", "2024／05／13 08：00", "2024／05／13 09：00", "15", "分前", "del")},
+         }) {
+        Poll run;
+        run.schedule().put(c.name, "x");
+        if (c.trashBlocked) run.client().put("ごみ箱", "a file in the way");
+        run.startAlarms();
+        run.ui.advance(100);
+        run.ui.advance(60000);
+        EXPECT_TRUE(run.starts.empty()) << c.what;
+        EXPECT_EQ(run.schedule().list(), std::vector<std::string>{c.name}) << c.what;
+        EXPECT_EQ(run.schedule().bytes(c.name), "x") << c.what;
+    }
 }
 
 TEST_F(AlarmPolling, OldLayoutsAreBroughtToThePresentOne) {
