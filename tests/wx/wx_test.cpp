@@ -1122,3 +1122,49 @@ TEST(WxDialogs, FolderDialogCancelledGivesNothing) {
     wxt::When(wxt::ModalDialogShown, [] { wxt::PressKey(wxt::Key::Escape); }, 300);
     EXPECT_FALSE(ui::ShowFolderDialog(req));
 }
+
+// ---- short lists ----
+
+namespace {
+
+// Shows a form and waits until the X server shows it; false when it did not.
+[[nodiscard]] bool ShownOnScreen(ui::Form& f) {
+    f.Show();
+    if (!wxt::RunEventsUntil([&] { return wxt::ScreenBox(f).width > 0; }, 3000)) return false;
+    wxt::RunEventsFor(150);
+    return true;
+}
+
+// A window with a list as short as the board's duty panels: two lines of the default 9-point face
+// in 450 twips (30 pixels).
+class frmShortList : public ui::Form {
+public:
+    frmShortList() : ui::Form("frmShortList") {
+        Caption("当番");
+        Move(1500, 1500, 3000, 1500);
+        lstDuty.Move(60, 60, 1800, 450);
+        lstDuty.AddItem("本日の電源当番");
+        lstDuty.AddItem("佐藤 花子");
+    }
+    ui::ListBox lstDuty{this, "lstDuty"};
+};
+
+}  // namespace
+
+TEST(WxShortList, TwoLinesShowWholeInThirtyPixels) {
+    GuiSession session;
+    REQUIRE_X(session);
+    frmShortList form;
+    ASSERT_TRUE(ShownOnScreen(form));
+    static_cast<void>(wxt::SaveScreenshot(form, ShotPath("short-list.png")));   // to look at
+    const ui::wx::ScreenRect list = wxt::ScreenBox(form.lstDuty);
+    ASSERT_EQ(list.height, 30);
+    const ui::wx::ScreenRect first = wxt::ListItemBox(form.lstDuty, 0), second = wxt::ListItemBox(form.lstDuty, 1);
+    ASSERT_GT(first.height, 0);
+    ASSERT_GT(second.height, 0);
+    // The second line right below the first, and room in the list for both: a line is as tall as
+    // its text (12 pixels) with little more.
+    EXPECT_EQ(second.y, first.y + first.height);
+    EXPECT_LE(first.y + 2 * first.height, list.y + list.height);
+    EXPECT_GE(first.height, 12);
+}
