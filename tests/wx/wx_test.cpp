@@ -1168,3 +1168,56 @@ TEST(WxShortList, TwoLinesShowWholeInThirtyPixels) {
     EXPECT_LE(first.y + 2 * first.height, list.y + list.height);
     EXPECT_GE(first.height, 12);
 }
+
+// ---- a text box that the program rewrites ----
+
+namespace {
+
+// A secret memo shown read-only on grey, answered as the memo reader does: its text replaced by
+// the reply, the caret after the reply's first lines, the box pink and editable.
+class frmReply : public ui::Form {
+public:
+    frmReply() : ui::Form("frmReply") {
+        Caption("メモ機能");
+        Move(1500, 1500, 6000, 3600);
+        txtMemo.MultiLine(true);
+        txtMemo.ScrollBars(ui::vbVertical);
+        txtMemo.Locked(true);
+        txtMemo.BackColor(Grey);
+        txtMemo.Move(0, 0, 5800, 2400);
+        txtMemo.Text("佐藤様より電話がありました。\r\n折り返しお願いします。");
+        cmdReply.Move(120, 2520, 1200, 375);
+        cmdReply.Caption("返信");
+        cmdReply.Click = [this] {
+            const std::string header = "2026/05/12(火) 10:00\r\n--------------------------";
+            txtMemo.Text(header + "\r\n\r\n\r\n>-----Original Message-----\r\n>" + txtMemo.Text());
+            txtMemo.SelStart(static_cast<int>(header.size()));
+            txtMemo.SelLength(0);
+            txtMemo.BackColor(Pink);
+            txtMemo.Locked(false);
+        };
+    }
+    static constexpr ui::Color Grey = 0x00E0E0E0, Pink = 0x00FFA0FF;
+    ui::TextBox txtMemo{this, "txtMemo"};
+    ui::CommandButton cmdReply{this, "cmdReply"};
+};
+
+}  // namespace
+
+TEST(WxTextBox, TextWrittenOnOneColourShowsOnTheNext) {
+    GuiSession session;
+    REQUIRE_X(session);
+    frmReply form;
+    ASSERT_TRUE(ShownOnScreen(form));
+    ClickOn(form.cmdReply);
+    ASSERT_EQ(form.txtMemo.BackColor(), frmReply::Pink);
+    wxt::RunEventsFor(200);
+    // Inside the box's border: the reply's lines on pink, nothing left of the grey (the black
+    // text's smoothed edges on pink are never a neutral grey).
+    const ui::wx::ScreenRect box = wxt::ScreenBox(form.txtMemo);
+    const std::string path = ShotPath("reply.png");
+    std::string why;
+    ASSERT_TRUE(ui::wx::SaveScreenRect({box.x + 2, box.y + 2, box.width - 20, box.height - 4}, path, &why)) << why;
+    EXPECT_EQ(wxt::CountPngPixels(path, frmReply::Grey, 2), 0) << path;
+    EXPECT_GT(wxt::CountPngPixels(path, frmReply::Pink), 0) << path;
+}
