@@ -32,6 +32,10 @@ constexpr ui::Color ViewOn = 0x00FF0000;        // RGB(0, 0, 255)
 constexpr const char* Gothic = "ＭＳ ゴシック";
 constexpr double RowHeight = 345;
 constexpr double ClientHeight = 8235;
+// The inner width holds the day frame at 120 twips from either side, wide enough for the seventh
+// day column whole (885 twips wide, one column step after the sixth).
+constexpr double FrameMargin = 120;
+constexpr double ClientWidth = 2 * FrameMargin + DayColumnsLeft + 6 * DayColumnWidth + 885;
 
 // The local calendar, which the start-up copies beside the program.
 constexpr std::string_view LocalCalendar = "calen.tmp";
@@ -106,8 +110,9 @@ void FZTIME::LayOut() {
     FontName(Gothic);
     Move(0, 0, 11265, 8235);
     // The inner area holds the lowest row of buttons (down to 8175 twips) whatever the height of
-    // the title bar.
+    // the title bar, and the seven day columns whole whatever the width of the borders.
     Height(Height() - ScaleHeight() + ClientHeight);
+    Width(Width() - ScaleWidth() + ClientWidth);
 
     for (ui::ComboBox* list : {&NAMELIST, &HOZNLIST, &TUKILIST}) {
         list->Style(ui::vbComboDropdownList);
@@ -556,8 +561,8 @@ void FZTIME::HYOUJI_Click(int index) {
 
 void FZTIME::Form_Resize() {
     if (WindowState() == ui::vbMinimized) return;
-    Frame1.Left(120);
-    Frame1.Width(ScaleWidth() - 240);
+    Frame1.Left(FrameMargin);
+    Frame1.Width(ScaleWidth() - 2 * FrameMargin);
     HScroll1.Top(Frame1.Top() + Frame1.Height());
     HScroll1.Left(4845);
     HScroll1.Width(Frame1.Width() - 4760);

@@ -2,6 +2,7 @@
 // Programs of the system started as real processes on a demo office for the end-to-end GUI tests:
 // where the build put them, the demo office, starting a program with its arguments in a folder (no
 // shell), waiting for it, taking a screenshot of its window and ending it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -30,11 +31,18 @@ inline std::string BinaryDir() {
     return ec ? std::string() : self.parent_path().parent_path().string();
 }
 
-// Starts a program with its arguments in a folder; no shell.
-inline pid_t Start(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+// Starts a program with its arguments in a folder; no shell. With `errorsTo`, what the program
+// writes to its standard error goes into that file (native path) instead.
+inline pid_t Start(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                   const std::string& errorsTo = {}) {
     pid_t pid = fork();
     if (pid != 0) return pid;
     if (chdir(folder.c_str()) != 0) _exit(126);
+    if (!errorsTo.empty()) {
+        const int fd = open(errorsTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
+        close(fd);
+    }
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

@@ -36,6 +36,19 @@ TEST_F(VelkorOnDemoOffice, BoardWindowAppears) {
     EXPECT_GT(summary->colours, 8) << shot;
 }
 
+// The board's window with its duty panels and seat chart, drawn once, has given the toolkit nothing
+// to complain about: no GTK or GLib warning on its standard error.
+TEST_F(VelkorOnDemoOffice, ANormalStartPrintsNoToolkitWarning) {
+    const std::string client = office + "/CLIENT";
+    const std::string errors = tmp.nativePath("velkor-stderr.txt");
+    pid_t pid = Start(client + "/Velkor.exe", {"MAIN"}, client, errors);
+    ASSERT_GT(pid, 0);
+    const std::string failure = ShootWindowOf(pid, " Ombrel", ShotPath("velkor-demo-start.png"));
+    ASSERT_TRUE(failure.empty()) << failure;
+    const std::string printed = testsupport::ReadNativeFile(errors);
+    for (const char* level : {"-CRITICAL", "-WARNING"}) EXPECT_EQ(printed.find(level), std::string::npos) << printed;
+}
+
 TEST_F(VelkorOnDemoOffice, StartedFromAnotherFolderTheBoardWorksInItsProgramFolder) {
     const std::string client = office + "/CLIENT";
     pid_t pid = Start(client + "/Velkor.exe", {"MAIN"}, tmp.native());

@@ -74,6 +74,14 @@ TEST(FZTIMEOnScreen, ShowsThePersonsMonth) {
     EXPECT_EQ(w->JKdat[1].Text(), "0845");
     std::string why;
     EXPECT_TRUE(wxt::SaveScreenshot(*w, testsupport::ShotPath("FZTIME.png"), &why)) << why;
+    // The seventh day column shows whole: it ends inside the frame, which ends inside the window.
+    const ui::wx::ScreenRect window = wxt::ScreenBox(*w), frame = wxt::ScreenBox(w->Frame1);
+    EXPECT_LE(frame.x + frame.width, window.x + window.width);
+    for (const ui::Object* o : std::initializer_list<const ui::Object*>{&w->YKdat[6], &w->MUMO[6], &w->TIMDAT[906],
+                                                                         &w->TTMAX[6], &w->ZZMAX[6]}) {
+        const ui::wx::ScreenRect box = wxt::ScreenBox(*o);
+        EXPECT_LE(box.x + box.width, frame.x + frame.width) << o->Name();
+    }
     ui::Unload(*w);
 }
 

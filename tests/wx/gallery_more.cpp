@@ -173,7 +173,8 @@ frmGallery2::frmGallery2() : ui::Form("frmGallery2") {
     mnuStatusMore.Click = [this] { note("mnuStatusMore_Click"); };
 
     lstNames.MultiSelect(ui::vbMultiSelectExtended);
-    lstNames.Move(T(8), T(8), T(150), T(124));
+    // Shows about seven of its twelve names; the others are reached by scrolling.
+    lstNames.Move(T(8), T(8), T(150), T(100));
     for (const char* n : {"山田　太郎", "佐藤　花子", "鈴木　一郎", "高橋　次郎", "田中　三郎", "伊藤　四郎", "渡辺　五郎",
                           "山本　六郎", "中村　七子", "小林　八郎", "加藤　九子", "吉田　十郎"})
         lstNames.AddItem(n);

@@ -1122,3 +1122,102 @@ TEST(WxDialogs, FolderDialogCancelledGivesNothing) {
     wxt::When(wxt::ModalDialogShown, [] { wxt::PressKey(wxt::Key::Escape); }, 300);
     EXPECT_FALSE(ui::ShowFolderDialog(req));
 }
+
+// ---- short lists ----
+
+namespace {
+
+// Shows a form and waits until the X server shows it; false when it did not.
+[[nodiscard]] bool ShownOnScreen(ui::Form& f) {
+    f.Show();
+    if (!wxt::RunEventsUntil([&] { return wxt::ScreenBox(f).width > 0; }, 3000)) return false;
+    wxt::RunEventsFor(150);
+    return true;
+}
+
+// A window with a list as short as the board's duty panels: two lines of the default 9-point face
+// in 450 twips (30 pixels).
+class frmShortList : public ui::Form {
+public:
+    frmShortList() : ui::Form("frmShortList") {
+        Caption("当番");
+        Move(1500, 1500, 3000, 1500);
+        lstDuty.Move(60, 60, 1800, 450);
+        lstDuty.AddItem("本日の電源当番");
+        lstDuty.AddItem("佐藤 花子");
+    }
+    ui::ListBox lstDuty{this, "lstDuty"};
+};
+
+}  // namespace
+
+TEST(WxShortList, TwoLinesShowWholeInThirtyPixels) {
+    GuiSession session;
+    REQUIRE_X(session);
+    frmShortList form;
+    ASSERT_TRUE(ShownOnScreen(form));
+    static_cast<void>(wxt::SaveScreenshot(form, ShotPath("short-list.png")));   // to look at
+    const ui::wx::ScreenRect list = wxt::ScreenBox(form.lstDuty);
+    ASSERT_EQ(list.height, 30);
+    const ui::wx::ScreenRect first = wxt::ListItemBox(form.lstDuty, 0), second = wxt::ListItemBox(form.lstDuty, 1);
+    ASSERT_GT(first.height, 0);
+    ASSERT_GT(second.height, 0);
+    // The second line right below the first, and room in the list for both: a line is as tall as
+    // its text (12 pixels) with little more.
+    EXPECT_EQ(second.y, first.y + first.height);
+    EXPECT_LE(first.y + 2 * first.height, list.y + list.height);
+    EXPECT_GE(first.height, 12);
+}
+
+// ---- a text box that the program rewrites ----
+
+namespace {
+
+// A secret memo shown read-only on grey, answered as the memo reader does: its text replaced by
+// the reply, the caret after the reply's first lines, the box pink and editable.
+class frmReply : public ui::Form {
+public:
+    frmReply() : ui::Form("frmReply") {
+        Caption("メモ機能");
+        Move(1500, 1500, 6000, 3600);
+        txtMemo.MultiLine(true);
+        txtMemo.ScrollBars(ui::vbVertical);
+        txtMemo.Locked(true);
+        txtMemo.BackColor(Grey);
+        txtMemo.Move(0, 0, 5800, 2400);
+        txtMemo.Text("佐藤様より電話がありました。\r\n折り返しお願いします。");
+        cmdReply.Move(120, 2520, 1200, 375);
+        cmdReply.Caption("返信");
+        cmdReply.Click = [this] {
+            const std::string header = "2026/05/12(火) 10:00\r\n--------------------------";
+            txtMemo.Text(header + "\r\n\r\n\r\n>-----Original Message-----\r\n>" + txtMemo.Text());
+            txtMemo.SelStart(static_cast<int>(header.size()));
+            txtMemo.SelLength(0);
+            txtMemo.BackColor(Pink);
+            txtMemo.Locked(false);
+        };
+    }
+    static constexpr ui::Color Grey = 0x00E0E0E0, Pink = 0x00FFA0FF;
+    ui::TextBox txtMemo{this, "txtMemo"};
+    ui::CommandButton cmdReply{this, "cmdReply"};
+};
+
+}  // namespace
+
+TEST(WxTextBox, TextWrittenOnOneColourShowsOnTheNext) {
+    GuiSession session;
+    REQUIRE_X(session);
+    frmReply form;
+    ASSERT_TRUE(ShownOnScreen(form));
+    ClickOn(form.cmdReply);
+    ASSERT_EQ(form.txtMemo.BackColor(), frmReply::Pink);
+    wxt::RunEventsFor(200);
+    // Inside the box's border: the reply's lines on pink, nothing left of the grey (the black
+    // text's smoothed edges on pink are never a neutral grey).
+    const ui::wx::ScreenRect box = wxt::ScreenBox(form.txtMemo);
+    const std::string path = ShotPath("reply.png");
+    std::string why;
+    ASSERT_TRUE(ui::wx::SaveScreenRect({box.x + 2, box.y + 2, box.width - 20, box.height - 4}, path, &why)) << why;
+    EXPECT_EQ(wxt::CountPngPixels(path, frmReply::Grey, 2), 0) << path;
+    EXPECT_GT(wxt::CountPngPixels(path, frmReply::Pink), 0) << path;
+}

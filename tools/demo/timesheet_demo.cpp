@@ -8,10 +8,12 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/dates.h"
+#include "platform/text/numbers.h"
 #include "shared/programs/programs.h"
 #include "shared/records/alldata.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
+#include "timesheet/DayHours.h"
 #include "timesheet/MonthModel.h"
 
 namespace fs = std::filesystem;
@@ -92,21 +94,27 @@ bool MakeTimesheetDemo(const std::string& root, const std::string& program, doub
         records::WriteRecordOf(kinmu, 2, DutyPattern("休日", "振休", 0));
         for (int m = 1; m <= 12; ++m) records::WriteRecordOf(records::FileIn(data, records::CalenFile), m, Calendar(m, startDay, now));
 
-        // The first person's days of today's roster month up to yesterday.
+        // The first person's days of today's roster month up to yesterday, in the month as the
+        // timesheet holds it: each worked day books the hours that the timesheet computes from its
+        // times through its duty pattern, so that the month saves without a question about them.
         const records::RosterMonthDay today = records::RosterMonthOf(now, startDay);
-        records::TukiRecord person = records::ReadRecordOf<records::TukiRecord>(records::FileIn(data, records::TukiFile), 1);
-        records::TukiArea& area = records::TukiAreaOf(person, today.month);
+        timesheet::MonthModel month;
+        month.Area = timesheet::RosterAreaOf(now, startDay);
+        month.PersonMonth = records::ReadRecordOf<records::TukiRecord>(records::FileIn(data, records::TukiFile), 1);
+        month.CalendarMonth = Calendar(today.month, startDay, now);
+        timesheet::LoadKinmuPatterns(month, settings, 1, kinmu);
+        records::TukiArea& area = month.CurrentArea();
         if (area.Month != today.month) area = records::TukiArea{};
         area.Month = static_cast<std::int16_t>(today.month);
-        person.BaseTime[0].set("0900");
-        person.BaseTime[1].set("1730");
+        month.PersonMonth.BaseTime[0].set("0900");
+        month.PersonMonth.BaseTime[1].set("1730");
         const std::string items = records::FileIn(data, records::TimFileOf(today.month));
         records::TimRecord booked = records::ReadRecordOf<records::TimRecord>(items, 1);
-        const records::CalenRecord calendar = Calendar(today.month, startDay, now);
         for (int d = 0; d + 1 < today.dayNumber && d < 31; ++d) {
             const auto k = static_cast<std::size_t>(d);
             // A day other demo data already filled stays as they wrote it.
-            if (calendar.DayMark[k].get() == "休日" || area.PlanStart[k] != 0 || !area.DayMemo[k].get().empty()) continue;
+            if (month.CalendarMonth.DayMark[k].get() == "休日" || area.PlanStart[k] != 0 || !area.DayMemo[k].get().empty())
+                continue;
             area.PlanStart[k] = 900;
             area.PlanEnd[k] = 1730;
             if (d % 9 == 4) {
@@ -115,10 +123,15 @@ bool MakeTimesheetDemo(const std::string& root, const std::string& program, doub
             }
             area.ActualStart[k] = d % 7 == 3 ? 915 : 855;
             area.ActualEnd[k] = static_cast<std::int16_t>(1730 + (d % 3) * 100);
-            booked.ItemHours[10 + static_cast<std::size_t>(d % 3)][k] = 500;
-            booked.ItemHours[2][k] = static_cast<std::int16_t>(250 + (d % 3) * 100);
+            const timesheet::DayHours worked = timesheet::CalcDayHours(month, d, area.ActualStart[k], area.ActualEnd[k]);
+            const auto total = static_cast<std::int16_t>(
+                text::RoundHalfEven(static_cast<double>(worked.regular + worked.overtime) * 100.0));
+            // An hour or two of office work, the rest on a direct item.
+            const auto indirect = static_cast<std::int16_t>(100 + (d % 2) * 100);
+            booked.ItemHours[2][k] = indirect;
+            booked.ItemHours[10 + static_cast<std::size_t>(d % 3)][k] = static_cast<std::int16_t>(total - indirect);
         }
-        records::WriteRecordOf(records::FileIn(data, records::TukiFile), 1, person);
+        records::WriteRecordOf(records::FileIn(data, records::TukiFile), 1, month.PersonMonth);
         records::WriteRecordOf(items, 1, booked);
     } catch (const os::IoError& e) {
         std::fprintf(stderr, "ombrel-demo: cannot write the timesheet's data: %s\n", e.description().c_str());

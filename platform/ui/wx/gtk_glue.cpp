@@ -42,6 +42,12 @@ check, radio {
 list row, treeview.view {
   padding: 0 2px;
 }
+/* The rows of our lists (CompactListRows marks them): no space between them, and no room kept
+   for a tree's expander, which would make every row at least 18 pixels tall. */
+treeview.compact-rows {
+  -GtkTreeView-vertical-separator: 0;
+  -GtkTreeView-expander-size: 0;
+}
 /* The scroll bars of list boxes and multi-line text boxes look like the classic ones: always
    shown, arrow buttons at both ends, a square thumb. */
 scrollbar {
@@ -98,6 +104,13 @@ template <class F>
 F Lookup(const char* name) {
     return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
 }
+
+// A node of GLib's doubly linked list, as GTK's calls return them.
+struct List {
+    void* data;
+    List* next;
+    List* prev;
+};
 #endif
 
 }  // namespace
@@ -212,6 +225,43 @@ void SetInvisibleChar(void* entry, unsigned codePoint) {
 #endif
 }
 
+void CompactListRows(void* list) {
+#ifdef __WXGTK__
+    static auto isA = Lookup<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+    static auto treeViewType = Lookup<unsigned long (*)()>("gtk_tree_view_get_type");
+    static auto binType = Lookup<unsigned long (*)()>("gtk_bin_get_type");
+    static auto child = Lookup<void* (*)(void*)>("gtk_bin_get_child");
+    static auto styleContext = Lookup<void* (*)(void*)>("gtk_widget_get_style_context");
+    static auto addClass = Lookup<void (*)(void*, const char*)>("gtk_style_context_add_class");
+    static auto nColumns = Lookup<unsigned (*)(void*)>("gtk_tree_view_get_n_columns");
+    static auto column = Lookup<void* (*)(void*, int)>("gtk_tree_view_get_column");
+    static auto cells = Lookup<List* (*)(void*)>("gtk_cell_layout_get_cells");
+    static auto getPadding = Lookup<void (*)(void*, int*, int*)>("gtk_cell_renderer_get_padding");
+    static auto setPadding = Lookup<void (*)(void*, int, int)>("gtk_cell_renderer_set_padding");
+    static auto freeList = Lookup<void (*)(List*)>("g_list_free");
+    static auto resize = Lookup<void (*)(void*)>("gtk_widget_queue_resize");
+    if (!list || !isA || !treeViewType || !binType || !child || !styleContext || !addClass || !nColumns || !column ||
+        !cells || !getPadding || !setPadding || !freeList || !resize)
+        return;
+    void* view = list;
+    if (!isA(view, treeViewType()) && isA(view, binType())) view = child(view);
+    if (!view || !isA(view, treeViewType())) return;
+    addClass(styleContext(view), "compact-rows");
+    for (unsigned c = 0, n = nColumns(view); c < n; ++c) {
+        List* renderers = cells(column(view, static_cast<int>(c)));
+        for (List* r = renderers; r; r = r->next) {
+            int x = 0, y = 0;
+            getPadding(r->data, &x, &y);
+            setPadding(r->data, x, 0);
+        }
+        freeList(renderers);
+    }
+    resize(view);
+#else
+    (void)list;
+#endif
+}
+
 int CursorKind(void* cursor) {
 #ifdef __WXGTK__
     static auto cursorType = Lookup<int (*)(void*)>("gdk_cursor_get_cursor_type");
@@ -238,11 +288,6 @@ void MinimumSize(void* widget, int* width, int* height) {
 
 void* FrontModalWindow() {
 #ifdef __WXGTK__
-    struct List {
-        void* data;
-        List* next;
-        List* prev;
-    };
     static auto list = Lookup<List* (*)()>("gtk_window_list_toplevels");
     static auto freeList = Lookup<void (*)(List*)>("g_list_free");
     static auto visible = Lookup<int (*)(void*)>("gtk_widget_get_visible");

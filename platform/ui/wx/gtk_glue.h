@@ -35,6 +35,10 @@ void SetTransientFor(void* window, void* owner);
 void RealizeWindow(void* window);
 // The character a password entry shows for every character.
 void SetInvisibleChar(void* entry, unsigned codePoint);
+// A list (a tree view, or the scrolled window holding one) whose rows are as tall as their text:
+// no padding above and below the text in its cells and no space between the rows, so that a list
+// of the classic size shows as many lines as the classic list does.
+void CompactListRows(void* list);
 // The kind of a native cursor (GdkCursorType), for comparing two cursors; -1 without GTK.
 int CursorKind(void* cursor);
 // The smallest size the toolkit would give a widget by itself (0 x 0 without GTK).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/input.h"
+#include "platform/ui/wx/gtk_glue.h"
 #include "platform/ui/wx/peers/list_items.h"
 #include "platform/ui/wx/peers/registry.h"
 #include "platform/ui/wx/widgets.h"
@@ -64,6 +65,9 @@ protected:
         const int multi = listBox().MultiSelect();
         long style = multi == vbMultiSelectSimple ? wxLB_MULTIPLE : multi == vbMultiSelectExtended ? wxLB_EXTENDED : wxLB_SINGLE;
         auto* lb = new NativeListBox(parent, wxID_ANY, box.GetPosition(), box.GetSize(), 0, nullptr, style);
+        // A line is as tall as its text, as in the classic list: the board's duty panels show two
+        // lines in 450 twips.
+        CompactListRows(lb->GetHandle());
         lb->Bind(wxEVT_LISTBOX, [lb](wxCommandEvent& e) {
             auto* p = LivePeer<ListBoxPeer>(lb);
             if (!p) return;

@@ -109,6 +109,14 @@ protected:
         return tc;
     }
 
+    void applyColours() override {
+        ControlPeer::applyColours();
+        // The toolkit would also give the text written from now on this back colour of its own,
+        // which stays behind that text when the box changes colour later (a memo read on grey,
+        // then answered on white): the text shows on whatever colour the box has.
+        if (textBox().MultiLine()) widget()->SetDefaultStyle(wxTextAttr());
+    }
+
     // A double click selects a word in the widget, and is the runtime's DblClick.
     bool doubleClickIsPress() const override { return false; }
 
