@@ -106,8 +106,9 @@ TEST(DayEntry, TheHoursChangedCheck) {
 
 TEST(DayEntry, TheHoursChangedCheckComparesRoundedHundredths) {
     SampleMonth m;
-    m.pattern.WorkHours = 777;   // 7.77 hours: 776.99994 as a single-precision product
-    m.pattern.SegHours[1] = 333, m.pattern.SegHours[2] = 444;
-    m.figures.DayItemRegular[0] = 777;
-    EXPECT_EQ(timesheet::CheckDayHours(m.month(), 0, "0830", "1715").action, timesheet::DayBooking::Keep);
+    // 0830-1200 worth 2.11 hours against 7.75 regular ones: the single-precision overtime times
+    // 100 is -564.00006, booked as -564.
+    m.pattern.SegHours[1] = 211;
+    m.figures.DayItemRegular[0] = 775, m.figures.DayItemOvertime[0] = -564;
+    EXPECT_EQ(timesheet::CheckDayHours(m.month(), 0, "0830", "1200").action, timesheet::DayBooking::Keep);
 }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
 #include "platform/core/msgbox.h"
+#include "tests/support/faults.h"
 #include "tests/timesheet/timesheet_fixture.h"
 #include "timesheet/StartUp.h"
 #include "timesheet/TimesheetProgram.h"
@@ -46,6 +48,17 @@ protected:
     FZTIME* open() {
         ui.run([&] { program.Start(); });
         return program.Window();
+    }
+
+    // Opening ends the program with the read failure, and the server folder stays as it was.
+    void expectOpeningEndsWritingNothing() {
+        const auto before = server.snapshot("DATA");
+        ui.answer("データの読み込みに失敗しました。", core::vbOK);
+        open();
+        EXPECT_TRUE(ui.ended());
+        ASSERT_FALSE(ui.boxes().empty());
+        EXPECT_EQ(ui.boxes()[0].title, "エラー");
+        EXPECT_TRUE(testsupport::SameBytes(before, server.snapshot("DATA")));
     }
 
     timesheet::TimesheetSession s = session();
@@ -132,12 +145,21 @@ TEST_F(Window, ScrollBarSnapsToWholeDays) {
 TEST_F(Window, UnreadableMonthEndsWritingNothing) {
     std::filesystem::remove(server.data.nativePath("Tuki.tmp"));
     std::filesystem::remove(server.data.nativePath("Timki.tmp"));
-    const auto before = server.snapshot("DATA");
-    ui.answer("データの読み込みに失敗しました。", core::vbOK);
-    open();
-    EXPECT_TRUE(ui.ended());
-    EXPECT_EQ(ui.boxes()[0].title, "エラー");
-    EXPECT_TRUE(testsupport::SameBytes(before, server.snapshot("DATA")));
+    expectOpeningEndsWritingNothing();
+}
+
+TEST_F(Window, UnreadableWorkItemsEndWritingNothing) {
+    testsupport::OnEachIo unreadable(testsupport::Io::Read, [](std::size_t bytes) {
+        return bytes == records::TimRecord::Length ? EIO : 0;
+    });
+    expectOpeningEndsWritingNothing();
+}
+
+TEST_F(Window, UnreadableLocalCalendarEndsWritingNothing) {
+    testsupport::OnEachIo unreadable(testsupport::Io::Read, [](std::size_t bytes) {
+        return bytes == records::CalenRecord::Length ? EIO : 0;
+    });
+    expectOpeningEndsWritingNothing();
 }
 
 TEST_F(Window, MissingItemFileReadsEmptyAndIsNotCreated) {

@@ -189,6 +189,12 @@ protected:
 TEST_F(Import, AnExportedMonthComesBackAsUnsavedChanges) {
     FZTIME* w = open();
     exportMonth(w, core::vbNo);
+    {
+        // A memo on the first day, off the screen, that only the workbook holds.
+        office::FakeWorkbook book = office::FakeOffice::ReadWorkbook(server.client.win(WorkbookOfMay));
+        book.Sheet("勤務表").cells[{9, 4}] = CellValue::Text("夜勤");
+        office::FakeOffice::WriteWorkbook(server.client.win(WorkbookOfMay), book);
+    }
     ui.click(w->JIclr);   // the month emptied on the screen
     ASSERT_EQ(s.month.PersonMonth.OddArea.PlanStart[21], 0);
     read(w, server.client.win(WorkbookOfMay), "エクセルデータのインポートを完了しました。\r\n内容を確認後、設定を選択して下さい。");
@@ -200,7 +206,7 @@ TEST_F(Import, AnExportedMonthComesBackAsUnsavedChanges) {
     EXPECT_EQ(s.month.ItemMonth.ItemCode[10].get(), "52");
     EXPECT_EQ(s.month.ItemMonth.ItemHours[10][21], 750);
     EXPECT_EQ(s.month.FirstVisibleDay, 0);   // the month shown from its first day
-    EXPECT_EQ(w->MUMO[0].Text(), "");
+    EXPECT_EQ(w->MUMO[0].Text(), "夜勤");
     EXPECT_EQ(s.month.Changed, -1);
     EXPECT_EQ(s.month.Ready, 1);
     EXPECT_EQ(fake.Alive(), 0);
