@@ -34,15 +34,19 @@ TEST(DayEntry, WhenTheAttendanceQuestionsAreAsked) {
     EXPECT_FALSE(timesheet::AsksWorkType("1200", "", m.calendar, 0));
     EXPECT_FALSE(timesheet::AsksWorkType("1230", "夜勤", m.calendar, 0));
     EXPECT_TRUE(timesheet::AsksWorkType("1230", "ＰＭ", m.calendar, 0));
-    EXPECT_TRUE(timesheet::AsksAfternoon("1200", "", m.calendar, 0));
-    EXPECT_FALSE(timesheet::AsksAfternoon("1300", "", m.calendar, 0));
-    EXPECT_FALSE(timesheet::AsksAfternoon("1200", "午後", m.calendar, 0));
+    EXPECT_TRUE(timesheet::AsksAfternoon("0830", "1200", "", m.calendar, 0));
+    EXPECT_FALSE(timesheet::AsksAfternoon("0830", "1300", "", m.calendar, 0));
+    EXPECT_FALSE(timesheet::AsksAfternoon("0830", "1200", "午後", m.calendar, 0));
+    // The end counts only once both boxes hold whole times.
+    EXPECT_FALSE(timesheet::AsksAfternoon("", "1200", "", m.calendar, 0));
+    EXPECT_FALSE(timesheet::AsksAfternoon("083", "1200", "", m.calendar, 0));
+    EXPECT_FALSE(timesheet::AsksAfternoon("0830", "120", "", m.calendar, 0));
     m.calendar.DayMark[0].set("休日");
     m.calendar.DayMark[1].set("半日");
     EXPECT_FALSE(timesheet::AsksWorkType("1230", "", m.calendar, 0));
-    EXPECT_FALSE(timesheet::AsksAfternoon("1200", "", m.calendar, 0));
+    EXPECT_FALSE(timesheet::AsksAfternoon("0830", "1200", "", m.calendar, 0));
     EXPECT_TRUE(timesheet::AsksWorkType("1230", "", m.calendar, 1));
-    EXPECT_FALSE(timesheet::AsksAfternoon("1200", "", m.calendar, 1));
+    EXPECT_FALSE(timesheet::AsksAfternoon("0830", "1200", "", m.calendar, 1));
 }
 
 TEST(BaseTimes, BoxTextsAndTheFirstDayFilled) {
