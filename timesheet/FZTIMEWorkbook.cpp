@@ -182,8 +182,8 @@ void FZTIME::ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::P
         for (int i = 0; i < NAMELIST.ListCount(); ++i) entries.push_back(NAMELIST.List(i));
         const int entry = FindWorkbookPerson(entries, sheet.Value(2, 4).asText(), NAMELIST.ListIndex(), stepText);
         if (entry < 0) return;
-        const double month = std::nearbyint(LeadingNumber(sheet.Value(2, 10).asText()));
-        if (month < 1 || month > 12) {
+        const double month = std::nearbyint(CellNumber(sheet.Value(2, 10)));
+        if (!(month >= 1 && month <= 12)) {
             stepText = "エクセルファイルの月が１～１２月ではありません。";
             return;
         }

@@ -263,6 +263,7 @@ TEST_F(Import, RefusedFilesAndFailedImports) {
         {"山田", CellValue::Number(13), "エクセルファイルの月が１～１２月ではありません。"},
         {"山田", CellValue::Number(0), "エクセルファイルの月が１～１２月ではありません。"},
         {"山田", CellValue::Text("三"), "エクセルファイルの月が１～１２月ではありません。"},
+        {"山田", CellValue::Number(1e-05), "エクセルファイルの月が１～１２月ではありません。"},
     };
     for (const auto& c : cases) {
         read(w, workbook(c.name, c.month), "エクセルデータのインポートを失敗しました。\r\n" + c.step);
