@@ -194,10 +194,8 @@ void FZTIME::ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::P
         NAMELIST.ListIndex(entry);
         HOZNLIST.ListIndex(m_.Area);
         session_.CurrentSeat = m_.ListSeat[static_cast<std::size_t>(entry)];
-        {
-            records::RecordFileOf<records::TukiRecord> tuki(session_.ServerFile(records::TukiFile), false);
-            m_.PersonMonth = tuki.read(session_.CurrentSeat);
-        }
+        m_.PersonMonth =
+            records::ReadAgreedRecordOf<records::TukiRecord>(session_.ServerFile(records::TukiFile), session_.CurrentSeat);
         for (int j = 0; j < 2; ++j)
             Kijundat[j].Text(BaseTimeDigits(StoredText(m_.PersonMonth.BaseTime[static_cast<std::size_t>(j)])));
         {

@@ -278,6 +278,24 @@ TEST_F(Import, RefusedFilesAndFailedImports) {
     read(w, workbook("山田", CellValue::Number(5)), "エクセルデータのインポートを失敗しました。\r\n原因不明");
 }
 
+// The workbook's person's month saved on another PC while the import reads it: the month the import
+// keeps beside the workbook's days (base times, the other area) is the month as saved.
+TEST_F(Import, AMonthSavedElsewhereWhileItIsReadIsTakenAsSaved) {
+    FZTIME* w = open();
+    records::TukiRecord month = server.read<records::TukiRecord>(2);
+    month.BaseTime[0].set("900");
+    month.EvenArea.Month = 6;
+    month.EvenArea.PlanStart[3] = 845;
+    {
+        SavedElsewhere saving(server, 2, month, records::TimkiFile, server.read<records::TimRecord>(records::TimkiFile, 2));
+        read(w, workbook("山田", CellValue::Number(5)), "インポートを完了しました。");
+    }
+    EXPECT_EQ(w->Kijundat[0].Text(), "900");
+    EXPECT_EQ(s.month.PersonMonth.EvenArea.Month, 6);
+    EXPECT_EQ(s.month.PersonMonth.EvenArea.PlanStart[3], 845);
+    EXPECT_EQ(s.month.PersonMonth.OddArea.PlanStart[0], 800);   // the workbook's days
+}
+
 TEST_F(Import, TwoPersonsOfOneNameTakeTheShownOne) {
     server.write(3, Seat(3, "山田 花子"));
     FZTIME* w = open();
