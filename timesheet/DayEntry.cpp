@@ -45,12 +45,13 @@ bool AsksWorkType(std::string_view startText, std::string_view memoText, const r
            TwoCharacterMark(calendar, dayIndex) != "休日";
 }
 
-bool AsksAfternoon(std::string_view endText, std::string_view memoText, const records::CalenRecord& calendar,
-                   int dayIndex) {
+bool AsksAfternoon(std::string_view startText, std::string_view endText, std::string_view memoText,
+                   const records::CalenRecord& calendar, int dayIndex) {
+    if (!IsCompleteTime(startText) || !IsCompleteTime(endText)) return false;
     int end = TimeBoxValue(endText);
     std::string mark = TwoCharacterMark(calendar, dayIndex);
-    return IsCompleteTime(endText) && end > 0 && end < 1300 && !KeywordIn(text::Trim(memoText), {"ＰＭ", "午後"}) &&
-           mark != "休日" && mark != "半日";
+    return end > 0 && end < 1300 && !KeywordIn(text::Trim(memoText), {"ＰＭ", "午後"}) && mark != "休日" &&
+           mark != "半日";
 }
 
 DayCheck CheckDayHours(MonthModel& m, int dayIndex, std::string_view startText, std::string_view endText) {

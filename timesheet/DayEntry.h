@@ -30,9 +30,10 @@ inline constexpr std::string_view WorkTypeTitle = "勤務体系　設定要求";
 inline constexpr std::string_view WorkTypePrompt =
     "勤務体系を選択して下さい。\r\n［はい］　　　＝　ＡＭ半休\r\n［いいえ］　　＝　夜勤　　\r\n［キャンセル］＝　ズレ勤務";
 // The afternoon question of an actual end before 13:00: not for an afternoon leave in the memo box,
-// nor on a holiday or a half day.
-bool AsksAfternoon(std::string_view endText, std::string_view memoText, const records::CalenRecord& calendar,
-                   int dayIndex);
+// nor on a holiday or a half day. The end counts only once both boxes hold whole times: an end typed
+// before its start asks nothing.
+bool AsksAfternoon(std::string_view startText, std::string_view endText, std::string_view memoText,
+                   const records::CalenRecord& calendar, int dayIndex);
 inline constexpr std::string_view AfternoonPrompt =
     "ＰＭ半休ですか？\r\n［はい］　　　＝　ＰＭ半休\r\n［いいえ］　　＝　明休\r\n［ｷｬﾝｾﾙ］　＝　その他\r\n";
 

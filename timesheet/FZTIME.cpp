@@ -393,15 +393,15 @@ records::RecordFileOf<records::TimRecord> FZTIME::OpenItemFile(int area, bool fo
 
 void FZTIME::LoadPersonMonth() {
     try {
-        records::RecordFileOf<records::TukiRecord> tuki(session_.ServerFile(records::TukiFile), false);
-        m_.PersonMonth = tuki.read(session_.CurrentSeat);
-        tuki.close();
+        // Another PC may be saving this month as it is read: each record is taken as two reads
+        // agree on it.
+        m_.PersonMonth =
+            records::ReadAgreedRecordOf<records::TukiRecord>(session_.ServerFile(records::TukiFile), session_.CurrentSeat);
         // Opening a month writes nothing: a work-item file never saved reads as empty and is
         // created by the first save.
         const std::string items = session_.ServerFile(m_.Area != 0 ? records::TimguFile : records::TimkiFile);
         if (os::FileExists(items)) {
-            auto file = OpenItemFile(m_.Area, false);
-            m_.ItemMonth = file.read(session_.CurrentSeat);
+            m_.ItemMonth = records::ReadAgreedRecordOf<records::TimRecord>(items, session_.CurrentSeat);
         } else {
             m_.ItemMonth = records::TimRecord{};
         }

@@ -112,7 +112,7 @@ void FZTIME::JSdat_Change(int c) {
         area.ActualEnd[k] = 0;
     }
     JSdat[c].ForeColor(NoOvertimeDayOvertime(m_, day) ? WarningRed : ui::vbWindowText);
-    if (AsksAfternoon(JSdat[c].Text(), MUMO[c].Text(), m_.CalendarMonth, day)) {
+    if (AsksAfternoon(JKdat[c].Text(), JSdat[c].Text(), MUMO[c].Text(), m_.CalendarMonth, day)) {
         const core::MsgBoxResult answer =
             core::MsgBox(AfternoonPrompt, core::vbYesNoCancel | core::vbExclamation, WorkTypeTitle);
         if (answer == core::vbYes || answer == core::vbNo) {

@@ -182,8 +182,8 @@ void FZTIME::ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::P
         for (int i = 0; i < NAMELIST.ListCount(); ++i) entries.push_back(NAMELIST.List(i));
         const int entry = FindWorkbookPerson(entries, sheet.Value(2, 4).asText(), NAMELIST.ListIndex(), stepText);
         if (entry < 0) return;
-        const double month = std::nearbyint(LeadingNumber(sheet.Value(2, 10).asText()));
-        if (month < 1 || month > 12) {
+        const double month = std::nearbyint(CellNumber(sheet.Value(2, 10)));
+        if (!(month >= 1 && month <= 12)) {
             stepText = "エクセルファイルの月が１～１２月ではありません。";
             return;
         }
@@ -194,10 +194,8 @@ void FZTIME::ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::P
         NAMELIST.ListIndex(entry);
         HOZNLIST.ListIndex(m_.Area);
         session_.CurrentSeat = m_.ListSeat[static_cast<std::size_t>(entry)];
-        {
-            records::RecordFileOf<records::TukiRecord> tuki(session_.ServerFile(records::TukiFile), false);
-            m_.PersonMonth = tuki.read(session_.CurrentSeat);
-        }
+        m_.PersonMonth =
+            records::ReadAgreedRecordOf<records::TukiRecord>(session_.ServerFile(records::TukiFile), session_.CurrentSeat);
         for (int j = 0; j < 2; ++j)
             Kijundat[j].Text(BaseTimeDigits(StoredText(m_.PersonMonth.BaseTime[static_cast<std::size_t>(j)])));
         {

@@ -233,9 +233,13 @@ std::optional<std::int16_t> CellInteger(const office::CellValue& value) {
     return std::nullopt;
 }
 
-std::optional<std::int16_t> CellHours(const office::CellValue& value) {
-    return RoundToInt16(LeadingNumber(value.asText()) * 100);
+double CellNumber(const office::CellValue& value) {
+    // A number is taken as it is: its shortest text may hold an exponent ("1e-05"), where reading
+    // the text would stop.
+    return value.isNumber() ? value.number : LeadingNumber(value.asText());
 }
+
+std::optional<std::int16_t> CellHours(const office::CellValue& value) { return RoundToInt16(CellNumber(value) * 100); }
 
 int FindWorkbookPerson(const std::vector<std::string>& entries, std::string_view name, int shownEntry,
                        std::string& stepText) {

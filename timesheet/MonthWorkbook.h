@@ -91,8 +91,11 @@ ExportOutcome ExportMonth(const MonthExport& request);
 // A time cell as a 16-bit integer: a number rounded half to even, a text that holds a number the
 // same, an empty cell 0; anything else (8:30, an error value, out of range) none.
 std::optional<std::int16_t> CellInteger(const office::CellValue& value);
-// An hours cell in hundredths: its text read as a number, times 100, rounded half to even; none
-// when out of range.
+// A cell read as a number: a number cell its number, a text cell its text as far as it is a number
+// (LeadingNumber), any other cell 0.
+double CellNumber(const office::CellValue& value);
+// An hours cell in hundredths: the cell as a number, times 100, rounded half to even; none when out
+// of range.
 std::optional<std::int16_t> CellHours(const office::CellValue& value);
 
 // The person-list entry the workbook's name (trimmed) selects: the shown entry when it is one of

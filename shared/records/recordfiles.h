@@ -69,6 +69,19 @@ void WriteRecordOf(std::string_view path, std::int64_t recordNo, const R& record
     os::WriteRecord(path, R::Length, recordNo, record.encode());
 }
 
+// Record n as two successive reads agree on it. Records are written without locks, so a read while
+// another PC writes the same record may find the new record's first part over the old one's
+// rest: the record is read again, AgreedReadPauseMs apart, until two successive reads give the
+// same bytes, at most AgreedReadLimit reads. Reads that never agree fail with os::IoError 57; a
+// read that fails throws as it does (a missing file 53).
+inline constexpr int AgreedReadLimit = 10;
+inline constexpr int AgreedReadPauseMs = 50;
+std::string ReadAgreedRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo);
+template <class R>
+R ReadAgreedRecordOf(std::string_view path, std::int64_t recordNo) {
+    return R::decode(ReadAgreedRecord(path, R::Length, recordNo));
+}
+
 // A record file opened only to read it, when something has its name: nullopt when its folder
 // holds nothing of that name (and nothing is created), so the caller may take the records as
 // blank. A missing folder (a server folder that is not there), a folder of that name, a look at

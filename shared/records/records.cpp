@@ -1,7 +1,12 @@
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
+#include <utility>
 
 #include "platform/core/version.h"
+#include "platform/os/errors.h"
+#include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "shared/records/alldata.h"
 #include "shared/records/recordfiles.h"
@@ -77,6 +82,17 @@ std::string SetStampText(std::int16_t setDate, std::int16_t setTime) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d/%02d %02d:%02d", stamp->month, stamp->day, stamp->hour, stamp->minute);
     return buf;
+}
+
+std::string ReadAgreedRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo) {
+    std::string last = os::ReadRecord(path, recordLength, recordNo);
+    for (int reads = 1; reads < AgreedReadLimit; ++reads) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(AgreedReadPauseMs));
+        std::string again = os::ReadRecord(path, recordLength, recordNo);
+        if (again == last) return again;
+        last = std::move(again);
+    }
+    throw os::IoError(os::ErrDeviceIO, std::string(path));
 }
 
 std::string FileIn(std::string_view folder, std::string_view name) {

@@ -61,4 +61,19 @@ int BeforeIo::before(Io op, std::size_t bytes, std::size_t& allowed) {
     return previous_ ? previous_->before(op, bytes, allowed) : 0;
 }
 
+OnEachIo::OnEachIo(Io op, std::function<int(std::size_t)> action)
+    : op_(op), action_(std::move(action)), previous_(os::detail::SetIoHook(this)) {}
+
+OnEachIo::~OnEachIo() { os::detail::SetIoHook(previous_); }
+
+int OnEachIo::before(Io op, std::size_t bytes, std::size_t& allowed) {
+    if (op == op_) {
+        if (const int err = action_(bytes)) {
+            allowed = 0;
+            return err;
+        }
+    }
+    return previous_ ? previous_->before(op, bytes, allowed) : 0;
+}
+
 }  // namespace testsupport

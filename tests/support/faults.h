@@ -84,4 +84,24 @@ private:
     os::detail::IoHook* previous_;
 };
 
+// Asked before every operation of a kind with the bytes it is about to move: does what another
+// PC does meanwhile (writes the record a read of that record's length is about to read) and
+// returns 0 to let the operation go on, or the errno it fails with, nothing moved.
+//
+//   testsupport::OnEachIo torn(testsupport::Io::Read, [&](std::size_t bytes) { ...; return 0; });
+class OnEachIo final : public os::detail::IoHook {
+public:
+    OnEachIo(Io op, std::function<int(std::size_t bytes)> action);
+    ~OnEachIo() override;
+    OnEachIo(const OnEachIo&) = delete;
+    OnEachIo& operator=(const OnEachIo&) = delete;
+
+    int before(Io op, std::size_t bytes, std::size_t& allowed) override;
+
+private:
+    Io op_;
+    std::function<int(std::size_t)> action_;
+    os::detail::IoHook* previous_;
+};
+
 }  // namespace testsupport

@@ -34,15 +34,19 @@ TEST(DayEntry, WhenTheAttendanceQuestionsAreAsked) {
     EXPECT_FALSE(timesheet::AsksWorkType("1200", "", m.calendar, 0));
     EXPECT_FALSE(timesheet::AsksWorkType("1230", "夜勤", m.calendar, 0));
     EXPECT_TRUE(timesheet::AsksWorkType("1230", "ＰＭ", m.calendar, 0));
-    EXPECT_TRUE(timesheet::AsksAfternoon("1200", "", m.calendar, 0));
-    EXPECT_FALSE(timesheet::AsksAfternoon("1300", "", m.calendar, 0));
-    EXPECT_FALSE(timesheet::AsksAfternoon("1200", "午後", m.calendar, 0));
+    EXPECT_TRUE(timesheet::AsksAfternoon("0830", "1200", "", m.calendar, 0));
+    EXPECT_FALSE(timesheet::AsksAfternoon("0830", "1300", "", m.calendar, 0));
+    EXPECT_FALSE(timesheet::AsksAfternoon("0830", "1200", "午後", m.calendar, 0));
+    // The end counts only once both boxes hold whole times.
+    EXPECT_FALSE(timesheet::AsksAfternoon("", "1200", "", m.calendar, 0));
+    EXPECT_FALSE(timesheet::AsksAfternoon("083", "1200", "", m.calendar, 0));
+    EXPECT_FALSE(timesheet::AsksAfternoon("0830", "120", "", m.calendar, 0));
     m.calendar.DayMark[0].set("休日");
     m.calendar.DayMark[1].set("半日");
     EXPECT_FALSE(timesheet::AsksWorkType("1230", "", m.calendar, 0));
-    EXPECT_FALSE(timesheet::AsksAfternoon("1200", "", m.calendar, 0));
+    EXPECT_FALSE(timesheet::AsksAfternoon("0830", "1200", "", m.calendar, 0));
     EXPECT_TRUE(timesheet::AsksWorkType("1230", "", m.calendar, 1));
-    EXPECT_FALSE(timesheet::AsksAfternoon("1200", "", m.calendar, 1));
+    EXPECT_FALSE(timesheet::AsksAfternoon("0830", "1200", "", m.calendar, 1));
 }
 
 TEST(BaseTimes, BoxTextsAndTheFirstDayFilled) {
@@ -106,8 +110,9 @@ TEST(DayEntry, TheHoursChangedCheck) {
 
 TEST(DayEntry, TheHoursChangedCheckComparesRoundedHundredths) {
     SampleMonth m;
-    m.pattern.WorkHours = 777;   // 7.77 hours: 776.99994 as a single-precision product
-    m.pattern.SegHours[1] = 333, m.pattern.SegHours[2] = 444;
-    m.figures.DayItemRegular[0] = 777;
-    EXPECT_EQ(timesheet::CheckDayHours(m.month(), 0, "0830", "1715").action, timesheet::DayBooking::Keep);
+    // 0830-1200 worth 2.11 hours against 7.75 regular ones: the single-precision overtime times
+    // 100 is -564.00006, booked as -564.
+    m.pattern.SegHours[1] = 211;
+    m.figures.DayItemRegular[0] = 775, m.figures.DayItemOvertime[0] = -564;
+    EXPECT_EQ(timesheet::CheckDayHours(m.month(), 0, "0830", "1200").action, timesheet::DayBooking::Keep);
 }

@@ -110,6 +110,43 @@ TEST_F(Entry, TheAttendanceQuestionsWriteTheirMemos) {
     EXPECT_EQ(w->LJigo.Caption(), "休暇事後回数         2");
 }
 
+// An end typed before the start counts as no end: no afternoon question, and the day's bookings
+// keep splitting into regular hours and overtime.
+TEST_F(Entry, AnEndTypedBeforeTheStartAsksNothingAndBookingsStillSplit) {
+    FZTIME* w = open();
+    ASSERT_NE(w, nullptr);
+    ui.type(w->JSdat[1], "1200");
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(area().ActualEnd[Today], 0);
+    EXPECT_EQ(w->MUMO[1].Text(), "");
+    EXPECT_EQ(s.month.MemoAutoSet, 0);
+    ui.type(w->TIMDAT[1], "5");
+    EXPECT_EQ(w->TTMAX[1].Caption(), "7.75");
+    EXPECT_EQ(w->ZZMAX[1].Caption(), "-2.75");
+    EXPECT_EQ(w->TMAXALL.Caption(), "7.75");
+    EXPECT_EQ(w->ZMAXALL.Caption(), "-2.75");
+}
+
+// The afternoon answer writes its memo, and the end's own recalculation then books and splits.
+TEST_F(Entry, TheAfternoonAnswerIsFollowedByBookingsThatSplit) {
+    FZTIME* w = open();
+    ASSERT_NE(w, nullptr);
+    ui.type(w->JKdat[1], "0830");
+    ui.answer("ＰＭ半休ですか？", core::vbYes);
+    ui.type(w->JSdat[1], "1200");
+    EXPECT_EQ(w->MUMO[1].Text(), "ＰＭ");
+    EXPECT_EQ(area().DayMemo[Today].get(), "ＰＭ");
+    EXPECT_EQ(s.month.MemoAutoSet, 0);
+    // 0830-1200 (3.50) booked on an afternoon-leave day of 3.75 regular hours.
+    EXPECT_EQ(hours(10, Today), 350);
+    EXPECT_EQ(w->TTMAX[1].Caption(), "3.75");
+    EXPECT_EQ(w->ZZMAX[1].Caption(), "-0.25");
+    ui.type(w->TIMDAT[101], "1");
+    EXPECT_EQ(hours(11, Today), 100);
+    EXPECT_EQ(w->TTMAX[1].Caption(), "3.75");
+    EXPECT_EQ(w->ZZMAX[1].Caption(), "0.75");
+}
+
 TEST_F(Entry, ChangedTimesAskBeforeTheBookingsAreReplaced) {
     FZTIME* w = open();
     ASSERT_NE(w, nullptr);

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/core/msgbox.h"
+#include "tests/support/faults.h"
 #include "tests/timesheet/timesheet_fixture.h"
 #include "timesheet/StartUp.h"
 #include "timesheet/TimesheetProgram.h"
@@ -46,6 +50,17 @@ protected:
     FZTIME* open() {
         ui.run([&] { program.Start(); });
         return program.Window();
+    }
+
+    // Opening ends the program with the read failure, and the server folder stays as it was.
+    void expectOpeningEndsWritingNothing() {
+        const auto before = server.snapshot("DATA");
+        ui.answer("データの読み込みに失敗しました。", core::vbOK);
+        open();
+        EXPECT_TRUE(ui.ended());
+        ASSERT_FALSE(ui.boxes().empty());
+        EXPECT_EQ(ui.boxes()[0].title, "エラー");
+        EXPECT_TRUE(testsupport::SameBytes(before, server.snapshot("DATA")));
     }
 
     timesheet::TimesheetSession s = session();
@@ -132,12 +147,98 @@ TEST_F(Window, ScrollBarSnapsToWholeDays) {
 TEST_F(Window, UnreadableMonthEndsWritingNothing) {
     std::filesystem::remove(server.data.nativePath("Tuki.tmp"));
     std::filesystem::remove(server.data.nativePath("Timki.tmp"));
-    const auto before = server.snapshot("DATA");
+    expectOpeningEndsWritingNothing();
+}
+
+TEST_F(Window, UnreadableWorkItemsEndWritingNothing) {
+    testsupport::OnEachIo unreadable(testsupport::Io::Read, [](std::size_t bytes) {
+        return bytes == records::TimRecord::Length ? EIO : 0;
+    });
+    expectOpeningEndsWritingNothing();
+}
+
+TEST_F(Window, UnreadableLocalCalendarEndsWritingNothing) {
+    testsupport::OnEachIo unreadable(testsupport::Io::Read, [](std::size_t bytes) {
+        return bytes == records::CalenRecord::Length ? EIO : 0;
+    });
+    expectOpeningEndsWritingNothing();
+}
+
+// Another PC saves the person's month while the window reads it: the window shows the month as
+// saved, never the new record's first part over the old one's rest.
+TEST_F(Window, AMonthSavedElsewhereWhileItIsReadIsShownAsSaved) {
+    auto month = [](std::int16_t start, std::int16_t evenMonth) {
+        records::TukiRecord t;
+        t.OddArea.Month = 5;
+        t.OddArea.PlanStart[21] = start;   // in the record's first half
+        t.EvenArea.Month = evenMonth;      // in its second half
+        return t;
+    };
+    auto items = [](std::int16_t hours) {
+        records::TimRecord r;
+        r.ItemName[10].set("設計");
+        r.ItemHours[10][21] = hours;       // in the record's second half
+        return r;
+    };
+    server.write(records::TimguFile, 4, items(100));
+    FZTIME* w = nullptr;
+    const struct {
+        const char* when;
+        std::int16_t seat;
+        std::string_view itemFile;
+        records::TukiRecord month;
+        records::TimRecord items;
+        std::function<void()> act;
+    } cases[] = {
+        {"opening", 2, records::TimkiFile, month(900, 6), items(900), [&] { w = open(); }},
+        {"取消", 2, records::TimkiFile, month(930, 8), items(930), [&] { ui.click(w->NGBTN); }},
+        {"another person", 4, records::TimkiFile, month(800, 10), items(800),
+         [&] {
+             ui.answer("設定しましたか？", core::vbYes);
+             ui.choose(w->NAMELIST, 1);
+         }},
+        {"the other area", 4, records::TimguFile, month(830, 12), items(830),
+         [&] {
+             ui.answer("設定しましたか？", core::vbYes);
+             ui.answer("作業項目名称、コードを切り替え後の月にコピーしますか？", core::vbNo);
+             ui.choose(w->HOZNLIST, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        {
+            SavedElsewhere saving(server, c.seat, c.month, c.itemFile, c.items);
+            c.act();
+        }
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(s.CurrentSeat, c.seat);
+        EXPECT_EQ(s.month.PersonMonth.OddArea.PlanStart[21], c.month.OddArea.PlanStart[21]);
+        EXPECT_EQ(s.month.PersonMonth.EvenArea.Month, c.month.EvenArea.Month);
+        EXPECT_TRUE(s.month.PersonMonth == c.month);
+        EXPECT_EQ(s.month.ItemMonth.ItemHours[10][21], c.items.ItemHours[10][21]);
+        EXPECT_TRUE(s.month.ItemMonth.ItemHours == c.items.ItemHours);
+    }
+    EXPECT_EQ(s.month.Area, 1);
+}
+
+// A month record that two reads never find the same is a month that cannot be read.
+TEST_F(Window, AMonthThatNeverReadsTheSameTwiceIsAFailedRead) {
+    int reads = 0;
+    testsupport::OnEachIo saving(testsupport::Io::Read, [&](std::size_t bytes) {
+        if (bytes == records::TukiRecord::Length) {
+            records::TukiRecord t;
+            t.OddArea.Month = 5;
+            t.OddArea.PlanStart[21] = static_cast<std::int16_t>(800 + ++reads);
+            server.write(2, t);
+        }
+        return 0;
+    });
     ui.answer("データの読み込みに失敗しました。", core::vbOK);
     open();
     EXPECT_TRUE(ui.ended());
+    ASSERT_FALSE(ui.boxes().empty());
     EXPECT_EQ(ui.boxes()[0].title, "エラー");
-    EXPECT_TRUE(testsupport::SameBytes(before, server.snapshot("DATA")));
+    EXPECT_EQ(reads, records::AgreedReadLimit);
 }
 
 TEST_F(Window, MissingItemFileReadsEmptyAndIsNotCreated) {

@@ -13,7 +13,12 @@ TEST(MonthTotals, AnEmptyMonthShowsThePatternsRegularHoursAndZeros) {
     EXPECT_FLOAT_EQ(timesheet::ExpectedOvertime(m.month()), 0);
     auto flex = timesheet::CountFlexAndLeave(m.month());
     auto late = timesheet::CountLateAndNoRest(m.month());
-    EXPECT_EQ(flex.flex + flex.lateLeave + late.after22 + late.noRestWeeks + late.noOvertimeDays, 0);
+    EXPECT_EQ(flex.flex, 0);
+    EXPECT_EQ(flex.lateLeave, 0);
+    EXPECT_FLOAT_EQ(flex.leaveDays, 0);
+    EXPECT_EQ(late.after22, 0);
+    EXPECT_EQ(late.noRestWeeks, 0);
+    EXPECT_EQ(late.noOvertimeDays, 0);
     EXPECT_EQ((timesheet::SumItemMonthTotals(m.month()), timesheet::DirectRatioOf(m.model.ItemMonthTotal).ratio), 0);
 }
 

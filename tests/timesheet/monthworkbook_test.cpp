@@ -340,6 +340,13 @@ TEST(MonthWorkbookRead, CellConversions) {
         {CellValue::Number(0.125), 0, 12},   // 12.5 rounds to the even 12
         {CellValue::Text(std::string(400, '9')), std::nullopt, std::nullopt},   // beyond a double
         {CellValue::Text("0." + std::string(400, '0') + "1"), 0, 0},              // below one
+        // A number cell is read from its number: a formula's residue shown as 0.00 books nothing.
+        {CellValue::Number(0.1 + 0.2 - 0.3), 0, 0},
+        {CellValue::Number(1e-05), 0, 0},
+        {CellValue::Number(0.1 + 0.2), 0, 30},
+        {CellValue::Number(-1e-05), 0, 0},
+        {CellValue::Number(1e300), std::nullopt, std::nullopt},
+        {CellValue::Text("1e-05"), std::nullopt, 100},   // a text is read as far as it is a number
     };
     for (const auto& c : cases) {
         EXPECT_EQ(timesheet::CellInteger(c.cell), c.time) << c.cell.asText();

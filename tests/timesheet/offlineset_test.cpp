@@ -2,6 +2,7 @@
 // messages of both outcomes, and the settings record without the administrator password.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/msgbox.h"
@@ -46,6 +47,37 @@ TEST_F(OfflineSet, CopiesTheSetWithoutThePassword) {
     EXPECT_EQ(copied.AdminPassword.get(), "");
     EXPECT_EQ(copied.RosterStartDay, 21);
     EXPECT_EQ(server.read<records::AlldataRecord>(1).AdminPassword.get(), "secret");
+}
+
+// A source that is missing stops the copying there: the set holds exactly the files copied before it.
+TEST_F(OfflineSet, CopiesTheFilesInTheirOrder) {
+    const struct {
+        const testsupport::Folder& from;
+        std::string source, inSet;
+    } order[] = {
+        {server.data, "Alldata.tmp", "Alldata.tmp"}, {server.data, "Zaseki.tmp", "Zaseki.tmp"},
+        {server.data, "Tuki.tmp", "tuki.tmp"},       {server.data, "Timgu.tmp", "timgu.tmp"},
+        {server.data, "Timki.tmp", "timki.tmp"},     {server.client, "Path.ini", "Path.ini"},
+        {server.client, "個人情報.ini", "個人情報.ini"}, {server.client, "Calen.tmp", "CALEN.tmp"},
+        {server.client, "勤務表.exe", "勤務表.exe"},   {server.client, "MASTER.XLS", "MASTER.XLS"},
+        {server.client, "Kinmu.tmp", "Kinmu.tmp"},
+    };
+    std::vector<std::string> before;
+    for (const auto& missing : order) {
+        SCOPED_TRACE(missing.source);
+        const std::string kept = missing.from.bytes(missing.source);
+        std::filesystem::remove(missing.from.nativePath(missing.source));
+        testsupport::TempDir into;
+        ui.answerFolder(into.win());
+        ui.answer(Failed, core::vbOK);
+        make();
+        missing.from.put(missing.source, kept);
+        std::vector<std::string> copied = into.list("OFLINE"), expected = before;
+        std::sort(copied.begin(), copied.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(copied, expected);
+        before.push_back(missing.inSet);
+    }
 }
 
 TEST_F(OfflineSet, CancelledDoesNothing) {

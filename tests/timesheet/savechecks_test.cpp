@@ -21,9 +21,11 @@ TEST(HoursMismatchList, ListsDaysWhoseComputedHoursDifferFromTheBookedOnes) {
 
 TEST(HoursMismatchList, FloatNoiseIsNoMismatch) {
     SampleMonth m;
-    m.pattern.SegHours[1] = 333, m.pattern.SegHours[2] = 444, m.pattern.WorkHours = 777;
-    m.actual(0, 830, 1715);
-    m.figures.DayItemRegular[0] = 777;
+    // 0830-1200 worth 2.11 hours against 7.75 regular ones: in single precision the regular hours
+    // plus the overtime make 2.1099997, not the 2.11 of the booked hundredths.
+    m.pattern.SegHours[1] = 211;
+    m.actual(0, 830, 1200);
+    m.figures.DayItemRegular[0] = 775, m.figures.DayItemOvertime[0] = -564;
     EXPECT_EQ(timesheet::HoursMismatchList(m.month()), "");
 }
 

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/ui/testing.h"
 #include "shared/records/alldata.h"
+#include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
 #include "shared/records/zaseki.h"
+#include "tests/support/faults.h"
 #include "tests/support/server_folder.h"
 #include "tests/support/support.h"
 #include "timesheet/TimesheetSession.h"
@@ -73,5 +77,41 @@ public:
 };
 
 class TimesheetOffice : public ::testing::Test, public Office {};
+
+// Another PC saving a person's month while this one reads it, for as long as it lives: the first
+// read of the seat's month record and of its work-item record finds the new record's first part
+// over the old one's rest (a read between the parts of a write); every later read finds the new
+// record whole.
+class SavedElsewhere {
+public:
+    SavedElsewhere(const testsupport::ServerFolder& server, std::int16_t seat, const records::TukiRecord& month,
+                   std::string_view itemFile, const records::TimRecord& items)
+        : month_(server, records::TukiFile, seat, month.encode()), items_(server, itemFile, seat, items.encode()),
+          reads_(testsupport::Io::Read, [this](std::size_t bytes) {
+              if (bytes == records::TukiRecord::Length) month_.read();
+              if (bytes == records::TimRecord::Length) items_.read();
+              return 0;
+          }) {}
+
+private:
+    struct Record {
+        Record(const testsupport::ServerFolder& server, std::string_view file, std::int16_t seat, std::string now)
+            : path(server.data.nativePath(file)), seat(seat), now(std::move(now)) {}
+        void read() {
+            std::string found = now;
+            if (reads++ == 0) {
+                const std::string before = testsupport::ReadNativeRecord(path, now.size(), seat);
+                found = now.substr(0, now.size() / 2) + before.substr(now.size() / 2);
+            }
+            testsupport::WriteNativeRecord(path, now.size(), seat, found);
+        }
+        std::string path;
+        std::int16_t seat;
+        std::string now;
+        int reads = 0;
+    };
+    Record month_, items_;
+    testsupport::OnEachIo reads_;
+};
 
 }  // namespace timesheettest

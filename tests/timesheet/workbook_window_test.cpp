@@ -189,6 +189,12 @@ protected:
 TEST_F(Import, AnExportedMonthComesBackAsUnsavedChanges) {
     FZTIME* w = open();
     exportMonth(w, core::vbNo);
+    {
+        // A memo on the first day, off the screen, that only the workbook holds.
+        office::FakeWorkbook book = office::FakeOffice::ReadWorkbook(server.client.win(WorkbookOfMay));
+        book.Sheet("勤務表").cells[{9, 4}] = CellValue::Text("夜勤");
+        office::FakeOffice::WriteWorkbook(server.client.win(WorkbookOfMay), book);
+    }
     ui.click(w->JIclr);   // the month emptied on the screen
     ASSERT_EQ(s.month.PersonMonth.OddArea.PlanStart[21], 0);
     read(w, server.client.win(WorkbookOfMay), "エクセルデータのインポートを完了しました。\r\n内容を確認後、設定を選択して下さい。");
@@ -200,7 +206,7 @@ TEST_F(Import, AnExportedMonthComesBackAsUnsavedChanges) {
     EXPECT_EQ(s.month.ItemMonth.ItemCode[10].get(), "52");
     EXPECT_EQ(s.month.ItemMonth.ItemHours[10][21], 750);
     EXPECT_EQ(s.month.FirstVisibleDay, 0);   // the month shown from its first day
-    EXPECT_EQ(w->MUMO[0].Text(), "");
+    EXPECT_EQ(w->MUMO[0].Text(), "夜勤");
     EXPECT_EQ(s.month.Changed, -1);
     EXPECT_EQ(s.month.Ready, 1);
     EXPECT_EQ(fake.Alive(), 0);
@@ -257,6 +263,7 @@ TEST_F(Import, RefusedFilesAndFailedImports) {
         {"山田", CellValue::Number(13), "エクセルファイルの月が１～１２月ではありません。"},
         {"山田", CellValue::Number(0), "エクセルファイルの月が１～１２月ではありません。"},
         {"山田", CellValue::Text("三"), "エクセルファイルの月が１～１２月ではありません。"},
+        {"山田", CellValue::Number(1e-05), "エクセルファイルの月が１～１２月ではありません。"},
     };
     for (const auto& c : cases) {
         read(w, workbook(c.name, c.month), "エクセルデータのインポートを失敗しました。\r\n" + c.step);
@@ -289,6 +296,24 @@ TEST_F(Import, AFileTheOfficeReadsAsTextIsNoWorkbook) {
     EXPECT_EQ(lastBox().title, "エクセル変換失敗");
     EXPECT_FALSE(exists(WorkbookOfMay));
     EXPECT_EQ(fake.Alive(), 0);
+}
+
+// The workbook's person's month saved on another PC while the import reads it: the month the import
+// keeps beside the workbook's days (base times, the other area) is the month as saved.
+TEST_F(Import, AMonthSavedElsewhereWhileItIsReadIsTakenAsSaved) {
+    FZTIME* w = open();
+    records::TukiRecord month = server.read<records::TukiRecord>(2);
+    month.BaseTime[0].set("900");
+    month.EvenArea.Month = 6;
+    month.EvenArea.PlanStart[3] = 845;
+    {
+        SavedElsewhere saving(server, 2, month, records::TimkiFile, server.read<records::TimRecord>(records::TimkiFile, 2));
+        read(w, workbook("山田", CellValue::Number(5)), "インポートを完了しました。");
+    }
+    EXPECT_EQ(w->Kijundat[0].Text(), "900");
+    EXPECT_EQ(s.month.PersonMonth.EvenArea.Month, 6);
+    EXPECT_EQ(s.month.PersonMonth.EvenArea.PlanStart[3], 845);
+    EXPECT_EQ(s.month.PersonMonth.OddArea.PlanStart[0], 800);   // the workbook's days
 }
 
 TEST_F(Import, TwoPersonsOfOneNameTakeTheShownOne) {
