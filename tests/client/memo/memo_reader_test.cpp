@@ -12,6 +12,7 @@
 
 #include "client/memo/MemoReader.h"
 #include "client/memo/frmMemo.h"
+#include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "platform/ui/testing.h"
@@ -302,6 +303,26 @@ TEST_F(MemoReader, FailingSaveKeepsTheMemoAndTheWindow) {
     EXPECT_FALSE(memo().exists(name));
     ASSERT_EQ(memos().size(), 1u);
     EXPECT_EQ(memos()[0].dateTime, "06／03 09：07");
+}
+
+TEST_F(MemoReader, SavedMemoWhoseOldFileStaysSaysSo) {
+    const std::string name = MemoName("佐藤", "鈴木", 7, 12, false);
+    const std::string path = put(name, "元の本文");
+    frmMemo& f = openMemo(path);
+    ui.menu(f.mnuEdit);
+    ui.setText(f.txtMemo, "直した本文");
+    os::SetReadOnly(path, true);   // the old file cannot be deleted
+    ui.answer("古いメモを削除できませんでした\r\n" + path, ui::vbOK);
+    ui.click(f.cmdSave);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].prompt, "古いメモを削除できませんでした\r\n" + path);
+    EXPECT_EQ(ui.boxes()[0].title, "cmdSave_Click-エラー");
+    EXPECT_EQ(ui.boxes()[0].style, ui::vbExclamation);
+    EXPECT_FALSE(f.Visible());   // the new memo is written
+    EXPECT_TRUE(memo().exists(name));
+    std::vector<std::string> texts;
+    for (const std::string& file : memo().list()) texts.push_back(text::Cp932Decode(memo().bytes(file)));
+    EXPECT_EQ(texts, (std::vector<std::string>{"元の本文", "直した本文"}));
 }
 
 TEST_F(MemoReader, DeleteAsksFirst) {
