@@ -182,8 +182,11 @@ CheckResult WriteTest(std::string_view folder) {
             if (os::CheckPath(path).state == os::PathState::Missing) continue;
             os::RecordFile file(path, w.recordLength);
             for (std::int64_t n : {w.first, w.last}) {
-                const std::string bytes = file.read(n);
-                file.write(n, bytes);
+                // Only the bytes present go back, so a short file keeps the size its report shows:
+                // a record the file ends inside is written back as far as it goes, one wholly
+                // beyond the end not at all.
+                const std::string bytes = file.readPresent(n);
+                if (!bytes.empty()) file.writePart(n, bytes);
                 if (w.first == w.last) break;
             }
             file.close();

@@ -21,7 +21,8 @@ inline constexpr std::string_view CrLf = "\r\n";
 // The table of expected sizes: a line per file, name "," size, each ended by CR LF.
 std::string ExpectedSizesText();
 
-// The size of a file, -1 when no file of that path exists (a hidden one counts as missing).
+// The size of a file, -1 when no file of that path exists; a name beginning with "." is a file like
+// any other.
 std::int32_t FileSizeGet(std::string_view path);
 // The class of a file's attributes: 2 read-only, 0 a normal file, -1 a missing file or one that
 // cannot be looked at. (Files have no hidden or system attribute here.)
@@ -54,7 +55,8 @@ CheckResult SizeChk(std::string_view folder);
 // No file the table names is read-only.
 CheckResult ZokuChk(std::string_view folder);
 // The records of the most-written files can be read and written back unchanged. A missing file
-// is passed over (the size check reports it); nothing is created.
+// is passed over (the size check reports it); nothing is created, and no file changes its size: of
+// a record the file ends inside only the bytes present are written back.
 CheckResult WriteTest(std::string_view folder);
 
 // The check after the user's yes: the report emptied, then the checks in order, each one's

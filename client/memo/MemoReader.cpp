@@ -35,12 +35,19 @@ std::optional<MemoParties> PartiesOfMemoName(std::string_view fileName) {
 }
 
 std::string KeptMemoName(std::string_view fileName) {
-    std::string kept(fileName);
-    // The separator before the sender's seat: " AAA_SSS NNN.ext" ends every addressed name.
-    if (kept.size() >= 12) kept[kept.size() - 12] = 'A';
-    helpers::ReplaceAllText(true, kept, helpers::MemoMarkUnread, helpers::MemoMarkKept, false);
-    helpers::ReplaceAllText(true, kept, helpers::MemoMarkSecret, helpers::MemoMarkKeptSecret, false);
-    return kept;
+    const std::optional<helpers::MemoName> name = helpers::ParseMemoFileName(fileName);
+    if (!name || name->broadcast()) return std::string(fileName);
+    // Only the fields of the name's fixed form change, the mark (characters 13 and 14) and the
+    // separator before the sender's seat ("AAA_SSS NNN.ext" ends every addressed name); the names
+    // stay as written, whatever they hold.
+    constexpr std::size_t MarkAt = 12, MarkChars = 2, SeparatorFromEnd = 12;
+    const std::string_view mark = name->mark == helpers::MemoMarkUnread   ? helpers::MemoMarkKept
+                                  : name->mark == helpers::MemoMarkSecret ? helpers::MemoMarkKeptSecret
+                                                                          : std::string_view(name->mark);
+    std::u32string kept = text::ToU32(fileName);
+    kept.replace(MarkAt, MarkChars, text::ToU32(mark));
+    kept[kept.size() - SeparatorFromEnd] = U'A';
+    return text::ToUtf8(kept);
 }
 
 bool InMemoFolder(std::string_view memoPath, std::string_view memoFolder) {

@@ -26,7 +26,8 @@ struct MemoParties {
 std::optional<MemoParties> PartiesOfMemoName(std::string_view fileName);
 
 // The name an addressee's memo is kept under once read: "A" instead of "_" between the two seats,
-// "保存" instead of "未読" and "保持" instead of "秘密". The same name for a memo already kept.
+// and the mark "保存" instead of "未読" or "保持" instead of "秘密"; the names in it stay as they are.
+// The same name for a memo already kept and for a name that is no addressed memo's.
 std::string KeptMemoName(std::string_view fileName);
 
 // Whether the memo path names a file right in the memo folder (both resolved, links followed): a

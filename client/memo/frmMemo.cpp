@@ -189,6 +189,9 @@ void frmMemo::cmdSave_Click() {
         ui::MsgBox("書き込みエラー\r\n" + MemoPath, ui::vbCritical, "cmdSave_Click-エラー");
         return;
     }
+    // The new memo is written either way; an old one left beside it reaches the addressee too.
+    if (saved.oldLeft)
+        ui::MsgBox("古いメモを削除できませんでした\r\n" + MemoPath, ui::vbExclamation, "cmdSave_Click-エラー");
     MemoPath = saved.path;
     ui::Unload(*this);
 }

@@ -882,6 +882,12 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 }
 
 std::string RecordFile::read(std::int64_t recordNo) {
+    std::string out = readPresent(recordNo);
+    out.resize(recordLength_, '\0');   // beyond the end: the rest reads as NUL
+    return out;
+}
+
+std::string RecordFile::readPresent(std::int64_t recordNo) {
     if (fd_ < 0) Fail(ErrPathFileAccess, path_);
     if (recordNo < 1) Fail(ErrBadRecordNumber, path_);
     std::string out(recordLength_, '\0');
@@ -891,14 +897,20 @@ std::string RecordFile::read(std::int64_t recordNo) {
         int err = 0;
         ssize_t r = ReadBytes(fd_, out.data() + done, recordLength_ - done, err, offset + static_cast<off_t>(done));
         if (r < 0) Fail(ErrorNumberFromErrno(err), path_);
-        if (r == 0) break;   // beyond the end: the rest stays NUL
+        if (r == 0) break;   // the end of the file
         done += static_cast<std::size_t>(r);
     }
+    out.resize(done);
     return out;
 }
 
 void RecordFile::write(std::int64_t recordNo, std::string_view bytes) {
     if (bytes.size() != recordLength_) throw std::invalid_argument("record of the wrong length");
+    writePart(recordNo, bytes);
+}
+
+void RecordFile::writePart(std::int64_t recordNo, std::string_view bytes) {
+    if (bytes.size() > recordLength_) throw std::invalid_argument("more than a record");
     if (fd_ < 0 || !writable_) Fail(ErrPathFileAccess, path_);
     if (recordNo < 1) Fail(ErrBadRecordNumber, path_);
     off_t offset = static_cast<off_t>(recordNo - 1) * static_cast<off_t>(recordLength_);

@@ -135,6 +135,10 @@ public:
 
     std::string read(std::int64_t recordNo);                          // exactly recordLength bytes
     void write(std::int64_t recordNo, std::string_view bytes);        // bytes.size() == recordLength
+    // Only the bytes of the record that the file holds: fewer than recordLength where the file
+    // ends inside it, none beyond the end; and those written back from the record's start.
+    std::string readPresent(std::int64_t recordNo);
+    void writePart(std::int64_t recordNo, std::string_view bytes);    // bytes.size() <= recordLength
     std::int64_t recordCount() const;                                 // whole records in the file
     std::int64_t byteLength() const;
     std::size_t recordLength() const { return recordLength_; }

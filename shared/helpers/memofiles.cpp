@@ -341,7 +341,12 @@ MemoRenameResult MemoRename(std::string_view path, std::string_view text, bool s
         result.error = created.error;
         return result;
     }
-    KillQuietly(path);
+    try {
+        os::DeleteFile(path);
+    } catch (const os::IoError& e) {
+        // An old file somebody else removed meanwhile is gone all the same.
+        if (os::CheckPath(path).state != os::PathState::Missing) result.oldLeft = e;
+    }
     return result;
 }
 

@@ -170,10 +170,13 @@ MemoSendResult SendMemo(const MemoSend& send);
 // in front (for an edited broadcast, with `broadcastSubject` set, a broadcast name of that subject
 // and `senderName` instead). The new file is written first, the old one deleted only after that
 // succeeded, so a failed write keeps the memo; a new name that another memo took meanwhile is not
-// overwritten (58), and a subject holding a character of SubjectBadChars is refused (52).
+// overwritten (58), and a subject holding a character of SubjectBadChars is refused (52). An old
+// file that stays after its delete failed is reported with the written memo: the addressee then
+// has both texts.
 struct [[nodiscard]] MemoRenameResult {
     std::string path;                    // the new path
     std::optional<os::IoError> error;    // empty when written
+    std::optional<os::IoError> oldLeft;  // written, but the old file could not be deleted
     bool ok() const { return !error.has_value(); }
 };
 MemoRenameResult MemoRename(std::string_view path, std::string_view text, bool secret,

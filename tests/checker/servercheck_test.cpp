@@ -117,6 +117,29 @@ TEST_F(CheckerTest, MissingRotaFileIsNotCreatedByTheWriteTest) {
     EXPECT_FALSE(data.exists("Touban5.tmp"));
 }
 
+TEST_F(CheckerTest, WriteTestLeavesShortFilesAsItFoundThem) {
+    MakeFolder();
+    // Record 300 partly present, record 300 wholly beyond the end, record 2 partly present, and a
+    // settings file one byte short of its record.
+    struct Case {
+        std::string_view file;
+        std::uintmax_t size;
+        std::string_view line;
+    };
+    const Case cases[] = {
+        {records::ZasekiFile, 41999, "ファイル名：Zaseki.tmp　現サイズ：41999　正規サイズ：42000\r\n"},
+        {records::TukiFile, 832500 - 2775, "ファイル名：TUKI.TMP　現サイズ：829725　正規サイズ：832500\r\n"},
+        {"Touban.tmp", 576 + 100, "ファイル名：Touban.tmp　現サイズ：676　正規サイズ：1152\r\n"},
+        {records::AlldataFile, 11040, "ファイル名：Alldata.tmp　現サイズ：11040　正規サイズ：11041\r\n"},
+    };
+    for (const Case& c : cases) std::filesystem::resize_file(data.nativePath(c.file), c.size);
+    const auto before = data.snapshot();
+    const CheckRun run = RunOn(folder());
+    for (const Case& c : cases) EXPECT_NE(run.report.find(c.line), std::string::npos) << c.file;
+    EXPECT_NE(run.report.find("全部ＯＫでした"), std::string::npos) << run.report;
+    EXPECT_TRUE(testsupport::SameBytes(before, data.snapshot()));
+}
+
 TEST_F(CheckerTest, FileTheWriteTestCannotWriteIsNamed) {
     MakeFolder();
     ReadOnly("Touban3.tmp");  // not in the table: only the write test finds it

@@ -116,6 +116,19 @@ TEST_F(Files, RecordFileCreatesReadsBeyondEndAndExtends) {
     EXPECT_EQ(ErrorOf([&] { f.read(0); }), os::ErrBadRecordNumber);
 }
 
+// Only the bytes the file holds: a record the file ends inside reads and is written back as its
+// present part, one beyond the end as nothing, and the file keeps its length.
+TEST_F(Files, RecordFileReadsAndWritesThePresentPartOfARecord) {
+    tmp.put("Short.tmp", "AAAABB");
+    os::RecordFile f(tmp.win("Short.tmp"), 4);
+    EXPECT_EQ(f.readPresent(1), "AAAA");
+    EXPECT_EQ(f.readPresent(2), "BB");
+    EXPECT_EQ(f.readPresent(3), "");
+    f.writePart(2, "CC");
+    f.close();
+    EXPECT_EQ(tmp.bytes("Short.tmp"), "AAAACC");
+}
+
 // Opening a record file only to read it never creates it: a missing file, a missing folder and a
 // folder of that name fail with their numbers and leave the folder as it was.
 TEST_F(Files, OpeningARecordFileToReadNeverCreatesIt) {

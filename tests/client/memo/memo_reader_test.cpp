@@ -12,6 +12,7 @@
 
 #include "client/memo/MemoReader.h"
 #include "client/memo/frmMemo.h"
+#include "platform/os/files.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "platform/ui/testing.h"
@@ -304,6 +305,26 @@ TEST_F(MemoReader, FailingSaveKeepsTheMemoAndTheWindow) {
     EXPECT_EQ(memos()[0].dateTime, "06／03 09：07");
 }
 
+TEST_F(MemoReader, SavedMemoWhoseOldFileStaysSaysSo) {
+    const std::string name = MemoName("佐藤", "鈴木", 7, 12, false);
+    const std::string path = put(name, "元の本文");
+    frmMemo& f = openMemo(path);
+    ui.menu(f.mnuEdit);
+    ui.setText(f.txtMemo, "直した本文");
+    os::SetReadOnly(path, true);   // the old file cannot be deleted
+    ui.answer("古いメモを削除できませんでした\r\n" + path, ui::vbOK);
+    ui.click(f.cmdSave);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].prompt, "古いメモを削除できませんでした\r\n" + path);
+    EXPECT_EQ(ui.boxes()[0].title, "cmdSave_Click-エラー");
+    EXPECT_EQ(ui.boxes()[0].style, ui::vbExclamation);
+    EXPECT_FALSE(f.Visible());   // the new memo is written
+    EXPECT_TRUE(memo().exists(name));
+    std::vector<std::string> texts;
+    for (const std::string& file : memo().list()) texts.push_back(text::Cp932Decode(memo().bytes(file)));
+    EXPECT_EQ(texts, (std::vector<std::string>{"元の本文", "直した本文"}));
+}
+
 TEST_F(MemoReader, DeleteAsksFirst) {
     const std::string name = MemoName("佐藤", "鈴木", 7, 12, false);
     frmMemo& f = openMemo(put(name, "本文"));
@@ -344,11 +365,53 @@ TEST_F(MemoReader, RefusedWithoutWake) {
     EXPECT_TRUE(memo().exists(name));
 }
 
+TEST_F(MemoReader, KeptMemoKeepsNamesHoldingTheMarks) {
+    noDel(1);
+    const std::string name = MemoName("鈴木", "未読太郎", 12, 7, false);
+    put(name, "本文");
+    frmMemo& f = openMemo(memoPath(name));
+    const std::vector<helpers::MemoName> kept = memos();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].mark, "保存");
+    EXPECT_TRUE(kept[0].kept());
+    EXPECT_EQ(kept[0].sender, "未読太郎");
+    ui::Unload(f);
+
+    // Opened again from its kept name, the memo is answered to its sender.
+    frmMemo& again = openMemo(f.MemoPath);
+    EXPECT_EQ(again.lblAite.Caption(), "未読太郎");
+    ui.menu(again.mnuHensin);
+    ui.click(again.cmdSend);
+    std::optional<helpers::MemoName> reply;
+    for (const helpers::MemoName& n : memos())
+        if (!n.kept()) reply = n;
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->addressee, "未読太郎");
+    EXPECT_EQ(reply->addresseeSeat, 7);
+}
+
 TEST(KeptMemoName, MarksAndSeparator) {
     EXPECT_EQ(memoreader::KeptMemoName("06／03 08：30｜未読｜鈴木_佐藤               012_007 001.txt"),
               "06／03 08：30｜保存｜鈴木_佐藤               012A007 001.txt");
     EXPECT_EQ(memoreader::KeptMemoName("06／03 08：30｜秘密｜鈴木_佐藤               012_007 001.ini"),
               "06／03 08：30｜保持｜鈴木_佐藤               012A007 001.ini");
+    // Only the mark and the separator change: names holding a mark or an "A" stay as they are.
+    struct Case {
+        std::string name, kept;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"06／03 08：30｜未読｜秘密子_未読太郎          012_007 001.txt",
+              "06／03 08：30｜保存｜秘密子_未読太郎          012A007 001.txt"},
+             {"06／03 08：30｜秘密｜未読_秘密               012_007 002.ini",
+              "06／03 08：30｜保持｜未読_秘密               012A007 002.ini"},
+             {"06／03 08：30｜未読｜田中A_佐藤A" + std::string(19, ' ') + "012_007 001.txt",
+              "06／03 08：30｜保存｜田中A_佐藤A" + std::string(19, ' ') + "012A007 001.txt"},
+             {"06／03 08：30｜保存｜未読_秘密               012A007 001.txt",
+              "06／03 08：30｜保存｜未読_秘密               012A007 001.txt"},
+             {"06／03 08：30｜★★｜未読のお知らせ_秘密  .txt", "06／03 08：30｜★★｜未読のお知らせ_秘密  .txt"},
+             {"未読メモ.txt", "未読メモ.txt"},
+         })
+        EXPECT_EQ(memoreader::KeptMemoName(c.name), c.kept) << c.name;
 }
 
 }  // namespace
