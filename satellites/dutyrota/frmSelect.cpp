@@ -58,7 +58,7 @@ void frmSelect::SelectListMake() {
     const int edited = session_.EditedMonth == 1 ? 1 : 0;
     SelectListSource source;
     source.serverFolder = session_.pack.ServerFile("");
-    source.seatCount = session_.pack.AllData.SeatCount;
+    source.seatCount = records::SeatsShown(session_.pack.AllData);
     source.orderByEnd = records::DutyListOf(session_.pack.AllData, session_.RotaNo + 1).orderByEnd == 1;
     source.rosterMonth = session_.Months[static_cast<std::size_t>(edited)].month;
     source.position = session_.ChosenDay;

@@ -251,8 +251,8 @@ void frmGrp::GrpInnDisp() {
     // Without a chosen group nobody is a member (a blank group field would match an empty name).
     ViewResult view;
     if (Grplist.ListIndex() >= 0)
-        view = MemberView(session_.NendataPath(), session_.pack.AllData.SeatCount, Grplist.Text(), ChosenMonth(),
-                          core::Now());
+        view = MemberView(session_.NendataPath(), records::SeatsShown(session_.pack.AllData), Grplist.Text(),
+                          ChosenMonth(), core::Now());
     ShowView(view);
     MemberCnt = view.error ? 0 : view.MemberCnt;
 }

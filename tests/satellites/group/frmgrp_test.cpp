@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +210,21 @@ TEST_F(GantrelTest, ApplicationStoresTheMemberViewOnTheScreen) {
 
     ui.click(form->GrpAll);
     EXPECT_TRUE(form->Main.List(1).starts_with("総務　　　｜ 015.00"));
+}
+
+// A settings record holding a seat count beyond the chart's 300 seats: the member view reads the
+// persons of the 300 seats.
+TEST_F(GantrelTest, ASeatCountBeyondTheChartViewsTheMembersOfItsSeats) {
+    office.settings.SeatCount = std::numeric_limits<std::int32_t>::max();
+    office.server.write(1, office.settings);
+    office.put(300, 3, {.name = "末席", .group = "総務", .written = At(2004, 3, 2), .planOvertime = 2});
+    start();
+    ui.click(form->Grpinn);
+    ui.choose(form->Grplist, "総務");
+    ASSERT_EQ(form->Main.ListCount(), 3);
+    EXPECT_TRUE(form->Main.List(0).starts_with("末席　　　｜ 002.00"));
+    EXPECT_EQ(form->Sublist.List(0), "300");
+    EXPECT_EQ(form->MemberCnt, 1);
 }
 
 TEST_F(GantrelTest, ALowWindowKeepsTheListVisible) {
