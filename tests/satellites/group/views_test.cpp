@@ -211,6 +211,17 @@ TEST_F(Views, ApplyingWritesTheMonthOfTheGroupRecordOnlyAndExtendsTheFile) {
     EXPECT_EQ(ColumnsOf(v.lines[0])[1], " 015.00");
 }
 
+// Both writes rewrite a record of the file there is: a missing Nendata.tmp is not created.
+TEST_F(Views, WritesNeverCreateTheFile) {
+    std::filesystem::remove(office.server.data.nativePath("Nendata.tmp"));
+    for (const std::optional<os::IoError>& failed :
+         {GrpSinsei(office.nendata(), 0, 11, "営業", GrpTotal{}, 0, now), NendataDel(office.nendata(), 12)}) {
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->number(), 53);
+    }
+    EXPECT_FALSE(office.server.data.exists("Nendata.tmp"));
+}
+
 TEST_F(Views, AFailedWriteLeavesTheRecord) {
     office.put(12, 11, {.name = "鈴木", .group = "営業", .written = At(2004, 11, 1)});
     const testsupport::Snapshot before = office.server.snapshot("DATA");
