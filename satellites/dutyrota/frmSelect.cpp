@@ -30,6 +30,7 @@ frmSelect::frmSelect(RotaSession& session) : ui::Form("frmSelect"), session_(ses
         {cmdClr, "クリア", 1860, 5160, 1560},
         {cmdCancel, "取消", 3600, 5160, 1560},
     });
+    for (ui::CommandButton* b : {&cmdSave, &cmdClr, &cmdCancel}) b->FontName("ＭＳ ゴシック");
     cmdSave.ToolTipText("リストで選択した名前に設定します");
     cmdClr.ToolTipText("当番者名をクリアします");
     cmdCancel.ToolTipText("画面を消去します");

@@ -145,6 +145,14 @@ TEST_F(SelectWindowTest, ClearAndCancel) {
     EXPECT_EQ(session.ChosenName, "");
 }
 
+// The buttons are set in the fixed-pitch font of the lists.
+TEST_F(SelectWindowTest, ButtonsInTheFontOfTheLists) {
+    open(false);
+    ASSERT_EQ(window.lstName.FontName(), "ＭＳ ゴシック");
+    for (const ui::CommandButton* button : {&window.cmdSave, &window.cmdClr, &window.cmdCancel})
+        EXPECT_EQ(button->FontName(), window.lstName.FontName()) << button->Caption();
+}
+
 // A settings record holding a seat count beyond the chart's 300 seats lists the persons of the
 // 300 seats.
 TEST_F(SelectWindowTest, ASeatCountBeyondTheChartListsItsSeats) {
