@@ -200,15 +200,32 @@ TEST_F(GantrelTest, ApplicationStoresTheMemberViewOnTheScreen) {
     ui.click(form->Sinbtn);
     EXPECT_EQ(office.record(302), records::NendataRecord{});
 
+    // The group was applied before: its other months and the reserved fields are kept.
+    records::NendataRecord held;
+    held.Reserved.fill(0x5A);
+    for (int m = 0; m <= 12; ++m) {
+        records::NendataMonth& month = held.MonthEntry[static_cast<std::size_t>(m)];
+        month = Entry{.name = "総務", .written = At(2003, 12, 1), .planOvertime = 30, .members = 5}.month();
+        month.Reserved = {1, 2, 3, 4, 5, 6, static_cast<std::int16_t>(m)};
+    }
+    office.server.write(302, held);
+
     ui.answer("グループとして申請しますが、宜しいですか？", ui::vbYes);
     ui.click(form->Sinbtn);
     EXPECT_EQ(ui.boxes().back().title, "申請確認");
-    const records::NendataMonth e = office.record(302).MonthEntry[3];
+    const records::NendataRecord after = office.record(302);
+    const records::NendataMonth e = after.MonthEntry[3];
     EXPECT_EQ(e.Name.get(), "総務");
     EXPECT_EQ(e.UpdateDate, At(2004, 3, 15));
     EXPECT_FLOAT_EQ(e.PlanOvertime, 15);
     EXPECT_FLOAT_EQ(e.FlexCount, 3);
     EXPECT_EQ(e.MemberCount, 2);
+    EXPECT_EQ(e.Reserved, held.MonthEntry[3].Reserved);
+    EXPECT_EQ(after.Reserved, held.Reserved);
+    for (int m = 0; m <= 12; ++m) {
+        if (m == 3) continue;
+        EXPECT_EQ(after.MonthEntry[static_cast<std::size_t>(m)], held.MonthEntry[static_cast<std::size_t>(m)]) << m;
+    }
 
     ui.click(form->GrpAll);
     EXPECT_TRUE(form->Main.List(1).starts_with("総務　　　｜ 015.00"));
