@@ -35,7 +35,7 @@ std::string SeatSummaryOf(const records::ZasekiRecord& z) {
 
 bool AdminSession::LoadSeatCaptions() {
     const std::string path = records::FileIn(folder(), records::ZasekiFile);
-    const int shown = std::clamp<std::int32_t>(store.record.SeatCount, 0, SeatTotal);
+    const int shown = records::SeatsShown(store.record);
     bool read = true;
     try {
         // A missing seat file reads as NUL records, as one just created would; it is not created.

@@ -39,8 +39,6 @@ constexpr double MarginBottom = 300;
 constexpr double BarThickness = 255;
 constexpr double MaxCanvasSize = 35000;
 
-int SeatLimit(std::int32_t seatCount) { return std::clamp<std::int32_t>(seatCount, 0, SeatTotal); }
-
 // A settings dialog shown modal over the main window.
 template <class Dialog>
 std::function<void()> ModalDialog(AdminSession& session, Form1& main) {
@@ -307,7 +305,7 @@ void Form1::SaveLayout() {
 }
 
 void Form1::ClearLayoutSelection() {
-    const int shown = SeatLimit(session_.store.record.SeatCount);
+    const int shown = records::SeatsShown(session_.store.record);
     for (int i = 0; i < shown; ++i) Shape1[i].FillColor(ui::vbWhite);
     sha1.Visible(false);
 }
@@ -400,7 +398,7 @@ void Form1::Label1_MouseMove(int, int, int, double x, double y) {
         return;
     }
 
-    const int shown = SeatLimit(session_.store.record.SeatCount);
+    const int shown = records::SeatsShown(session_.store.record);
     std::vector<ui::Rect> captions;
     std::vector<bool> selected;
     for (int i = 0; i < SeatTotal; ++i) {
@@ -449,7 +447,7 @@ void Form1::Frame3_MouseMove(int, int, double x, double y) {
 
 void Form1::Frame3_MouseUp(int, int, double, double) {
     BandActive = false;
-    const int shown = SeatLimit(session_.store.record.SeatCount);
+    const int shown = records::SeatsShown(session_.store.record);
     std::vector<ui::Rect> boxes;
     for (int i = 0; i < shown; ++i) boxes.push_back(Shape1[i].rect());
     const BandSelection selection = SeatsInBand(boxes, sha1.rect());

@@ -33,7 +33,7 @@ RefreshButtonResult RefreshButtonAction(const BoardSession& session, SeatChart& 
     RefreshButtonResult result;
     selection.ClearCurrentSeat();
     result.board = RefreshBoard(session, chart, selection, now);
-    selection.Clear(session.settings.SeatCount);
+    selection.Clear(records::SeatsShown(session.settings));
     result.notices = ReadNotices(session);
     return result;
 }

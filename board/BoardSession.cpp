@@ -144,7 +144,7 @@ bool BoardSession::ReadIdentity() {
     std::optional<std::int16_t> id =
         client::ReadIdentityLines(identity, helpers::ReadLinesQuietly(ClientFile(client::IdentityFile)));
     std::optional<std::int32_t> seatCount;
-    if (settingsRead) seatCount = settings.SeatCount;
+    if (settingsRead) seatCount = records::SeatsShown(settings);
     if (id && client::ValidOwnSeat(*id, seatCount)) {
         identity.OwnSeat = *id;
         return true;

@@ -169,7 +169,7 @@ std::int16_t FindDayPattern(const MonthModel& m, int day) {
 std::vector<NameEntry> ReadNameList(const std::string& zasekiPath, const records::AlldataRecord& settings) {
     std::vector<NameEntry> list;
     records::RecordFileOf<records::ZasekiRecord> file(zasekiPath, false);
-    const int last = std::min<int>(settings.SeatCount, 300);
+    const int last = records::SeatsShown(settings);
     for (int i = 1; i <= last; ++i) {
         const records::ZasekiRecord seat = file.read(i);
         const std::string name = seat.Name.get();

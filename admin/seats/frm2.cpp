@@ -138,7 +138,7 @@ namespace {
 
 // The seat count in memory as the bar's range takes it.
 int SeatCountOf(const AdminSession& s) {
-    return std::clamp<int>(s.store.record.SeatCount, 1, static_cast<int>(records::ZasekiRecord::Count));
+    return std::max(1, records::SeatsShown(s.store.record));
 }
 
 }  // namespace

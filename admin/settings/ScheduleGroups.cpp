@@ -7,6 +7,7 @@
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "shared/records/alldata.h"
 #include "shared/records/recordfiles.h"
 
 namespace admin {
@@ -55,7 +56,7 @@ std::string MemberLine(int seatNo, std::string_view name) { return text::Format(
 
 PersonList RegisteredPersons(std::string_view folder, std::int32_t seatCount) {
     PersonList persons;
-    const int seats = std::clamp<std::int32_t>(seatCount, 1, static_cast<std::int32_t>(records::ZasekiRecord::Count));
+    const int seats = std::max(1, records::SeatsShown(seatCount));
     const std::string path = records::FileIn(folder, records::ZasekiFile);
     try {
         // A missing seat file fails as an unreadable one does (reading never creates it).

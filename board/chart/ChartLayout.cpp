@@ -68,7 +68,7 @@ std::int16_t ScrollMaximum(std::int32_t extent, std::int32_t zoomPercent, double
 ChartLayout LayoutSeats(const records::AlldataRecord& settings, int orientation, std::int32_t zoomPercent,
                         double viewHeight, double viewWidth) {
     ChartLayout layout;
-    layout.seatCount = std::clamp(settings.SeatCount, 0, 300);
+    layout.seatCount = records::SeatsShown(settings);
     const Extent e = ChartExtent(settings, orientation);
     layout.hMax = ScrollMaximum(e.horizontal, zoomPercent, viewWidth);
     layout.vMax = ScrollMaximum(e.vertical, zoomPercent, viewHeight);

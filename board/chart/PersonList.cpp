@@ -83,7 +83,7 @@ std::string PersonLine(const records::ZasekiRecord& seat, std::string_view statu
 PersonList ReadPersonList(std::string_view seatFile, const records::AlldataRecord& settings,
                           const PersonListQuery& query) {
     PersonList list;
-    const int seatCount = std::clamp(settings.SeatCount, 0, static_cast<std::int32_t>(records::ZasekiRecord::Count));
+    const int seatCount = records::SeatsShown(settings);
     const bool all = query.filter.kind == StatusFilter::Kind::All;
 
     // AddPersonLine: a person of the chosen group with the status text given.

@@ -121,7 +121,7 @@ ChartRefresh SeatChart::Refresh(const records::AlldataRecord& settings, std::str
 
 ChartRefresh SeatChart::Apply(std::string bytes, const records::AlldataRecord& settings, int boardDay) {
     ChartRefresh result;
-    const int seatCount = std::clamp(settings.SeatCount, 0, 300);
+    const int seatCount = records::SeatsShown(settings);
     std::array<std::int32_t, 11> colours{};
     std::copy_n(settings.StatusColour.begin(), colours.size(), colours.begin());
     std::array<std::int16_t, 10> resetDaily{};

@@ -107,16 +107,16 @@ std::vector<TipWindowPlace> AllSeatTipWindows(const SeatChart& chart, const reco
 // ---- selection ----
 
 void SeatSelection::Clear(int seatCount) {
-    std::fill_n(bold_.begin(), std::clamp(seatCount, 0, 300), false);
+    std::fill_n(bold_.begin(), records::SeatsShown(seatCount), false);
 }
 
 int SeatSelection::Count(int seatCount) const {
-    return static_cast<int>(std::count(bold_.begin(), bold_.begin() + std::clamp(seatCount, 0, 300), true));
+    return static_cast<int>(std::count(bold_.begin(), bold_.begin() + records::SeatsShown(seatCount), true));
 }
 
 std::vector<int> SeatSelection::SelectedSeats(int seatCount) const {
     std::vector<int> seats;
-    for (int i = 0; i < std::clamp(seatCount, 0, 300); ++i)
+    for (int i = 0; i < records::SeatsShown(seatCount); ++i)
         if (bold_[i]) seats.push_back(i);
     return seats;
 }

@@ -120,7 +120,7 @@ void frmMain::InitChartControls() {
 void frmMain::LoadChart() {
     const records::AlldataRecord& s = session_.settings;
     // Seats beyond the seat count are never shown.
-    for (int i = std::clamp<int>(s.SeatCount, 0, Seats); i < Seats; ++i) {
+    for (int i = records::SeatsShown(s); i < Seats; ++i) {
         Shape1[i].Visible(false);
         Label1[i].Visible(false);
     }
@@ -384,7 +384,7 @@ void frmMain::Label1_MouseUp(int index, int button) {
     context.secondaryBoard = session_.IsSecondaryBoard();
     context.ownSeat = session_.identity.OwnSeat;
     context.planListInUse = session_.PlanListInUse == -1;
-    context.seatCount = session_.settings.SeatCount;
+    context.seatCount = records::SeatsShown(session_.settings);
     const SeatClick click = selection.Click(chart, index, button, context);
     if (!click.acted) return;
     if (click.closeEntry) DismissStatusEntry();

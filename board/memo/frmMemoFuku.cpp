@@ -36,7 +36,8 @@ void frmMemoFuku::Form_Load() {
     Move(memoWindow_.Left(), memoWindow_.Top());
     Label1.Caption("送信対象を選択して下さい\r\n\r\n[Shift]=連続選択できます\r\n[Ctrl ]=個別選択できます");
     List1.Clear();
-    for (const std::string& line : MemoChooserLines(session_.ServerFile(records::ZasekiFile), session_.settings.SeatCount))
+    const int seats = records::SeatsShown(session_.settings);
+    for (const std::string& line : MemoChooserLines(session_.ServerFile(records::ZasekiFile), seats))
         List1.AddItem(line);
 }
 

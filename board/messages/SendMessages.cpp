@@ -214,7 +214,7 @@ SendResult SendToGroups(const BoardSession& session, const GroupSendFlags& flags
     const std::vector<std::string> groups = ChosenGroups(session.settings, flags);
     StartHead(messenger, services);
 
-    const int seatCount = std::clamp<int>(session.settings.SeatCount, 0, static_cast<int>(ZasekiRecord::Count));
+    const int seatCount = records::SeatsShown(session.settings);
     for (int seat = 1; seat <= seatCount; ++seat) {
         // A record that cannot be read is skipped: nothing is known of the seat it stands for.
         const std::optional<ZasekiRecord> z = readSeat(seat);

@@ -11,13 +11,9 @@
 
 namespace board {
 
-namespace {
-constexpr int MaxSeats = 300;
-}  // namespace
-
 RegistrationList RegistrationNames(const BoardSession& session) {
     RegistrationList list;
-    const int seats = std::clamp<std::int32_t>(session.settings.SeatCount, 0, MaxSeats);
+    const int seats = records::SeatsShown(session.settings);
     try {
         // Reading never creates a seat file in a folder that has none.
         std::optional<records::RecordFileOf<records::ZasekiRecord>> file =

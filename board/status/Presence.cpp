@@ -163,7 +163,7 @@ SessionEnd Form_QueryUnload(BoardWindowParts& parts, StatusSetter& setter, const
     BoardSession& session = parts.session;
     session.SilentGoHomeAtShutdown = 0;
     if (!sessionEnding) return end;
-    parts.selection.Clear(session.settings.SeatCount);
+    parts.selection.Clear(records::SeatsShown(session.settings));
     if (session.personal.WinEd2 == 1) {
         session.SilentGoHomeAtShutdown = -1;
         end.silentGoHome = AskAutoPresence(PresenceMode::SilentGoHome, parts, setter, hooks, now);

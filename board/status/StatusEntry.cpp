@@ -162,8 +162,8 @@ EntryResult StatusSetter::Set(BoardWindowParts& parts, std::string_view comboTex
     }
 
     result.seats = WriteStatusToSeats(session.ServerFile(records::ZasekiFile),
-                                      parts.selection.SelectedSeats(session.settings.SeatCount), EntryCode, result.text,
-                                      own, now);
+                                      parts.selection.SelectedSeats(records::SeatsShown(session.settings)), EntryCode,
+                                      result.text, own, now);
     if (reservationApplied_) {
         for (int index : result.seats.written) {
             if (index + 1 != own) continue;
@@ -194,7 +194,7 @@ EntryClose StatusSetter::Close(BoardWindowParts& parts, std::int16_t writtenCode
     BoardSession& session = parts.session;
     EntryClose close;
     Dismiss();
-    parts.selection.Clear(session.settings.SeatCount);
+    parts.selection.Clear(records::SeatsShown(session.settings));
     parts.selection.TipAllowed = true;
     close.refresh = RefreshBoard(session, parts.chart, parts.selection, now);
     parts.selection.ShiftSelect = false;

@@ -30,6 +30,7 @@ frmSelect::frmSelect(RotaSession& session) : ui::Form("frmSelect"), session_(ses
         {cmdClr, "クリア", 1860, 5160, 1560},
         {cmdCancel, "取消", 3600, 5160, 1560},
     });
+    for (ui::CommandButton* b : {&cmdSave, &cmdClr, &cmdCancel}) b->FontName("ＭＳ ゴシック");
     cmdSave.ToolTipText("リストで選択した名前に設定します");
     cmdClr.ToolTipText("当番者名をクリアします");
     cmdCancel.ToolTipText("画面を消去します");
@@ -58,7 +59,7 @@ void frmSelect::SelectListMake() {
     const int edited = session_.EditedMonth == 1 ? 1 : 0;
     SelectListSource source;
     source.serverFolder = session_.pack.ServerFile("");
-    source.seatCount = session_.pack.AllData.SeatCount;
+    source.seatCount = records::SeatsShown(session_.pack.AllData);
     source.orderByEnd = records::DutyListOf(session_.pack.AllData, session_.RotaNo + 1).orderByEnd == 1;
     source.rosterMonth = session_.Months[static_cast<std::size_t>(edited)].month;
     source.position = session_.ChosenDay;

@@ -76,7 +76,8 @@ ViewResult MemberView(std::string_view nendataPath, int seatCount, std::string_v
 [[nodiscard]] std::optional<os::IoError> NendataDel(std::string_view nendataPath, std::int32_t recordNo);
 // GrpSinsei: the entry of the month of group record 301 + position takes the group's name, today's
 // date, four blanks for the group, the totals and the member count; the rest of the record stays.
-// A record beyond the end of the file is written there (the file grows).
+// A record beyond the end of the file is written there (the file grows). Neither write creates a
+// missing Nendata.tmp: that fails as reading it does.
 [[nodiscard]] std::optional<os::IoError> GrpSinsei(std::string_view nendataPath, int position, int month,
                                      std::string_view groupName, const GrpTotal& totals, std::int16_t memberCnt,
                                      double now);

@@ -89,6 +89,7 @@ void FillKanri(office::Sheet sheet, const FillInput& in) {
 void FillJikan(office::Workbook& book, const FillInput& in) {
     const records::AlldataRecord& settings = *in.settings;
     const int s = HalfOf(in.month, in.now).firstMonth;
+    const int persons = records::SeatsShown(settings);
     {
         Records file(in.nendataPath, false);
         for (int g = 0; g < GroupBlocks; ++g) {
@@ -97,7 +98,7 @@ void FillJikan(office::Workbook& book, const FillInput& in) {
             if (name.empty()) continue;
             office::Sheet sheet = book.Sheets(g + 2);
             int row = JikanFirstRow;
-            for (int person = 1; person <= settings.SeatCount; ++person) {
+            for (int person = 1; person <= persons; ++person) {
                 const records::NendataRecord r = file.read(person);
                 // Overtime of a month counts only while the month's entry is of this year.
                 auto overtime = [&](int month) {

@@ -204,8 +204,10 @@ void frmGrp::Tukilist_Click() {
 
 void frmGrp::Grplist_Click() {
     GrpInnDisp();
-    Sinbtn.Enabled(Grplist.ListIndex() <= session_.GrpLast);
+    Sinbtn.Enabled(ApplicationOffered());
 }
+
+bool frmGrp::ApplicationOffered() const { return memberViewRead_ && Grplist.ListIndex() <= session_.GrpLast; }
 
 // ---- the views ----
 
@@ -233,6 +235,7 @@ void frmGrp::GrpAllDisp() {
     Delbtn.Enabled(false);
     cmdKinmuKanri.Enabled(true);
     cmdKinmuJikan.Enabled(true);
+    memberViewRead_ = false;
     TotalClear();
     std::vector<std::string> names;
     for (int i = 0; i < Grplist.ListCount(); ++i) names.push_back(Grplist.List(i));
@@ -251,10 +254,14 @@ void frmGrp::GrpInnDisp() {
     // Without a chosen group nobody is a member (a blank group field would match an empty name).
     ViewResult view;
     if (Grplist.ListIndex() >= 0)
-        view = MemberView(session_.NendataPath(), session_.pack.AllData.SeatCount, Grplist.Text(), ChosenMonth(),
-                          core::Now());
+        view = MemberView(session_.NendataPath(), records::SeatsShown(session_.pack.AllData), Grplist.Text(),
+                          ChosenMonth(), core::Now());
     ShowView(view);
     MemberCnt = view.error ? 0 : view.MemberCnt;
+    // A view that could not be read shows no members: applying it would store zeros over the
+    // group's month.
+    memberViewRead_ = !view.error;
+    Sinbtn.Enabled(ApplicationOffered());
 }
 
 // ---- clear and application ----
@@ -288,6 +295,8 @@ void frmGrp::Sinbtn_Click() {
 }
 
 void frmGrp::GrpSinsei() {
+    // Nothing to apply without a member view that was read; the disabled button tells the user.
+    if (!memberViewRead_) return;
     if (const std::optional<os::IoError> failed =
             gantrel::GrpSinsei(session_.NendataPath(), Grplist.ListIndex(), ChosenMonth(), Grplist.Text(), GrpTotals,
                                MemberCnt, core::Now()))

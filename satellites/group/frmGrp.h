@@ -72,9 +72,13 @@ private:
     void TukiSet();
     // Shows a view's lines, or its read error and no lines.
     void ShowView(const ViewResult& view);
+    // 申請 is offered for a group whose record is used, while the member view shown was read.
+    bool ApplicationOffered() const;
 
     GantrelSession& session_;
     ui::FormRef<frmPrint> print_;
+    // The member view on the screen was read: its totals and member count are the group's.
+    bool memberViewRead_ = false;
 };
 
 }  // namespace gantrel

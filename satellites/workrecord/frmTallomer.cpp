@@ -79,8 +79,8 @@ void frmTallomer::RecordListShow() {
     if (TUKILIST.ListIndex() < 0 || HILIST.ListIndex() < 0) return;
     const int month = areas_.months[static_cast<std::size_t>(TUKILIST.ListIndex())];
     NAMELIST.Clear();
-    for (const std::string& line : workrecord::RecordListShow(pack_.ServerFile(""), pack_.AllData.SeatCount, month,
-                                                              HILIST.ListIndex()))
+    const int seats = records::SeatsShown(pack_.AllData);
+    for (const std::string& line : workrecord::RecordListShow(pack_.ServerFile(""), seats, month, HILIST.ListIndex()))
         NAMELIST.AddItem(line);
 }
 

@@ -109,4 +109,10 @@ std::int32_t StoredVersion(const AlldataRecord& r);
 // Stamps the record with the running version (12, 20, 0).
 void StampRunningVersion(AlldataRecord& r);
 
+// The seats every program shows and reads, 1 to the seat count, with the count held to 0 .. 300:
+// the chart has 300 seats, whatever count a damaged or hand-made settings record holds. The stored
+// count itself is what the administrator program's seat-count field shows.
+std::int32_t SeatsShown(std::int32_t seatCount);
+std::int32_t SeatsShown(const AlldataRecord& r);
+
 }  // namespace records

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,12 @@ void StampRunningVersion(AlldataRecord& r) {
     r.VersionMinor = core::VersionMinor;
     r.VersionRevision = core::VersionRevision;
 }
+
+std::int32_t SeatsShown(std::int32_t seatCount) {
+    return std::clamp<std::int32_t>(seatCount, 0, static_cast<std::int32_t>(ZasekiRecord::Count));
+}
+
+std::int32_t SeatsShown(const AlldataRecord& r) { return SeatsShown(r.SeatCount); }
 
 std::string_view TimFileOf(int rosterMonth) { return IsOddRosterMonth(rosterMonth) ? TimkiFile : TimguFile; }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -191,6 +192,27 @@ TEST_F(MemoComposerWindow, OkWithNothingChosenGoesBackToTheSeatOfTheLoad) {
     ui.click(f->cmdSend);
     EXPECT_EQ(memos().size(), 1u);
     EXPECT_TRUE(memos().count(plainMemo("甲", 12)));
+}
+
+// A settings record holding a seat count beyond the chart's 300 seats: the chooser offers the
+// persons of the 300 seats.
+TEST_F(MemoComposerWindow, AChooserOfASeatCountBeyondTheChartOffersItsSeats) {
+    records::AlldataRecord r = CurrentRecord();
+    r.SeatCount = std::numeric_limits<std::int32_t>::max();
+    r.FeatureFlag[2] = 1;
+    r.FeatureFlag[11] = 15;
+    writeAlldata(r);
+    std::vector<records::ZasekiRecord> seats(300);
+    seats.front() = Seat(1, "佐藤");
+    seats.back() = Seat(300, "末席");
+    writeSeats(seats);
+    auto f = compose(1);
+    ui.onModal<frmMemoFuku>([&](frmMemoFuku& chooser) {
+        ASSERT_EQ(chooser.List1.ListCount(), 2);
+        EXPECT_EQ(chooser.List1.List(1), "末席" + Blanks(18) + "300");
+        ui.click(chooser.cmdCancel);
+    });
+    ui.menu(f->mnuFuku);
 }
 
 TEST_F(MemoComposerWindow, RefusalsShowTheirMessageFocusTheBoxAndWriteNothing) {

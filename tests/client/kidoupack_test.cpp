@@ -154,15 +154,26 @@ TEST_F(Pack, ShortOrMissingSettingsKeepWhatIsHeld) {
     pack.AlldataRead();
     ASSERT_EQ(pack.AllData.SeatCount, 40);
 
+    // Whole settings records lie in the folder that is not the one searched each time: reading
+    // one of them would show in the seat count.
+    records::AlldataRecord other;
+    other.SeatCount = 77;
+    server.client.put("Alldata.tmp", other.encode());
     server.data.put("Alldata.tmp", std::string(100, '\x07'));   // shorter than one record
     pack.AlldataRead();
     EXPECT_EQ(pack.AllData.SeatCount, 40);
 
     // Without a server folder the file is looked for in the program folder.
+    std::filesystem::remove(server.client.nativePath("Alldata.tmp"));
+    server.data.put("Alldata.tmp", other.encode());
     pack.ServerFolder.clear();
     pack.AlldataRead();
     EXPECT_EQ(pack.AllData.SeatCount, 40);
     EXPECT_FALSE(server.client.exists("Alldata.tmp"));
+
+    server.client.put("Alldata.tmp", other.encode());
+    pack.AlldataRead();
+    EXPECT_EQ(pack.AllData.SeatCount, 77);
 }
 
 }  // namespace

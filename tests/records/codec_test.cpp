@@ -5,6 +5,8 @@
 
 #include <bit>
 #include <cstring>
+#include <initializer_list>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -223,6 +225,24 @@ TEST(RecordCodec, AlldataGolden) {
     f.i16(11037, 36, r.DutyOrderByEnd6);
     f.i16(11039, 2425, r.IpmsgPort);
     ExpectBothWays(g, r);
+}
+
+// The seats the programs show: the stored count held to the chart's 300 seats.
+TEST(AlldataSeats, CountHeldToTheChart) {
+    struct Case {
+        std::int32_t stored, shown;
+    };
+    for (const Case& c : std::initializer_list<Case>{{100, 100},
+                                                     {0, 0},
+                                                     {300, 300},
+                                                     {301, 300},
+                                                     {std::numeric_limits<std::int32_t>::max(), 300},
+                                                     {-1, 0},
+                                                     {std::numeric_limits<std::int32_t>::min(), 0}}) {
+        AlldataRecord r;
+        r.SeatCount = c.stored;
+        EXPECT_EQ(SeatsShown(r), c.shown) << c.stored;
+    }
 }
 
 TEST(RecordCodec, TukiGolden) {

@@ -2,6 +2,8 @@
 // window gives back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,24 @@ TEST_F(SelectWindowTest, ClearAndCancel) {
     window.Show();
     ui.click(window.cmdClr);
     EXPECT_EQ(session.ChosenName, "");
+}
+
+// The buttons are set in the fixed-pitch font of the lists.
+TEST_F(SelectWindowTest, ButtonsInTheFontOfTheLists) {
+    open(false);
+    ASSERT_EQ(window.lstName.FontName(), "ＭＳ ゴシック");
+    for (const ui::CommandButton* button : {&window.cmdSave, &window.cmdClr, &window.cmdCancel})
+        EXPECT_EQ(button->FontName(), window.lstName.FontName()) << button->Caption();
+}
+
+// A settings record holding a seat count beyond the chart's 300 seats lists the persons of the
+// 300 seats.
+TEST_F(SelectWindowTest, ASeatCountBeyondTheChartListsItsSeats) {
+    office.seat(300, "末席");
+    office.settings.SeatCount = std::numeric_limits<std::int32_t>::max();
+    open(false);
+    ASSERT_EQ(window.lstName.ListCount(), 3);
+    EXPECT_EQ(window.lstName.List(2), "末席　　　｜");
 }
 
 }  // namespace

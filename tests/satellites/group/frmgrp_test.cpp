@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@ namespace {
 
 using gantrel::frmGrp;
 using gantrel::GantrelSession;
+using gantreltest::Entry;
 using gantreltest::GroupOffice;
 using testsupport::At;
 
@@ -196,18 +200,95 @@ TEST_F(GantrelTest, ApplicationStoresTheMemberViewOnTheScreen) {
     ui.click(form->Sinbtn);
     EXPECT_EQ(office.record(302), records::NendataRecord{});
 
+    // The group was applied before: its other months and the reserved fields are kept.
+    records::NendataRecord held;
+    held.Reserved.fill(0x5A);
+    for (int m = 0; m <= 12; ++m) {
+        records::NendataMonth& month = held.MonthEntry[static_cast<std::size_t>(m)];
+        month = Entry{.name = "総務", .written = At(2003, 12, 1), .planOvertime = 30, .members = 5}.month();
+        month.Reserved = {1, 2, 3, 4, 5, 6, static_cast<std::int16_t>(m)};
+    }
+    office.server.write(302, held);
+
     ui.answer("グループとして申請しますが、宜しいですか？", ui::vbYes);
     ui.click(form->Sinbtn);
     EXPECT_EQ(ui.boxes().back().title, "申請確認");
-    const records::NendataMonth e = office.record(302).MonthEntry[3];
+    const records::NendataRecord after = office.record(302);
+    const records::NendataMonth e = after.MonthEntry[3];
     EXPECT_EQ(e.Name.get(), "総務");
     EXPECT_EQ(e.UpdateDate, At(2004, 3, 15));
     EXPECT_FLOAT_EQ(e.PlanOvertime, 15);
     EXPECT_FLOAT_EQ(e.FlexCount, 3);
     EXPECT_EQ(e.MemberCount, 2);
+    EXPECT_EQ(e.Reserved, held.MonthEntry[3].Reserved);
+    EXPECT_EQ(after.Reserved, held.Reserved);
+    for (int m = 0; m <= 12; ++m) {
+        if (m == 3) continue;
+        EXPECT_EQ(after.MonthEntry[static_cast<std::size_t>(m)], held.MonthEntry[static_cast<std::size_t>(m)]) << m;
+    }
 
     ui.click(form->GrpAll);
     EXPECT_TRUE(form->Main.List(1).starts_with("総務　　　｜ 015.00"));
+}
+
+// A member view that could not be read shows no members and no totals: applying it would store
+// zeros and a member count of 0 over the group's month, so only a member view that was read offers
+// the application.
+TEST_F(GantrelTest, AMemberViewThatFailedToReadCannotBeApplied) {
+    office.put(4, 3, {.name = "鈴木", .group = "総務", .written = At(2004, 3, 2), .planOvertime = 10});
+    records::NendataRecord applied = office.record(302);
+    applied.MonthEntry[3] = Entry{.name = "総務", .written = At(2004, 3, 1), .planOvertime = 7, .members = 4}.month();
+    office.server.write(302, applied);
+    start();
+    ui.click(form->Grpinn);
+    ui.choose(form->Grplist, "総務");
+    ASSERT_TRUE(form->Sinbtn.Enabled());
+
+    const std::string nendata = office.server.data.nativePath("Nendata.tmp");
+    const std::string kept = testsupport::ReadNativeFile(nendata);
+    struct Case {
+        const char* name;
+        bool missing;   // Nendata.tmp gone, else every read of the share fails
+    };
+    for (const Case& c : {Case{"missing file", true}, Case{"failing read", false}}) {
+        SCOPED_TRACE(c.name);
+        std::optional<testsupport::IoFault> failing;
+        if (c.missing) std::filesystem::remove(nendata);
+        else failing.emplace(testsupport::Io::Read, testsupport::AfterCalls{0}, EIO);
+        const testsupport::Snapshot before = office.server.snapshot("DATA");
+        for (int box = 0; box < 3; ++box) ui.answer("データの読み込みに失敗しました。", ui::vbOK);
+        ui.choose(form->Tukilist, "２月");
+        EXPECT_EQ(form->Main.ListCount(), 0);
+        EXPECT_FALSE(form->Sinbtn.Enabled());
+        ui.choose(form->Grplist, "営業");   // choosing a group does not offer it either
+        EXPECT_FALSE(form->Sinbtn.Enabled());
+        ui.choose(form->Grplist, "総務");
+        form->GrpSinsei();                   // nothing is written, no file is created
+        EXPECT_TRUE(testsupport::SameBytes(before, office.server.snapshot("DATA")));
+
+        // Read again, the member view offers the application again.
+        failing.reset();
+        if (c.missing) testsupport::WriteNativeFile(nendata, kept);
+        ui.choose(form->Tukilist, "３月");
+        ASSERT_EQ(form->Main.ListCount(), 3);
+        EXPECT_TRUE(form->Sinbtn.Enabled());
+        EXPECT_EQ(office.record(302), applied);
+    }
+}
+
+// A settings record holding a seat count beyond the chart's 300 seats: the member view reads the
+// persons of the 300 seats.
+TEST_F(GantrelTest, ASeatCountBeyondTheChartViewsTheMembersOfItsSeats) {
+    office.settings.SeatCount = std::numeric_limits<std::int32_t>::max();
+    office.server.write(1, office.settings);
+    office.put(300, 3, {.name = "末席", .group = "総務", .written = At(2004, 3, 2), .planOvertime = 2});
+    start();
+    ui.click(form->Grpinn);
+    ui.choose(form->Grplist, "総務");
+    ASSERT_EQ(form->Main.ListCount(), 3);
+    EXPECT_TRUE(form->Main.List(0).starts_with("末席　　　｜ 002.00"));
+    EXPECT_EQ(form->Sublist.List(0), "300");
+    EXPECT_EQ(form->MemberCnt, 1);
 }
 
 TEST_F(GantrelTest, ALowWindowKeepsTheListVisible) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +193,21 @@ TEST_F(Reports, JikanListsMembersPerGroupSheet) {
     EXPECT_EQ(dev.Value(7, 2), CellValue::Text("社員3"));
     EXPECT_EQ(dev.Value(7, 5), CellValue::Number(12));
     EXPECT_EQ(dev.Value(7, 4), CellValue::Empty());
+}
+
+// A settings record holding a seat count beyond the chart's 300 seats: the group sheets list the
+// members of the 300 seats.
+TEST_F(Reports, ASeatCountBeyondTheChartListsTheMembersOfItsSeats) {
+    office.settings.SeatCount = std::numeric_limits<std::int32_t>::max();
+    office.server.write(1, office.settings);
+    office.put(300, 2, {.name = "末席 一郎", .group = "営業", .written = At(2005, 2, 15), .actualOvertime = 6});
+    start(At(2005, 2, 20), 2);
+    report(JikanKind);
+
+    ASSERT_EQ(opened.size(), 1u);
+    const office::FakeSheet sales = workbook("勤務時間2004年下期.XLS").sheets[1];
+    EXPECT_EQ(sales.Value(7, 2), CellValue::Text("末席"));
+    EXPECT_EQ(sales.Value(7, 7), CellValue::Number(6));   // February, the fifth month of the half
 }
 
 TEST_F(Reports, TheOfficeVersionChoosesTheAddressing) {

@@ -211,6 +211,46 @@ TEST_F(Views, ApplyingWritesTheMonthOfTheGroupRecordOnlyAndExtendsTheFile) {
     EXPECT_EQ(ColumnsOf(v.lines[0])[1], " 015.00");
 }
 
+// A group applied before: only the figures of the month applied change; its other months, the
+// month's reserved integers and the record's leading bytes stay as read.
+TEST_F(Views, ApplyingKeepsTheRestOfAnAppliedGroupRecord) {
+    records::NendataRecord held = office.record(302);
+    for (std::size_t i = 0; i < held.Reserved.size(); ++i) held.Reserved[i] = static_cast<std::uint8_t>(0xA0 + i);
+    for (int m = 0; m <= 12; ++m) {
+        Entry e{.name = "総務", .written = At(2004, 10, 1), .planOvertime = 9, .flex = 1, .leaveDays = 4};
+        e.members = static_cast<std::int16_t>(m + 3);
+        records::NendataMonth& month = held.MonthEntry[static_cast<std::size_t>(m)];
+        month = e.month();
+        month.PlanTotal = 160;
+        month.IndirectHours = 12;
+        month.Reserved = {static_cast<std::int16_t>(m), 2, 3, 4, 5, 6, -7};
+    }
+    office.server.write(302, held);
+    GrpTotal totals{};
+    totals[PlanOvertime] = 15;
+    totals[FlexCount] = 3;
+
+    ASSERT_FALSE(GrpSinsei(office.nendata(), 1, 4, "総務", totals, 2, now));
+
+    records::NendataRecord expected = held;
+    records::NendataMonth& e = expected.MonthEntry[4];
+    const std::array<std::int16_t, 7> reserved = e.Reserved;
+    e = Entry{.name = "総務", .written = At(2004, 11, 20), .planOvertime = 15, .flex = 3, .members = 2}.month();
+    e.Reserved = reserved;
+    EXPECT_EQ(office.record(302), expected);
+}
+
+// Both writes rewrite a record of the file there is: a missing Nendata.tmp is not created.
+TEST_F(Views, WritesNeverCreateTheFile) {
+    std::filesystem::remove(office.server.data.nativePath("Nendata.tmp"));
+    for (const std::optional<os::IoError>& failed :
+         {GrpSinsei(office.nendata(), 0, 11, "営業", GrpTotal{}, 0, now), NendataDel(office.nendata(), 12)}) {
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->number(), 53);
+    }
+    EXPECT_FALSE(office.server.data.exists("Nendata.tmp"));
+}
+
 TEST_F(Views, AFailedWriteLeavesTheRecord) {
     office.put(12, 11, {.name = "鈴木", .group = "営業", .written = At(2004, 11, 1)});
     const testsupport::Snapshot before = office.server.snapshot("DATA");

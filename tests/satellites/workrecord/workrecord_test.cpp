@@ -2,7 +2,9 @@
 // window re-reading the files at every choice.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +135,18 @@ TEST_F(ViewerTest, PlacedWhereTheBoardStandsInsideTheWorkArea) {
     open();
     EXPECT_EQ(window->Left(), 1280 * 15 - window->Width());
     EXPECT_EQ(window->Top(), 600);
+}
+
+// A settings record holding a seat count beyond the chart's 300 seats: the persons of the 300
+// seats are listed.
+TEST_F(ViewerTest, ASeatCountBeyondTheChartListsItsSeats) {
+    office.seat(300, "末席");
+    day(300, 7, 7, 30, 900, 1800, "", "30 09:00-18:00");
+    office.settings.SeatCount = std::numeric_limits<std::int32_t>::max();
+    office.writeSettings();
+    open();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Ｉｔｏ（Ｋ｜08:30-17:15 ", "休暇中　　｜休暇", "計画のみ　｜実績未設定",
+                                                 "末席　　　｜09:00-18:00 "}));
 }
 
 TEST_F(ViewerTest, EndCloses) {
