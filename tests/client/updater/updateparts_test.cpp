@@ -230,6 +230,33 @@ TEST_F(UpdaterTest, RewrittenFilesReplaceLinksOutOfTheProgramFolder) {
     }
 }
 
+// A 更新日付.ini that cannot be written after a complete update ends the run with the long
+// copy-failure message naming the source of the last copy, and the launcher is not started.
+TEST_F(UpdaterTest, UnwritableStampFileEndsWithTheMessageNamingTheLastCopy) {
+    struct Case {
+        bool timesheet;   // SETUP holds the timesheet program, whose group copies the roster files last
+        std::string lastSource;
+    };
+    for (const Case& c : {Case{false, setup.win("Velkor.exe")}, Case{true, data.win("Calen.tmp")}}) {
+        SCOPED_TRACE(c.lastSource);
+        if (c.timesheet) setup.put(programs::Timesheet, "timesheet");
+        fs::remove(client.nativePath("更新日付.ini"));
+        client.put("更新日付.ini", "2024/04/01 12:00:00\r\n \r\n");
+        fs::permissions(client.nativePath("更新日付.ini"), fs::perms(0444));
+        starts.clear();
+        boxes.answer("ファイルのコピーに失敗しました", core::vbOK);
+        EXPECT_EQ(Run(), Outcome::CopyFailed);
+        EXPECT_EQ(client.bytes("Velkor.exe"), "Velkor.EXE image");
+        const core::MessageBoxRequest& shown = boxes.shown().back();
+        EXPECT_NE(shown.prompt.find("2.以下のファイルがあるか確認下さい\r\n　" + c.lastSource + "\r\n3."), std::string::npos)
+            << shown.prompt;
+        EXPECT_EQ(shown.title, "エラー");
+        EXPECT_EQ(shown.style, core::vbCritical);
+        EXPECT_TRUE(starts.empty());
+        EXPECT_EQ(client.bytes("更新日付.ini"), "2024/04/01 12:00:00\r\n \r\n");
+    }
+}
+
 TEST_F(UpdaterTest, Set1IsCopiedWhenNewerToTheMinute) {
     UpToDate();
     struct Case {
