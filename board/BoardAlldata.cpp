@@ -1,8 +1,6 @@
 #include "board/BoardAlldata.h"
 
 #include "platform/os/errors.h"
-#include "platform/os/files.h"
-#include "shared/client/ClientFiles.h"
 #include "shared/records/defaults.h"
 #include "shared/records/recordfiles.h"
 
@@ -63,16 +61,6 @@ void ApplyBoardDefaults(records::AlldataRecord& r, bool timesheetOffered) {
     if (below(12080)) records::AlldataUpgrade12080(r);
     if (below(12180)) records::AlldataUpgrade12180(r);
     if (below(12200)) records::AlldataUpgrade12200(r);
-}
-
-client::SaveResult CopyRosterFilesToClient(std::string_view serverFolder, std::string_view clientFolder) {
-    for (std::string_view name : {records::KinmuFile, records::CalenFile}) {
-        const std::string target = records::FileIn(clientFolder, name);
-        client::SaveResult copied =
-            client::Attempt(target, [&] { os::CopyFile(records::FileIn(serverFolder, name), target); });
-        if (!copied.ok()) return copied;
-    }
-    return {};
 }
 
 }  // namespace board

@@ -1,10 +1,8 @@
 #pragma once
 // The settings record on the board: read from Alldata.tmp at every creation of the board window and
-// brought up to the current meaning in memory; the board never writes Alldata.tmp. Also the local
-// copies of the duty patterns and the calendar that the board and the timesheet program read.
+// brought up to the current meaning in memory; the board never writes Alldata.tmp.
 #include <string_view>
 
-#include "shared/client/ClientFiles.h"
 #include "shared/records/alldata.h"
 
 namespace board {
@@ -18,10 +16,5 @@ namespace board {
 // tells whether 勤務表.exe lies in the ClientFolder (or that cannot be told): the roster switch of
 // records below 12062 follows it.
 void ApplyBoardDefaults(records::AlldataRecord& record, bool timesheetOffered);
-
-// Copies Kinmu.tmp, then Calen.tmp, from the server folder into the ClientFolder, each through a
-// temporary file renamed over the local copy. The first failure ends the copy (a failed first copy
-// skips the second) and is returned; the local copies then keep their contents.
-client::SaveResult CopyRosterFilesToClient(std::string_view serverFolder, std::string_view clientFolder);
 
 }  // namespace board

@@ -134,8 +134,8 @@ void BoardSession::BoardAlldataLoad() {
     ApplyBoardDefaults(settings, os::FileExists(timesheet) || !os::ResolveNative(timesheet));
 }
 
-client::SaveResult BoardSession::CopyRosterFilesToClient() const {
-    return board::CopyRosterFilesToClient(ServerFile(""), ClientFolder);
+client::RosterCopy BoardSession::CopyRosterFilesToClient() const {
+    return client::CopyRosterFiles(ServerFile(""), ClientFolder);
 }
 
 bool BoardSession::IdentityFileExists() const { return os::FileExists(ClientFile(client::IdentityFile)); }

@@ -130,7 +130,7 @@ public:
     void BoardAlldataLoad();
     // Refreshes the local Kinmu.tmp and Calen.tmp from the ServerFolder; the outcome is for tests,
     // the board does not report it.
-    client::SaveResult CopyRosterFilesToClient() const;
+    client::RosterCopy CopyRosterFilesToClient() const;
 
     // ---- identity ----
     bool IdentityFileExists() const;

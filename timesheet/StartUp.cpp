@@ -9,6 +9,7 @@
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/client/PathFile.h"
 #include "shared/helpers/commandline.h"
 #include "shared/records/recordfiles.h"
@@ -88,15 +89,10 @@ bool ReadSettingsRecord(TimesheetSession& s) {
 }
 
 bool CopyLocalFiles(TimesheetSession& s) {
-    for (std::string_view name : {records::KinmuFile, records::CalenFile}) {
-        try {
-            os::CopyFile(s.ServerFile(name), s.ProgramFile(name));
-        } catch (const os::IoError&) {
-            Refuse(s.ServerFolder + std::string(name) + " をコピーできません");
-            return false;
-        }
-    }
-    return true;
+    const client::RosterCopy copied = client::CopyRosterFiles(s.ServerFolder, s.ProgramFolder);
+    if (copied.ok()) return true;
+    Refuse(s.ServerFolder + std::string(copied.file) + " をコピーできません");
+    return false;
 }
 
 void ReadOfflineIndex(TimesheetSession& s) {

@@ -43,14 +43,8 @@ bool TestServerWrite(std::string_view path) {
 bool TestClientWrite(const BoardSession& session) { return TestServerWrite(session.ClientFile(ClientTestFile)); }
 
 std::string TestServerToClientCopy(const BoardSession& session, std::string_view serverFolder) {
-    for (std::string_view name : {records::KinmuFile, records::CalenFile}) {
-        try {
-            os::CopyFile(records::FileIn(serverFolder, name), session.ClientFile(name));
-        } catch (const os::IoError&) {
-            return std::string(name);
-        }
-    }
-    return {};
+    const client::RosterCopy copied = client::CopyRosterFiles(serverFolder, session.ClientFolder);
+    return copied.ok() ? std::string() : std::string(copied.file);
 }
 
 bool TestDir(std::string_view path) {

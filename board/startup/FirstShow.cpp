@@ -52,7 +52,7 @@ VersionUp CheckVersionUp(const BoardSession& session, double now) {
     const std::string updater = session.ClientFile(programs::UpdaterEXE);
     if (!helpers::FilWriChk(UpdaterWriteRetries, updater)) return VersionUp::Skipped;
     try {
-        os::CopyFile(SetupImage(session, programs::UpdaterEXE), updater);
+        os::CopyProgramImage(SetupImage(session, programs::UpdaterEXE), updater);
     } catch (const os::IoError&) {
         return VersionUp::Failed;
     }

@@ -246,17 +246,28 @@ Outcome Updater::Sequence() {
     return Outcome::LauncherStarted;
 }
 
+// Every copy goes through a new file renamed over the old one: a failed copy leaves the old file
+// whole, and a link in the program folder is replaced, never written through.
 void Updater::Copy(const std::string& from, std::string_view localName) {
     LastCopySource = from;
-    // Through a new file renamed over the old one: a failed copy leaves the old file whole, and a
-    // link in the program folder is replaced, never written through.
     os::CopyFileReplacingLink(from, Client(localName));
+}
+
+void Updater::CopyImage(std::string_view setupName, std::string_view localName) {
+    LastCopySource = Setup(setupName);
+    os::CopyProgramImage(LastCopySource, Client(localName));
 }
 
 bool Updater::CopyProgram(std::string_view setupName, std::string_view localName) {
     if (!helpers::FilWriChk(0, Client(localName))) return false;
-    Copy(Setup(setupName), localName);
+    CopyImage(setupName, localName);
     return true;
+}
+
+void Updater::CopyRosterFiles() {
+    const client::RosterCopy copied = client::CopyRosterFiles(ServerFolder, client_);
+    LastCopySource = copied.source;
+    if (!copied.ok()) throw *copied.error;
 }
 
 void Updater::UpdateParts() {
@@ -281,12 +292,11 @@ void Updater::UpdateParts() {
     // that go with it; without it in SETUP they all leave the PC.
     if (os::FileExists(Setup(programs::Timesheet))) {
         if (CopyProgram(programs::Timesheet, programs::Timesheet)) {
-            Copy(ServerFolder + "Kinmu.tmp", "Kinmu.tmp");
-            Copy(ServerFolder + "Calen.tmp", "Calen.tmp");
+            CopyRosterFiles();
             if (os::FileExists(Setup("MASTER.xls"))) Copy(Setup("MASTER.xls"), "MASTER.xls");
             for (std::string_view program : {programs::GroupSummary, programs::WorkRecord}) {
                 if (os::FileExists(Setup(program)))
-                    Copy(Setup(program), program);
+                    CopyImage(program, program);
                 else
                     helpers::KillQuietly(Client(program));
             }
@@ -301,7 +311,7 @@ void Updater::UpdateParts() {
     }
     for (std::string_view program : {programs::LoanRegister, programs::DutyRota}) {
         if (os::FileExists(Setup(program)))
-            Copy(Setup(program), program);
+            CopyImage(program, program);
         else
             helpers::KillQuietly(Client(program));
     }

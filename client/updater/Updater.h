@@ -104,8 +104,12 @@ private:
     Outcome Refuse(const core::MessageBoxRequest& message) const;
     // Copies a file over the ClientFolder's, remembering the source for the failure message.
     void Copy(const std::string& from, std::string_view localName);
+    // Copies a program image of SETUP over the ClientFolder's, as a program that runs.
+    void CopyImage(std::string_view setupName, std::string_view localName);
     // A program of SETUP copied when the local one passes its write test; true when copied.
     [[nodiscard]] bool CopyProgram(std::string_view setupName, std::string_view localName);
+    // The server folder's duty patterns and calendar over the ClientFolder's copies.
+    void CopyRosterFiles();
     void UpdateParts();
 
     std::string client_;

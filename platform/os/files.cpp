@@ -621,15 +621,21 @@ void SetReadOnly(std::string_view path, bool readOnly) {
 }
 
 namespace {
-void CopyInto(std::string_view from, std::string_view to, bool keepLink) {
+// How a copy's permissions follow the source's.
+enum class CopyMode { Same, Runnable };
+
+void CopyInto(std::string_view from, std::string_view to, bool keepLink, CopyMode copyMode = CopyMode::Same) {
     std::string src;
     struct stat st = StatOrFail(from, src);
     if (S_ISDIR(st.st_mode)) Fail(ErrPathFileAccess, from);
     int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) FailErrno(errno, from, src);
+    // The copy takes the source's permissions (a program image stays executable) and times; a
+    // runnable copy adds the execute bit of each class that may read it.
+    mode_t mode = st.st_mode & 0777;
+    if (copyMode == CopyMode::Runnable) mode |= (mode & 0444) >> 2;
     try {
-        // The copy takes the source's permissions (a program image stays executable) and times.
-        RewriteWhole(to, st.st_mode & 0777, [&](int out) {
+        RewriteWhole(to, mode, [&](int out) {
             if (int err = ReadChunks(in, [&](const char* data, std::size_t n) { return WriteBytes(out, data, n); }))
                 return err;
             struct timespec ts[2] = {st.st_atim, st.st_mtim};
@@ -646,6 +652,8 @@ void CopyInto(std::string_view from, std::string_view to, bool keepLink) {
 void CopyFile(std::string_view from, std::string_view to) { CopyInto(from, to, true); }
 
 void CopyFileReplacingLink(std::string_view from, std::string_view to) { CopyInto(from, to, false); }
+
+void CopyProgramImage(std::string_view from, std::string_view to) { CopyInto(from, to, false, CopyMode::Runnable); }
 
 void DeleteFile(std::string_view path) {
     std::string native = Resolve(path);
@@ -834,6 +842,11 @@ std::string EncodeLines(const std::vector<std::string>& lines) {
 
 void WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
     WriteAllBytesAtomic(path, EncodeLines(lines));
+}
+
+void WriteTextLinesReplacingLink(std::string_view path, const std::vector<std::string>& lines) {
+    const std::string bytes = EncodeLines(lines);
+    RewriteWhole(path, std::nullopt, [&](int fd) { return WriteBytes(fd, bytes.data(), bytes.size()); }, false);
 }
 
 void AppendTextLines(std::string_view path, const std::vector<std::string>& lines) {

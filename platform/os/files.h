@@ -51,6 +51,11 @@ void CopyFile(std::string_view from, std::string_view to);
 // The same copy, except that a target that is a symbolic link is replaced by the copy itself
 // (program images: a link into another folder is never written through).
 void CopyFileReplacingLink(std::string_view from, std::string_view to);
+// A program image copied into a program folder: CopyFileReplacingLink, and the copy runs for each
+// class that may read it (each read bit brings the execute bit of its class), whatever execute
+// bits the source carries: an image on a share mounted without them, or copied there by hand,
+// still arrives as a program.
+void CopyProgramImage(std::string_view from, std::string_view to);
 void DeleteFile(std::string_view path);
 // Never replaces an entry: 58 when `to` names another existing entry, also one that another PC
 // creates at the same moment. On a file system without the no-replace rename a file gets its new
@@ -114,6 +119,9 @@ void RemoveStaleTempFiles(std::string_view folder, std::string_view pattern);
 std::vector<std::string> ReadTextLines(std::string_view path);
 // Writes the lines encoded in CP932, each ended by CR LF, replacing the file atomically.
 void WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
+// The same write, except that a target that is a symbolic link is replaced by the new file (a
+// program folder's own file: a link into another folder is never written through).
+void WriteTextLinesReplacingLink(std::string_view path, const std::vector<std::string>& lines);
 // Appends lines (CP932, CR LF) to the file, creating it when missing.
 void AppendTextLines(std::string_view path, const std::vector<std::string>& lines);
 

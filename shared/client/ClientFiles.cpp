@@ -41,4 +41,16 @@ SaveResult WriteLinesWhole(std::string_view path, const std::vector<std::string>
     return Attempt(path, [&] { os::WriteTextLines(path, lines); });
 }
 
+RosterCopy CopyRosterFiles(std::string_view serverFolder, std::string_view programFolder) {
+    RosterCopy copy;
+    for (std::string_view name : {records::KinmuFile, records::CalenFile}) {
+        copy.file = name;
+        copy.source = records::FileIn(serverFolder, name);
+        const std::string target = records::FileIn(programFolder, name);
+        copy.error = Attempt(target, [&] { os::CopyFileReplacingLink(copy.source, target); }).error;
+        if (copy.error) break;
+    }
+    return copy;
+}
+
 }  // namespace client

@@ -49,4 +49,18 @@ FilePresence LookForFile(std::string_view folder, std::string_view name);
 // renamed over it: a failed write leaves the earlier file whole.
 SaveResult WriteLinesWhole(std::string_view path, const std::vector<std::string>& lines);
 
+// The outcome of copying the roster files into a program folder.
+struct [[nodiscard]] RosterCopy {
+    std::string_view file;             // the file of the last copy begun: the one that failed, else Calen.tmp
+    std::string source;                // its source in the server folder
+    std::optional<os::IoError> error;  // the failure that ended the copy; empty when both were copied
+    bool ok() const { return !error.has_value(); }
+};
+// Copies the server folder's duty patterns and calendar, Kinmu.tmp then Calen.tmp, over the
+// program folder's local copies, which the board, the timesheet program and the updater refresh.
+// Each copy goes through a new file renamed over the local one, which replaces a symbolic link
+// there instead of writing through it. The first failure ends the copy (a failed first copy skips
+// the second); the local copies then keep their contents.
+RosterCopy CopyRosterFiles(std::string_view serverFolder, std::string_view programFolder);
+
 }  // namespace client

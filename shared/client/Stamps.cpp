@@ -44,7 +44,7 @@ std::optional<UpdateStamps> ReadUpdateStamps(std::string_view datesFile) {
 }
 
 SaveResult WriteUpdateStamps(std::string_view datesFile, const UpdateStamps& stamps) {
-    return WriteLinesWhole(datesFile, {stamps.main, stamps.updater});
+    return Attempt(datesFile, [&] { os::WriteTextLinesReplacingLink(datesFile, {stamps.main, stamps.updater}); });
 }
 
 }  // namespace client

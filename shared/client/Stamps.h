@@ -33,7 +33,8 @@ UpdateStamps SetupStamps(std::string_view programFolder, std::string_view server
 // 更新日付.ini as read: a missing line is an empty stamp; nothing when the file is missing or
 // cannot be read.
 std::optional<UpdateStamps> ReadUpdateStamps(std::string_view datesFile);
-// Writes both lines as the whole file.
+// Writes both lines as the whole file; a symbolic link there is replaced by the file, never written
+// through.
 SaveResult WriteUpdateStamps(std::string_view datesFile, const UpdateStamps& stamps);
 
 }  // namespace client

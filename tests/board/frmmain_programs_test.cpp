@@ -517,6 +517,39 @@ TEST_F(ProgramsTest, OutOfDateClientRefreshesTheUpdaterAndRestartsThroughIt) {
     EXPECT_EQ(testsupport::ReadNativeFile(clientNative("個人情報.ini")), settingsBefore);
 }
 
+// A SETUP folder whose files lack the execute bit (a share mounted without it) still gives a
+// 行き先.exe that runs; the refresh and its stamp write replace links out of the program folder
+// instead of writing through them into another folder's files.
+TEST_F(ProgramsTest, RefreshedUpdaterRunsAndLinksOutOfTheProgramFolderAreReplaced) {
+    upToDateClient();
+    std::filesystem::remove(clientNative("Tirrow.EXE"));
+    writeClient("個人情報.ini", {"[DATE  ]2026/05/04 08:00:00"});
+    const std::string image = root.nativePath("office/SETUP/行き先.EXE");
+    standins::Install(OMBREL_STANDIN_RECORDER, image);
+    chmod(image.c_str(), 0644);
+    for (const std::string file : {"行き先.EXE", "更新日付.ini"}) {
+        root.put("elsewhere/" + file, "theirs");
+        std::filesystem::remove(clientNative(file));
+        std::filesystem::create_symlink(root.nativePath("elsewhere/" + file), clientNative(file));
+    }
+    const std::string stamp = *client::FileStamp(setupWin("行き先.EXE"));
+    BoardRun run(*this);
+    run.start();
+    quietDesktop(run);
+    run.ui.advance(1);
+
+    EXPECT_TRUE(run.ui.ended());
+    EXPECT_EQ(recorded().args, Args{"1"});
+    struct stat st {};
+    ASSERT_EQ(lstat(clientNative("行き先.EXE").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    EXPECT_FALSE(std::filesystem::is_symlink(clientNative("更新日付.ini")));
+    // Without the launcher the file was not read: line 1 stays empty.
+    EXPECT_EQ(clientLines("更新日付.ini"), (std::vector<std::string>{"", stamp}));
+    for (const std::string file : {"行き先.EXE", "更新日付.ini"}) EXPECT_EQ(root.bytes("elsewhere/" + file), "theirs") << file;
+}
+
 // An updater that cannot be started says why before the board ends; the reason also goes to
 // standard error.
 TEST_F(ProgramsTest, UpdaterThatCannotStartIsReportedBeforeTheBoardEnds) {

@@ -131,5 +131,25 @@ TEST_F(SettingsRecordTest, RosterCopiesStopAtTheFirstFailure) {
     EXPECT_EQ(testsupport::ReadNativeFile(clientNative("Calen.tmp")), "new calendar");
 }
 
+// The local copies replace a symbolic link out of the program folder instead of writing through
+// it into another folder's file.
+TEST_F(SettingsRecordTest, RosterCopiesReplaceLinksOutOfTheProgramFolder) {
+    board::BoardSession s = session();
+    s.ReadPersonalSettings({});
+    testsupport::WriteNativeFile(serverNative("Kinmu.tmp"), "new patterns");
+    testsupport::WriteNativeFile(serverNative("Calen.tmp"), "new calendar");
+    for (const std::string name : {"Kinmu.tmp", "Calen.tmp"}) {
+        root.put("elsewhere/" + name, "theirs");
+        std::filesystem::remove(clientNative(name));
+        std::filesystem::create_symlink(root.nativePath("elsewhere/" + name), clientNative(name));
+    }
+    EXPECT_TRUE(s.CopyRosterFilesToClient().ok());
+    for (auto [name, bytes] : {std::pair<std::string, std::string>{"Kinmu.tmp", "new patterns"}, {"Calen.tmp", "new calendar"}}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(clientNative(name))) << name;
+        EXPECT_EQ(testsupport::ReadNativeFile(clientNative(name)), bytes);
+        EXPECT_EQ(root.bytes("elsewhere/" + name), "theirs");
+    }
+}
+
 }  // namespace
 }  // namespace boardtest

@@ -2,6 +2,7 @@
 // seat range and the schedule's start name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -36,6 +37,34 @@ TEST(LookForFile, PresentMissingOrUnreachable) {
     EXPECT_EQ(client::LookForFile(pc.programFolder(), "path.INI"), client::FilePresence::Present);
     EXPECT_EQ(client::LookForFile(pc.programFolder(), client::WebFile), client::FilePresence::Missing);
     EXPECT_EQ(client::LookForFile(pc.client.win("gone"), client::PathFile), client::FilePresence::Unreachable);
+}
+
+// The roster files come in their order, Kinmu.tmp then Calen.tmp, and the first failure ends the
+// copy; the outcome names the last copy begun: the one that failed, else the calendar's.
+TEST(CopyRosterFiles, TheOutcomeNamesTheLastCopyBegun) {
+    struct Case {
+        const char* missing;   // on the server
+        std::string_view file;
+        int error;
+        bool calendarCopied;
+    };
+    for (const Case& c : {Case{nullptr, "Calen.tmp", 0, true}, Case{"Kinmu.tmp", "Kinmu.tmp", 53, false},
+                          Case{"Calen.tmp", "Calen.tmp", 53, false}}) {
+        SCOPED_TRACE(c.missing ? c.missing : "none");
+        testsupport::ClientFolder pc;
+        pc.data.put("Kinmu.tmp", "patterns");
+        pc.data.put("Calen.tmp", "calendar");
+        pc.client.put("Calen.tmp", "old calendar");
+        if (c.missing) std::filesystem::remove(pc.data.nativePath(c.missing));
+        const client::RosterCopy copied = client::CopyRosterFiles(pc.serverFolder(), pc.programFolder());
+        EXPECT_EQ(copied.file, c.file);
+        EXPECT_EQ(copied.source, pc.data.win(c.file));
+        ASSERT_EQ(copied.ok(), c.error == 0);
+        if (!copied.ok()) {
+            EXPECT_EQ(copied.error->number(), c.error);
+        }
+        EXPECT_EQ(pc.client.bytes("Calen.tmp"), c.calendarCopied ? "calendar" : "old calendar");
+    }
 }
 
 TEST(ValidOwnSeat, SeatRange) {

@@ -1,6 +1,8 @@
 // The stamps of the program images and 更新日付.ini.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "shared/client/Stamps.h"
@@ -60,6 +62,18 @@ TEST(UpdateStamps, AFailedWriteIsReportedAndKeepsTheFile) {
         EXPECT_FALSE(client::WriteUpdateStamps(pc.client.win(client::UpdateDatesFile), {"new main", "new updater"}).ok());
     }
     EXPECT_EQ(pc.lines(client::UpdateDatesFile), (std::vector<std::string>{"old main", "old updater"}));
+}
+
+// The file is written whole as a file of the program folder: a symbolic link there to another
+// folder's file is replaced, never written through.
+TEST(UpdateStamps, AWriteReplacesALinkOutOfTheProgramFolder) {
+    testsupport::ClientFolder pc;
+    pc.root().put("elsewhere/更新日付.ini", "theirs");
+    std::filesystem::create_symlink(pc.root().nativePath("elsewhere/更新日付.ini"), pc.client.nativePath(client::UpdateDatesFile));
+    ASSERT_TRUE(client::WriteUpdateStamps(pc.client.win(client::UpdateDatesFile), {"2026/01/02 03:04:05", " "}).ok());
+    EXPECT_FALSE(std::filesystem::is_symlink(pc.client.nativePath(client::UpdateDatesFile)));
+    EXPECT_EQ(pc.client.bytes(client::UpdateDatesFile), "2026/01/02 03:04:05\r\n \r\n");
+    EXPECT_EQ(pc.root().bytes("elsewhere/更新日付.ini"), "theirs");
 }
 
 }  // namespace

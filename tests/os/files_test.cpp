@@ -629,6 +629,48 @@ TEST_F(Files, CopyKeepsWriteTimeAndPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0755u);
 }
 
+// A program image copied into a program folder runs for each class that may read it, whatever
+// execute bits its source carries (a share mounted without them); the source keeps its bits. A
+// symbolic link at the target is replaced by the copy.
+TEST_F(Files, ProgramImageCopyRunsForEachReaderAndReplacesALink) {
+    struct Case {
+        mode_t source, copy;
+    };
+    tmp.put("SETUP/Velkor.exe", "image");
+    for (const Case& c : {Case{0644, 0755}, Case{0640, 0750}, Case{0604, 0705}, Case{0600, 0700}, Case{0751, 0751}}) {
+        chmod(tmp.nativePath("SETUP/Velkor.exe").c_str(), c.source);
+        os::CopyProgramImage(tmp.win("SETUP\\Velkor.exe"), tmp.win("Velkor.exe"));
+        struct stat st;
+        ASSERT_EQ(stat(tmp.nativePath("Velkor.exe").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.copy) << std::oct << c.source;
+        ASSERT_EQ(stat(tmp.nativePath("SETUP/Velkor.exe").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.source);
+    }
+
+    tmp.put("elsewhere/Velkor.exe", "built board");
+    std::filesystem::remove(tmp.nativePath("Velkor.exe"));
+    std::filesystem::create_symlink(tmp.nativePath("elsewhere/Velkor.exe"), tmp.nativePath("Velkor.exe"));
+    os::CopyProgramImage(tmp.win("SETUP\\Velkor.exe"), tmp.win("Velkor.exe"));
+    EXPECT_FALSE(std::filesystem::is_symlink(tmp.nativePath("Velkor.exe")));
+    EXPECT_EQ(tmp.bytes("Velkor.exe"), "image");
+    EXPECT_EQ(tmp.bytes("elsewhere/Velkor.exe"), "built board");
+}
+
+// A whole-file text write of a program folder's own file replaces a symbolic link there, to a
+// file or to nothing, instead of writing through it.
+TEST_F(Files, TextWriteReplacingALinkLeavesItsTargetAlone) {
+    tmp.put("elsewhere/a.ini", "theirs");
+    std::filesystem::create_symlink(tmp.nativePath("elsewhere/a.ini"), tmp.nativePath("a.ini"));
+    std::filesystem::create_symlink(tmp.nativePath("elsewhere/none.ini"), tmp.nativePath("b.ini"));
+    for (const char* name : {"a.ini", "b.ini"}) {
+        os::WriteTextLinesReplacingLink(tmp.win(name), {"2026/01/02 03:04:05", " "});
+        EXPECT_FALSE(std::filesystem::is_symlink(tmp.nativePath(name))) << name;
+        EXPECT_EQ(tmp.bytes(name), "2026/01/02 03:04:05\r\n \r\n") << name;
+    }
+    EXPECT_EQ(tmp.bytes("elsewhere/a.ini"), "theirs");
+    EXPECT_FALSE(tmp.exists("elsewhere/none.ini"));
+}
+
 TEST_F(Files, MakeAndRemoveFolders) {
     os::MakeDir(tmp.win("Memo"));
     EXPECT_TRUE(os::DirExists(tmp.win("MEMO")));

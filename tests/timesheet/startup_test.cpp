@@ -137,6 +137,23 @@ TEST_F(StartUp, FailedCopyKeepsTheOldLocalCopyWhole) {
     EXPECT_EQ(server.client.bytes("Kinmu.tmp"), "old patterns");
 }
 
+// The local copies replace a symbolic link out of the program folder instead of writing through
+// it into another folder's file.
+TEST_F(StartUp, OnlineStartReplacesLinksOutOfTheProgramFolder) {
+    for (const std::string name : {"Kinmu.tmp", "Calen.tmp"}) {
+        server.root().put("elsewhere/" + name, "theirs");
+        std::filesystem::remove(server.client.nativePath(name));
+        std::filesystem::create_symlink(server.root().nativePath("elsewhere/" + name), server.client.nativePath(name));
+    }
+    auto s = session();
+    ASSERT_TRUE(Main(s));
+    for (const std::string name : {"Kinmu.tmp", "Calen.tmp"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(server.client.nativePath(name))) << name;
+        EXPECT_TRUE(server.client.bytes(name) == server.data.bytes(name)) << name;
+        EXPECT_EQ(server.root().bytes("elsewhere/" + name), "theirs") << name;
+    }
+}
+
 TEST_F(StartUp, OfflineStartTakesTheSetsOwnFolderAndLastSeat) {
     struct Case {
         const char* stored;   // nullptr: no OFLINE.ini

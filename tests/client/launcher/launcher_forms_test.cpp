@@ -77,7 +77,7 @@ TEST(LauncherStartUp, Table) {
               },
               true, false},
              {"a fresh stamp file", "MAIN",
-              [](Launch& t) { t.client().put("更新日付.ini", testsupport::CrLfLines({"2024/05/13 08:00:00", ""})); },
+              [](Launch& t) { t.client().put("更新日付.ini", testsupport::CrLfLines({"2024/05/13 08:00:00", " "})); },
               true, false},
              {"no stamp file", "MAIN",
               [](Launch& t) { std::filesystem::remove(t.client().nativePath("更新日付.ini")); }, true, false},

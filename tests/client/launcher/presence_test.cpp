@@ -195,7 +195,7 @@ TEST(UpdateStamps, SameCalendarDay) {
     for (const Case& c : std::initializer_list<Case>{
              {testsupport::CrLfLines({"2024/05/13 08:00:00", "2024/05/13 23:59:59"}), true},
              {testsupport::CrLfLines({"2024/05/13 23:59:59", "2024/05/14 00:00:01"}), false},
-             {testsupport::CrLfLines({"2024/05/13 08:00:00", ""}), false},
+             {testsupport::CrLfLines({"2024/05/13 08:00:00", " "}), false},   // as the updater writes a new file
              {testsupport::CrLfLines({"2024/05/13 08:00:00"}), false},
          }) {
         testsupport::TempDir dir;

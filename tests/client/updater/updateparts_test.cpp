@@ -174,6 +174,89 @@ TEST_F(UpdaterTest, ImagesKeepTheirExecuteBitAndTimeAndLinksAreReplaced) {
     EXPECT_EQ(text::FormatDateTime(os::FileDateTime(client.win("Velkor.exe"))), BoardImageStamp);
 }
 
+// Program images from a SETUP folder whose files lack the execute bit (a share mounted with file
+// mode 0644, files copied there by hand) arrive as programs that run for each class that may read
+// them; the other files keep the bits SETUP gave them.
+TEST_F(UpdaterTest, ImagesWithoutExecuteBitsArriveAsProgramsThatRun) {
+    struct Case {
+        std::string_view setupFile, clientFile;
+        unsigned setupMode, copyMode;
+    };
+    const unsigned rw = 0644, rwx = 0755;
+    auto mode = [](const std::string& path) { return static_cast<unsigned>(fs::status(path).permissions()); };
+    const std::vector<Case> cases{
+        {programs::LauncherEXE, programs::LauncherEXE, rw, rwx},
+        {programs::MemoReaderEXE, programs::MemoReaderEXE, rw, rwx},
+        {programs::Schedule, programs::Schedule, 0640, 0750},
+        {programs::BoardEXE, programs::Board, 0600, 0700},
+        {programs::Timesheet, programs::Timesheet, rw, rwx},
+        {programs::GroupSummary, programs::GroupSummary, rw, rwx},
+        {programs::WorkRecord, programs::WorkRecord, rw, rwx},
+        {programs::LoanRegister, programs::LoanRegister, rw, rwx},
+        {programs::DutyRota, programs::DutyRota, rw, rwx},
+        {"Lumbrisk.ini", "Lumbrisk.ini", rw, rw},
+        {"Lumbrisk.ico", "Lumbrisk.ico", rw, rw},
+        {"MASTER.xls", "MASTER.xls", rw, rw},
+    };
+    for (const Case& c : cases) {
+        if (!setup.exists(c.setupFile)) setup.put(c.setupFile, std::string(c.setupFile) + " image");
+        fs::permissions(setup.nativePath(c.setupFile), fs::perms(c.setupMode));
+    }
+    fs::permissions(data.nativePath("Kinmu.tmp"), fs::perms(rw));
+    EXPECT_EQ(Run(), Outcome::LauncherStarted);
+    for (const Case& c : cases) {
+        EXPECT_EQ(mode(client.nativePath(c.clientFile)), c.copyMode) << std::oct << c.clientFile;
+        EXPECT_EQ(mode(setup.nativePath(c.setupFile)), c.setupMode) << std::oct << c.setupFile;
+    }
+    EXPECT_EQ(mode(client.nativePath("Kinmu.tmp")), rw);
+    EXPECT_TRUE(client.exists("更新日付.ini"));
+}
+
+// The files of the program folder that the update rewrites whole replace a symbolic link out of
+// the folder instead of writing through it into another folder's file.
+TEST_F(UpdaterTest, RewrittenFilesReplaceLinksOutOfTheProgramFolder) {
+    setup.put(programs::Timesheet, "timesheet");
+    for (std::string_view file : {"更新日付.ini", "Kinmu.tmp", "Calen.tmp"}) {
+        pc.root().put("elsewhere/" + std::string(file), "theirs");
+        fs::create_symlink(pc.root().nativePath("elsewhere/" + std::string(file)), client.nativePath(file));
+    }
+    EXPECT_EQ(Run(), Outcome::LauncherStarted);
+    for (auto [file, bytes] : {std::pair<std::string_view, std::string>{"更新日付.ini", std::string(BoardImageStamp) + "\r\n \r\n"},
+                               {"Kinmu.tmp", "kinmu"},
+                               {"Calen.tmp", "calen"}}) {
+        EXPECT_FALSE(fs::is_symlink(client.nativePath(file))) << file;
+        EXPECT_EQ(client.bytes(file), bytes) << file;
+        EXPECT_EQ(pc.root().bytes("elsewhere/" + std::string(file)), "theirs") << file;
+    }
+}
+
+// A 更新日付.ini that cannot be written after a complete update ends the run with the long
+// copy-failure message naming the source of the last copy, and the launcher is not started.
+TEST_F(UpdaterTest, UnwritableStampFileEndsWithTheMessageNamingTheLastCopy) {
+    struct Case {
+        bool timesheet;   // SETUP holds the timesheet program, whose group copies the roster files last
+        std::string lastSource;
+    };
+    for (const Case& c : {Case{false, setup.win("Velkor.exe")}, Case{true, data.win("Calen.tmp")}}) {
+        SCOPED_TRACE(c.lastSource);
+        if (c.timesheet) setup.put(programs::Timesheet, "timesheet");
+        fs::remove(client.nativePath("更新日付.ini"));
+        client.put("更新日付.ini", "2024/04/01 12:00:00\r\n \r\n");
+        fs::permissions(client.nativePath("更新日付.ini"), fs::perms(0444));
+        starts.clear();
+        boxes.answer("ファイルのコピーに失敗しました", core::vbOK);
+        EXPECT_EQ(Run(), Outcome::CopyFailed);
+        EXPECT_EQ(client.bytes("Velkor.exe"), "Velkor.EXE image");
+        const core::MessageBoxRequest& shown = boxes.shown().back();
+        EXPECT_NE(shown.prompt.find("2.以下のファイルがあるか確認下さい\r\n　" + c.lastSource + "\r\n3."), std::string::npos)
+            << shown.prompt;
+        EXPECT_EQ(shown.title, "エラー");
+        EXPECT_EQ(shown.style, core::vbCritical);
+        EXPECT_TRUE(starts.empty());
+        EXPECT_EQ(client.bytes("更新日付.ini"), "2024/04/01 12:00:00\r\n \r\n");
+    }
+}
+
 TEST_F(UpdaterTest, Set1IsCopiedWhenNewerToTheMinute) {
     UpToDate();
     struct Case {
