@@ -15,6 +15,7 @@ set(OMBREL_LAYERS
   "shared/programs"
   "shared/records shared/helpers"
   "shared/client shared/loans shared/memo"
+  "shared/presence"
   "admin board timesheet checker satellites/group satellites/dutyrota satellites/loans satellites/workrecord
    client/updater client/launcher client/memo")
 

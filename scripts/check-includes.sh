@@ -4,7 +4,7 @@
 #   - platform/ never includes shared/ nor a program; inside platform/ the layers go
 #     base < text < core < os < ui < office: a layer never includes one after it;
 #   - shared/ never includes a program; inside shared/ the layers go
-#     programs (the registry) < records and helpers < client, loans and memo;
+#     programs (the registry) < records and helpers < client, loans and memo < presence;
 #   - a program never includes another program (each folder of satellites/ and client/ is one);
 #   - every folder holding a main.cpp (outside tools/, tests/ and bench/) is a program of the list.
 # Prints every offending line and fails when there is one. The links between the libraries keep
@@ -62,7 +62,7 @@ report "platform includes shared or a program" "$(includes "shared|$program_patt
 layers platform base text core os ui office
 
 report "shared includes a program" "$(includes "$program_pattern" shared)"
-layers shared programs "records helpers" "client loans memo"
+layers shared programs "records helpers" "client loans memo" presence
 
 for p in "${programs[@]}"; do
     others=()

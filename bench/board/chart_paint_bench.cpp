@@ -20,6 +20,7 @@
 #include "shared/client/ClientFiles.h"
 #include "shared/client/Identity.h"
 #include "shared/client/PersonalSettings.h"
+#include "shared/presence/BoardDay.h"
 #include "shared/records/create.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/store.h"
@@ -42,7 +43,7 @@ records::ZasekiRecord Seat(int n, int round) {
     z.Extension = 1000 + n;
     z.StatusCode = static_cast<std::int16_t>((n + round) % 2 ? 1 : 4);   // 在席 and 会議 in turn
     z.Destination.set(round % 2 ? "～１２：３０　会議（本社３Ｆ）" : "");
-    z.StatusDay = static_cast<std::int16_t>(board::BoardDay(core::Now()));
+    z.StatusDay = static_cast<std::int16_t>(presence::BoardDay(core::Now()));
     return z;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/dates.h"
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
+#include "shared/presence/BoardDay.h"
 #include "shared/records/recordfiles.h"
 
 namespace board {
@@ -22,9 +23,9 @@ std::optional<std::string> DutyNameOf(const records::ToubanRecord& rota, int day
     if (dayNumber < 1 || dayNumber > 31) return std::nullopt;
     const std::string name = TextUpToNul(rota.DutyName[dayNumber]);
     if (name.empty() || text::Left(name, 2) == "  ") return std::nullopt;
-    // The two records serve every second roster month: an entry set before the previous month of
-    // six hours ago belongs to an earlier use of the record.
-    const int current = MonthCount(now - 0.25);
+    // The two records serve every second roster month: an entry set before the month before the
+    // board day's belongs to an earlier use of the record.
+    const int current = MonthCount(presence::BoardDayTime(now));
     const int set = MonthCount(rota.DutySetDate[dayNumber]);
     if (set != current && set != current - 1) return std::nullopt;
     return text::Trim(name);

@@ -7,14 +7,12 @@
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
-#include "platform/text/dates.h"
 #include "platform/text/strings.h"
+#include "shared/presence/BoardDay.h"
 
 namespace board {
 
 using records::ZasekiRecord;
-
-int BoardDay(double now) { return text::Day(now - 0.25); }
 
 int StatusIndexOf(std::int16_t statusCode) {
     for (std::size_t i = 0; i < StatusCodeOfIndex.size(); ++i)
@@ -116,7 +114,7 @@ ChartRefresh SeatChart::Refresh(const records::AlldataRecord& settings, std::str
             return failed;
         }
     }
-    return Apply(std::move(bytes), settings, BoardDay(now));
+    return Apply(std::move(bytes), settings, presence::BoardDay(now));
 }
 
 ChartRefresh SeatChart::Apply(std::string bytes, const records::AlldataRecord& settings, int boardDay) {

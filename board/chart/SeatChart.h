@@ -29,9 +29,6 @@ inline constexpr std::string_view HiddenSeatName = "999";
 inline constexpr std::int32_t NoTipExtension = 999;
 inline constexpr std::size_t SeatTipDataLength = 60;
 
-// BoardDay: the day of the month of the time six hours before `now`.
-int BoardDay(double now);
-
 // The StatusIndex of a status code, -1 for a code outside the table (0, never set, included).
 int StatusIndexOf(std::int16_t statusCode);
 

@@ -8,6 +8,7 @@
 #include "platform/core/clock.h"
 #include "shared/client/PersonalSettings.h"
 #include "shared/helpers/ui/windows.h"
+#include "shared/presence/BoardDay.h"
 #include "shared/programs/programs.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
@@ -214,7 +215,7 @@ void frmList::RefreshPersonList() {
     query.groupChoice = Grplist.Text();
     query.search = Combo1.Text();
     query.groupFirst = chkType1.Value() == ui::vbChecked;
-    query.boardDay = BoardDay(core::Now());
+    query.boardDay = presence::BoardDay(core::Now());
     const PersonList list = ReadPersonList(session_.ServerFile(records::ZasekiFile), session_.settings, query);
 
     for (const PersonListLine& line : list.lines) {

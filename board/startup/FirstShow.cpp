@@ -14,6 +14,7 @@
 #include "shared/client/Stamps.h"
 #include "shared/helpers/filehelpers.h"
 #include "shared/helpers/tasks.h"
+#include "shared/presence/BoardDay.h"
 #include "shared/programs/programs.h"
 
 namespace board {
@@ -87,8 +88,7 @@ core::MessageBoxRequest RestartRequest() {
 }
 
 bool FirstStartOfBoardDay(double lastStart, double now) {
-    const double sixHours = 0.25;
-    return text::DateDiff(text::DateInterval::Day, lastStart - sixHours, now - sixHours) != 0;
+    return text::DateDiff(text::DateInterval::Day, presence::BoardDayTime(lastStart), presence::BoardDayTime(now)) != 0;
 }
 
 void ClearGoingHomeReservation(client::PersonalSettings& personal) {

@@ -1,8 +1,6 @@
 #include "board/status/Presence.h"
 
-#include "board/FieldText.h"
 #include "board/startup/StartChecks.h"
-#include "shared/records/plannedreturn.h"
 #include "shared/records/recordfiles.h"
 
 namespace board {
@@ -92,66 +90,26 @@ PresenceResult AskAutoPresence(PresenceMode mode, BoardWindowParts& parts, Statu
 
 // ---- the planned-return check ----
 
-core::MessageBoxRequest ReturnPassedQuestion(std::string_view ownName, std::string_view statusText) {
-    return Question(std::string(ownName) + "さん\r\n\r\n予定の時刻を経過しています\r\n" + std::string(statusText) +
-                        "\r\n\r\n在席にしますか？",
-                    "Ombrel　予定時刻経過");
-}
-
-core::MessageBoxRequest ReturnCheckFailureRequest(const os::IoError& error) {
-    const int n = error.number();
-    std::string title = n == os::ErrBadFileName || n == os::ErrPermissionDenied || n == os::ErrPathNotFound
-                            ? std::string("tmrZaisekiChk オープンエラー")
-                        : n == os::ErrPathFileAccess ? std::string("tmrZaisekiChk 書き込みロック中")
-                                                     : "tmrZaisekiChk " + error.description();
-    return {"書き込み失敗しました。（" + std::to_string(n) + "）\r\n画面を消去します。", core::vbOKOnly | core::vbCritical,
-            std::move(title)};
-}
-
 ReturnCheckTick tmrZaisekiChk_Timer(BoardWindowParts& parts, const std::function<void()>& bringToFront, double now) {
-    ReturnCheckTick tick;
     const BoardSession& session = parts.session;
-    const std::int16_t own = session.identity.OwnSeat;
-    if (own < 1) {
-        parts.returnCheck.Enabled = false;
-        return tick;
-    }
-    const std::string seatFile = session.ServerFile(records::ZasekiFile);
-    try {
-        // A missing seat file reads as a blank seat (no planned time): reading never creates it.
-        const records::ZasekiRecord seat = records::ReadRecordOrBlank<records::ZasekiRecord>(seatFile, own);
-        if (seat.StatusCode == PresentCode) {
-            parts.returnCheck.Enabled = false;
-            return tick;
-        }
-        switch (records::PlannedReturnState(seat, now)) {
-        case records::PlannedReturn::NoTime:
-            parts.returnCheck.Enabled = false;
-            return tick;
-        case records::PlannedReturn::Ahead:
-            tick.outcome = ReturnCheckTick::Outcome::Waiting;
-            return tick;
-        case records::PlannedReturn::Due: break;
-        }
-        parts.returnCheck.Enabled = false;
-        if (bringToFront) bringToFront();
-        if (!Ask(ReturnPassedQuestion(session.identity.OwnName, TextUpToNul(seat.Destination)))) {
-            tick.outcome = ReturnCheckTick::Outcome::Declined;
-            return tick;
-        }
-        records::RecordFileOf<records::ZasekiRecord> file(seatFile);
-        records::ZasekiRecord fresh = file.read(own);
-        SetStatusFields(fresh, PresentCode, "在席", own, now);
-        file.write(own, fresh);
-        file.close();
-    } catch (const os::IoError& e) {
-        parts.returnCheck.Enabled = false;
-        tick.outcome = ReturnCheckTick::Outcome::Failed;
-        tick.failure = ReturnCheckFailureRequest(e);
-        return tick;
-    }
-    tick.outcome = ReturnCheckTick::Outcome::SetPresent;
-    tick.refresh = RefreshButtonAction(session, parts.chart, parts.selection, now);
+    const presence::ReturnCheckCaller caller{
+        .seatFile = session.ServerFile(records::ZasekiFile),
+        // -2 (no identity file yet, while the first registration is open) is no identity either.
+        .ownSeat = session.identity.OwnSeat == -2 ? std::int16_t{-1} : session.identity.OwnSeat,
+        .ownName = session.identity.OwnName,
+        .stamp = presence::Stamp::MomentAndDay,
+        .failureEnd = ReturnCheckFailureEnd,
+        .holdOff = {},
+        .beforeQuestion =
+            [&] {
+                parts.returnCheck.Enabled = false;
+                if (bringToFront) bringToFront();
+            },
+    };
+    ReturnCheckTick tick{presence::CheckPlannedReturn(caller, now), std::nullopt};
+    if (tick.outcome != ReturnCheckTick::Outcome::Waiting) parts.returnCheck.Enabled = false;
+    if (tick.outcome == ReturnCheckTick::Outcome::SetPresent)
+        tick.refresh = RefreshButtonAction(session, parts.chart, parts.selection, now);
     return tick;
 }
 

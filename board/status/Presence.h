@@ -4,7 +4,7 @@
 // desktop session (a silent 帰宅, or a deferred go-home question). All of it acts on the own seat
 // only and does nothing in a SecondaryBoard or without an identity. Questions go through the
 // message-box service; seat writes go through the status entry (StatusSetter), except the check's
-// own write of 在席.
+// own write of 在席, which the planned-return check shared with the tray launcher makes.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,8 +14,8 @@
 #include "board/BoardRefresh.h"
 #include "board/status/StatusEntry.h"
 #include "platform/core/msgbox.h"
-#include "platform/os/errors.h"
 #include "shared/client/ClientFiles.h"
+#include "shared/presence/ReturnCheck.h"
 
 namespace board {
 
@@ -59,27 +59,20 @@ PresenceResult AskAutoPresence(PresenceMode mode, BoardWindowParts& parts, Statu
 
 // ---- the planned-return check ----
 
-core::MessageBoxRequest ReturnPassedQuestion(std::string_view ownName, std::string_view statusText);
-// The check's failure: the board's window is unloaded after it, which ends the program.
-core::MessageBoxRequest ReturnCheckFailureRequest(const os::IoError& error);
+// The last line of the check's failure box: the board's window is unloaded after it, which ends the
+// program.
+inline constexpr std::string_view ReturnCheckFailureEnd = "画面を消去します。";
 
-struct [[nodiscard]] ReturnCheckTick {
-    enum class Outcome {
-        Stopped,      // no identity, present, or no planned time: the check switched itself off
-        Waiting,      // the planned time is still to come: the check stays on
-        Declined,     // the question was answered No; the check is off
-        SetPresent,   // answered Yes: the own record now says 在席; the check is off
-        Failed,       // the seat file failed: show `failure`, then unload the board window
-    };
-    Outcome outcome = Outcome::Stopped;
-    std::optional<core::MessageBoxRequest> failure;
-    std::optional<RefreshButtonResult> refresh;   // after Yes: the refresh of the button 情報更新
+// The check's outcome (presence::ReturnCheck: Failed with the failure box to show, then unload the
+// board window) and, after a Yes, the refresh of the button 情報更新.
+struct [[nodiscard]] ReturnCheckTick : presence::ReturnCheck {
+    std::optional<RefreshButtonResult> refresh;
 };
 
-// tmrZaisekiChk_Timer: reads the own record; when its status text's planned return has come
-// (records::PlannedReturnState), brings the board to the front and asks whether to set the seat
-// present; on Yes reads the record afresh and writes 在席 into it. The check is switched off before
-// the question, so that no second question stacks under an open one.
+// tmrZaisekiChk_Timer: the planned-return check (presence::CheckPlannedReturn) of the own seat, none
+// while the own seat is -1 or -2 (no identity file yet); the 在席 it writes carries the date and
+// time it was set. The check switches itself off whenever it does not wait, and before the question
+// (then brings the board to the front), so that no second question stacks under an open one.
 ReturnCheckTick tmrZaisekiChk_Timer(BoardWindowParts& parts, const std::function<void()>& bringToFront, double now);
 
 // ---- the end of the desktop session ----

@@ -2,7 +2,6 @@
 
 #include "board/startup/StartChecks.h"
 #include "platform/os/files.h"
-#include "platform/text/dates.h"
 #include "platform/text/strings.h"
 #include "platform/text/width.h"
 #include "shared/client/Launcher.h"
@@ -36,17 +35,6 @@ core::MessageBoxRequest TimeOrPeriodRequest() {
             core::vbOKOnly | core::vbInformation, "時間か期間を入れて下さい"};
 }
 
-void SetStatusFields(records::ZasekiRecord& seat, std::int16_t code, std::string_view text, std::int16_t setterSeat,
-                     double now) {
-    const text::DateParts at = text::SplitDate(now);
-    seat.StatusCode = code;
-    seat.Destination.set(text::Trim(text));
-    seat.SetDate = static_cast<std::int16_t>(at.month * 100 + at.day);
-    seat.SetTime = static_cast<std::int16_t>(at.hour * 100 + at.minute);
-    seat.StatusDay = static_cast<std::int16_t>(BoardDay(now));
-    seat.SetterSeat = setterSeat;
-}
-
 SeatWrite WriteStatusToSeats(std::string_view seatFile, const std::vector<int>& seats, std::int16_t code,
                              std::string_view text, std::int16_t setterSeat, double now) {
     SeatWrite result;
@@ -58,7 +46,7 @@ SeatWrite WriteStatusToSeats(std::string_view seatFile, const std::vector<int>& 
                 result.skipped.push_back(index);
                 continue;
             }
-            SetStatusFields(seat, code, text, setterSeat, now);
+            presence::SetStatusFields(seat, code, text, setterSeat, now, presence::Stamp::MomentAndDay);
             file.write(index + 1, seat);
             result.written.push_back(index);
         }

@@ -18,13 +18,14 @@
 #include "board/chart/SeatSelection.h"
 #include "platform/core/msgbox.h"
 #include "platform/os/errors.h"
+#include "shared/presence/StatusWrite.h"
 #include "shared/records/zaseki.h"
 
 namespace board {
 
 // The two statuses every board offers.
-inline constexpr std::int16_t PresentCode = 1;
-inline constexpr std::int16_t GoneHomeCode = 3;
+using presence::GoneHomeCode;
+using presence::PresentCode;
 // The status menu items of 在席 and 帰宅 (setDATA(1), setDATA(11)).
 inline constexpr int PresentItem = 1;
 inline constexpr int GoneHomeItem = 11;
@@ -63,12 +64,6 @@ TextCheck CheckStatusText(const records::AlldataRecord& settings, std::int16_t c
 // The messages of a refused text: the length and the missing time or period.
 core::MessageBoxRequest TextTooLongRequest();
 core::MessageBoxRequest TimeOrPeriodRequest();
-
-// The fields a status write sets: the code, the text (trimmed of half-width blanks, padded with
-// blanks), the date and time of `now` (month × 100 + day, hour × 100 + minute), the board day and
-// the setter's seat. Every other byte of the record stays as it is.
-void SetStatusFields(records::ZasekiRecord& seat, std::int16_t code, std::string_view text, std::int16_t setterSeat,
-                     double now);
 
 struct [[nodiscard]] SeatWrite {
     std::vector<int> written;             // seat indices written, in order

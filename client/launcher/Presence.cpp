@@ -3,12 +3,11 @@
 #include <array>
 
 #include "platform/os/files.h"
-#include "platform/text/dates.h"
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/helpers/keylines.h"
+#include "shared/presence/StatusWrite.h"
 #include "shared/programs/programs.h"
-#include "shared/records/plannedreturn.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
 
@@ -16,17 +15,12 @@ namespace launcher {
 
 namespace {
 
-constexpr std::int16_t PresentCode = 1;
-constexpr std::int16_t GoneHomeCode = 3;
-
 bool Ask(const core::MessageBoxRequest& r) { return core::MsgBox(r.prompt, r.style, r.title) == core::vbYes; }
 
 // The 16-bit number a key-line value holds; a value that does not fit keeps `old`.
 std::int16_t NumberOr(std::string_view value, std::int16_t old) { return helpers::KeyValueInteger(value).value_or(old); }
 
 }  // namespace
-
-std::int16_t BoardDayOf(double now) { return static_cast<std::int16_t>(text::Day(now - 0.25)); }
 
 void ReadLocalSettings(LauncherSession& session, int identity, int settings) {
     if (identity == 1) {
@@ -108,15 +102,12 @@ GoneHome SetGoneHome(LauncherSession& session, int mode, double now) {
         r.statusCode = seat.StatusCode;
         if (mode == 0) return r;
         if (mode == 1 && !Ask(GoneHomeQuestion(session.UserName))) return r;
-        seat.StatusCode = GoneHomeCode;
-        if (session.local.Yoyak1 < 1) {
-            seat.Destination.set("帰宅");
-            seat.StatusDay = BoardDayOf(now);
-        } else {
-            seat.Destination.set(session.local.Yoyak2);
-            seat.StatusCode = session.local.Yoyak1;
-        }
-        seat.SetterSeat = session.OwnSeat;
+        // 帰宅 counts for the board day; a reserved status keeps the day the record holds.
+        if (session.local.Yoyak1 < 1)
+            presence::SetStatusFields(seat, presence::GoneHomeCode, "帰宅", session.OwnSeat, now, presence::Stamp::Day);
+        else
+            presence::SetStatusFields(seat, session.local.Yoyak1, session.local.Yoyak2, session.OwnSeat, now,
+                                      presence::Stamp::None);
         records::WriteRecordOf(path, session.OwnSeat, seat);
         r.written = true;
     } catch (const os::IoError&) {
@@ -125,59 +116,21 @@ GoneHome SetGoneHome(LauncherSession& session, int mode, double now) {
     return r;
 }
 
-core::MessageBoxRequest ReturnPassedQuestion(std::string_view userName, std::string_view statusText) {
-    return {std::string(userName) + "さん\r\n\r\n予定の時刻を経過しています\r\n" + std::string(statusText) +
-                "\r\n\r\n在席にしますか？",
-            core::vbYesNo, "Ombrel　予定時刻経過"};
-}
-
-core::MessageBoxRequest ReturnCheckFailure(const os::IoError& error) {
-    const int n = error.number();
-    const std::string title = n == os::ErrBadFileName || n == os::ErrPermissionDenied || n == os::ErrPathNotFound
-                                  ? std::string("tmrZaisekiChk オープンエラー")
-                              : n == os::ErrPathFileAccess ? std::string("tmrZaisekiChk 書き込みロック中")
-                                                           : "tmrZaisekiChk " + error.description();
-    return {"書き込み失敗しました。（" + std::to_string(n) + "）\r\n終了します。", core::vbOKOnly | core::vbCritical, title};
-}
-
 ReturnCheck CheckPlannedReturn(LauncherSession& session, double now) {
-    ReturnCheck check;
-    const std::int16_t own = session.OwnSeat;
-    if (own == -1) return check;
-    if (IsMainProgramRunning(session)) {
-        check.outcome = ReturnCheck::Outcome::Waiting;
-        return check;
-    }
-    const std::string path = session.ServerFile(records::ZasekiFile);
-    try {
-        const records::ZasekiRecord seat = records::ReadRecordOrBlank<records::ZasekiRecord>(path, own);
-        if (seat.StatusCode == PresentCode) return check;
-        switch (records::PlannedReturnState(seat, now)) {
-        case records::PlannedReturn::NoTime: return check;
-        case records::PlannedReturn::Ahead: check.outcome = ReturnCheck::Outcome::Waiting; return check;
-        case records::PlannedReturn::Due: break;
-        }
-        if (session.desktop.BringToFront) session.desktop.BringToFront(session.LauncherTitle);
-        if (!Ask(ReturnPassedQuestion(session.UserName, seat.Destination.get()))) {
-            check.outcome = ReturnCheck::Outcome::Declined;
-            return check;
-        }
-        records::RecordFileOf<records::ZasekiRecord> file(path);
-        records::ZasekiRecord fresh = file.read(own);
-        fresh.StatusCode = PresentCode;
-        fresh.Destination.set("在席");
-        fresh.StatusDay = BoardDayOf(now);
-        fresh.SetterSeat = own;
-        file.write(own, fresh);
-        file.close();
-        check.outcome = ReturnCheck::Outcome::SetPresent;
-    } catch (const os::IoError& e) {
-        check.outcome = ReturnCheck::Outcome::Failed;
-        check.failure = ReturnCheckFailure(e);
-        const int n = e.number();
-        check.closeFile = !(n == os::ErrBadFileName || n == os::ErrPermissionDenied || n == os::ErrPathNotFound);
-    }
-    return check;
+    return presence::CheckPlannedReturn(
+        {
+            .seatFile = session.ServerFile(records::ZasekiFile),
+            .ownSeat = session.OwnSeat,
+            .ownName = session.UserName,
+            .stamp = presence::Stamp::Day,
+            .failureEnd = ReturnCheckFailureEnd,
+            .holdOff = [&] { return IsMainProgramRunning(session); },
+            .beforeQuestion =
+                [&] {
+                    if (session.desktop.BringToFront) session.desktop.BringToFront(session.LauncherTitle);
+                },
+        },
+        now);
 }
 
 }  // namespace launcher

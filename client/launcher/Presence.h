@@ -9,7 +9,7 @@
 
 #include "client/launcher/LauncherSession.h"
 #include "platform/core/msgbox.h"
-#include "platform/os/errors.h"
+#include "shared/presence/ReturnCheck.h"
 
 namespace launcher {
 
@@ -42,25 +42,15 @@ GoneHome SetGoneHome(LauncherSession& session, int mode, double now);
 // place in the status table); a code outside the table never asks.
 bool AsksGoneHome(const records::AlldataRecord& settings, std::int16_t statusCode);
 
-// One run of the planned-return check.
-struct [[nodiscard]] ReturnCheck {
-    enum class [[nodiscard]] Outcome {
-        Off,          // nothing to watch (no identity, present, no planned time): the check stops
-        Waiting,      // the board runs, or the planned time is ahead: it checks again in a minute
-        Declined,     // asked; the answer was No: the check stops
-        SetPresent,   // asked; the seat was set present: the check stops
-        Failed,       // a file error: the failure box, then the launcher ends
-    } outcome = Outcome::Off;
-    std::optional<core::MessageBoxRequest> failure;
-    bool closeFile = false;   // the failure was not an open error: the open file is closed
-};
-// The check (the timer's interval and state are the window's): reads the own seat; when its planned
-// return time has passed, brings the launcher to the front, asks and sets the seat present on Yes.
-ReturnCheck CheckPlannedReturn(LauncherSession& session, double now);
-core::MessageBoxRequest ReturnPassedQuestion(std::string_view userName, std::string_view statusText);
-core::MessageBoxRequest ReturnCheckFailure(const os::IoError& error);
+// The last line of the check's failure box: the launcher ends after it.
+inline constexpr std::string_view ReturnCheckFailureEnd = "終了します。";
 
-// The day of the month of the time six hours before `now`.
-std::int16_t BoardDayOf(double now);
+// One run of the planned-return check (the timer's interval and state are the window's): the check
+// shared with the board (presence::CheckPlannedReturn), which waits while a board runs on the PC
+// (Waiting: it checks again in a minute), brings the launcher's window to the front before its
+// question and writes 在席 with the board day but without a set date or time. Failed: the failure
+// box, then the launcher ends.
+using presence::ReturnCheck;
+ReturnCheck CheckPlannedReturn(LauncherSession& session, double now);
 
 }  // namespace launcher

@@ -349,6 +349,23 @@ TEST_F(StatusWindowTest, UnreachableServerAtTheCheckEndsTheBoard) {
     EXPECT_EQ(run.ui.boxes()[0].icon(), core::vbCritical);
 }
 
+// The check runs from the board window's creation, the first registration included: while its
+// dialog stays open without an identity file, the check has no own seat to read and asks nothing.
+TEST_F(StatusWindowTest, CheckDuringTheFirstRegistrationReadsNothing) {
+    removeClient("個人名称.ini");
+    BoardRun run(*this);
+    run.ui.onModal<board::frmKojin>([&](board::frmKojin& d) {
+        run.ui.advance(61000);
+        run.ui.click(d.cmdNg);
+    });
+    run.ui.answer("個人設定画面を表示しますので、個人名称をリストより選択して下さい", ui::vbOK);
+    run.ui.answer("個人名称を登録していないため終了します", ui::vbOK);
+    run.start();
+    EXPECT_TRUE(run.ui.ended());
+    ASSERT_EQ(run.ui.boxes().size(), 2u);
+    EXPECT_EQ(run.ui.boxes()[1].title, "個人名称登録未実施");
+}
+
 TEST_F(StatusWindowTest, SessionEndSetsGoneHomeSilently) {
     seats[4].StatusCode = 4;   // 会議: still at work
     writeSeats(seats);

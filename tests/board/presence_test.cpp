@@ -8,6 +8,7 @@
 
 #include "board/status/Presence.h"
 #include "platform/os/files.h"
+#include "shared/presence/BoardDay.h"
 #include "tests/board/board_fixture.h"
 
 namespace boardtest {
@@ -45,7 +46,7 @@ public:
         z.Destination.set(text);
         z.SetDate = static_cast<std::int16_t>(p.month * 100 + p.day);
         z.SetTime = static_cast<std::int16_t>(p.hour * 100 + p.minute);
-        z.StatusDay = static_cast<std::int16_t>(board::BoardDay(at));
+        z.StatusDay = static_cast<std::int16_t>(presence::BoardDay(at));
         z.SetterSeat = 5;
         return z;
     }
@@ -138,6 +139,19 @@ TEST_F(PresenceTest, NothingWithoutIdentity) {
 
 // ---- the planned-return check ----
 
+// Only -1 is no identity to the check: any other own seat number is a record to read, and one the
+// seat file cannot hold fails as any failed read does.
+TEST_F(PresenceTest, PlannedReturnCheckReadsEveryOwnSeatButMinusOne) {
+    ownStatus(4, "～１１：３０　会議");
+    BoardDesk desk(*this, now);
+    desk.session.identity.OwnSeat = 0;
+    const board::ReturnCheckTick tick = board::tmrZaisekiChk_Timer(desk.parts, {}, now);
+    EXPECT_EQ(tick.outcome, Tick::Failed);
+    EXPECT_FALSE(desk.returnCheck.Enabled);
+    ASSERT_TRUE(tick.failure);
+    EXPECT_EQ(tick.failure->prompt, "書き込み失敗しました。（63）\r\n画面を消去します。");
+}
+
 TEST_F(PresenceTest, PlannedReturnAskedWhenItsMinuteComes) {
     ownStatus(4, "～１１：３０　会議");
     BoardDesk desk(*this, now);
@@ -228,8 +242,9 @@ TEST_F(PresenceTest, UnreachableServerEndsTheBoard) {
     EXPECT_EQ(tick.failure->title, "tmrZaisekiChk オープンエラー");
     EXPECT_EQ(tick.failure->prompt, "書き込み失敗しました。（76）\r\n画面を消去します。");
     EXPECT_EQ(tick.failure->icon(), core::vbCritical);
-    EXPECT_EQ(board::ReturnCheckFailureRequest(os::IoError(75, "x")).title, "tmrZaisekiChk 書き込みロック中");
-    EXPECT_EQ(board::ReturnCheckFailureRequest(os::IoError(61, "x")).title,
+    EXPECT_EQ(presence::ReturnCheckFailure(os::IoError(75, "x"), board::ReturnCheckFailureEnd).title,
+              "tmrZaisekiChk 書き込みロック中");
+    EXPECT_EQ(presence::ReturnCheckFailure(os::IoError(61, "x"), board::ReturnCheckFailureEnd).title,
               "tmrZaisekiChk " + os::ErrorDescription(61));
 }
 

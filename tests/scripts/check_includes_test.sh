@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 # A tree holding the layers, two programs and a tool, each file including what the rules allow.
 clean_tree() {
     local t=$1
-    mkdir -p "$t"/platform/{text,core,os,ui/wx,office} "$t"/shared/{programs,records,helpers,client,loans} \
+    mkdir -p "$t"/platform/{text,core,os,ui/wx,office} "$t"/shared/{programs,records,helpers,client,loans,presence} \
              "$t"/board "$t"/admin "$t"/tools/demo "$t"/tests/board
     echo '#include "platform/text/cp932.h"' > "$t/platform/core/clock.h"
     echo '#include <wx/wx.h>' > "$t/platform/ui/wx/peer.cpp"
@@ -19,6 +19,7 @@ clean_tree() {
     echo '#include "shared/programs/programs.h"' > "$t/shared/records/store.cpp"
     echo '#include "shared/records/store.h"' > "$t/shared/client/Identity.cpp"
     echo '#include "shared/helpers/tasks.h"' > "$t/shared/loans/frmKanri.cpp"
+    echo '#include "shared/client/Identity.h"' > "$t/shared/presence/ReturnCheck.cpp"
     echo '#include "shared/client/ClientFiles.h"' > "$t/board/BoardSession.h"
     echo 'int main() {}' > "$t/board/main.cpp"
     echo 'int main() {}' > "$t/admin/main.cpp"
@@ -45,6 +46,7 @@ expect shared-includes-a-program "shared includes a program" shared/client/Stamp
 expect registry-includes-records "shared/programs includes a layer above it" shared/programs/programs.h '#include "shared/records/store.h"'
 expect records-includes-client "shared/records includes a layer above it" shared/records/store.cpp '#include "shared/client/Identity.h"'
 expect helpers-includes-loans "shared/helpers includes a layer above it" shared/helpers/tasks.cpp '#include <shared/loans/KanriFile.h>'
+expect client-includes-presence "shared/client includes a layer above it" shared/client/Identity.cpp '#include "shared/presence/BoardDay.h"'
 expect records-includes-memo "shared/records includes a layer above it" shared/records/store.cpp '#include "shared/memo/frmMemoBase.h"'
 expect text-includes-core "platform/text includes a layer above it" platform/text/cp932.cpp '#include "platform/core/clock.h"'
 expect os-includes-ui "platform/os includes a layer above it" platform/os/files.cpp '#  include "platform/ui/ui.h"'

@@ -27,7 +27,7 @@ cmake_minimum_required(VERSION 3.25)
 project(LayersTest NONE)
 include("$module")
 foreach(dir platform/text platform/core platform/os platform/ui platform/office
-            shared/programs shared/records shared/helpers shared/client shared/loans shared/memo
+            shared/programs shared/records shared/helpers shared/client shared/loans shared/memo shared/presence
             board admin satellites/group tests)
   add_subdirectory(\${dir})
 endforeach()
@@ -50,7 +50,8 @@ EOF
     lib shared/client ombrel_client ombrel_records ombrel_helpers
     lib shared/loans ombrel_loans ombrel_records ombrel_helpers_ui
     lib shared/memo ombrel_memo_window ombrel_helpers ombrel_ui
-    lib board ombrel_board_core ombrel_client
+    lib shared/presence ombrel_presence ombrel_client
+    lib board ombrel_board_core ombrel_client ombrel_presence
     lib board ombrel_board ombrel_board_core ombrel_memo_window ombrel_ui_run
     lib admin ombrel_admin ombrel_loans ombrel_office
     lib satellites/group ombrel_gantrel ombrel_client ombrel_office
@@ -89,6 +90,8 @@ expect helpers-ui-links-records "ombrel_helpers_ui (shared/helpers) links ombrel
     'target_link_libraries(ombrel_helpers_ui INTERFACE ombrel_records)'
 expect client-links-loans "ombrel_client (shared/client) links ombrel_loans (shared/loans), a part beside its own" \
     'target_link_libraries(ombrel_client INTERFACE ombrel_loans)'
+expect client-links-presence "ombrel_client (shared/client) links ombrel_presence (shared/presence), a layer above its own" \
+    'target_link_libraries(ombrel_client INTERFACE ombrel_presence)'
 expect records-links-client-privately "ombrel_records (shared/records) links ombrel_client (shared/client), a layer above its own" \
     'set_property(TARGET ombrel_records APPEND PROPERTY INTERFACE_LINK_LIBRARIES "$<LINK_ONLY:ombrel_client>")'
 expect memo-links-a-program "ombrel_memo_window (shared/memo) links ombrel_board_core (board), a layer above its own" \

@@ -10,6 +10,7 @@
 #include "client/launcher/StartUp.h"
 #include "launcher_fixture.h"
 #include "platform/os/shell.h"
+#include "platform/text/cp932.h"
 #include "tests/support/faults.h"
 
 namespace {
@@ -112,8 +113,8 @@ TEST_F(Presence, PlannedReturnCheck) {
              {"25:00 is tomorrow", 4, "～２５：００　出張", 23, 0, false, Outcome::Waiting},
              {"01:00 set at 23:00 is tomorrow", 4, "～０１：００　出張", 23, 30, false, Outcome::Waiting, 2300},
              {"01:00 set at 23:00, the next day", 4, "～０１：００　出張", 1, 0, false, Outcome::SetPresent, 2300, 14},
-             {"present", 1, "～１２：３０　在席", 15, 0, false, Outcome::Off},
-             {"no planned time", 4, "会議中", 15, 0, false, Outcome::Off},
+             {"present", 1, "～１２：３０　在席", 15, 0, false, Outcome::Stopped},
+             {"no planned time", 4, "会議中", 15, 0, false, Outcome::Stopped},
              {"the board runs", 4, "～１２：３０　会議", 15, 0, true, Outcome::Waiting},
          }) {
         setSeat(c.code, c.text, c.setTime);
@@ -133,16 +134,43 @@ TEST_F(Presence, PlannedReturnCheck) {
 
 TEST_F(Presence, DeclinedReturnLeavesTheSeat) {
     setSeat(4, "～１２：３０　会議");
-    boxes.answer("山田さん\r\n\r\n予定の時刻を経過しています\r\n～１２：３０　会議\r\n\r\n在席にしますか？", core::vbNo);
+    boxes.answer("山田さん\r\n\r\n予定の時刻を経過しています\r\n～１２：３０　会議" + std::string(22, ' ') +
+                     "\r\n\r\n在席にしますか？",
+                 core::vbNo);
     EXPECT_EQ(launcher::CheckPlannedReturn(*s, testsupport::At(2024, 5, 13, 12, 31)).outcome, Outcome::Declined);
     EXPECT_EQ(seat().StatusCode, 4);
     EXPECT_EQ(log.fronted, std::vector<std::string>{s->LauncherTitle});
 }
 
+// The question shows the status text as stored up to its first NUL, blanks and all, as the board
+// shows it.
+TEST_F(Presence, QuestionShowsTheStatusTextUpToItsNulUntrimmed) {
+    records::ZasekiRecord z = records::BlankZasekiRecord(5);
+    z.StatusCode = 4;
+    z.Destination.setRaw(text::Cp932Encode("～１２：３０　会議  ") + '\0' + text::Cp932Encode("外出"));
+    server.write(5, z);
+    boxes.answer("山田さん\r\n\r\n予定の時刻を経過しています\r\n～１２：３０　会議  \r\n\r\n在席にしますか？", core::vbNo);
+    EXPECT_EQ(launcher::CheckPlannedReturn(*s, testsupport::At(2024, 5, 13, 12, 31)).outcome, Outcome::Declined);
+}
+
+// The launcher's 在席 sets the status, its text, the board day and the setter; the set date and time
+// stay as they were written. At one in the morning the board day is still the day before.
+TEST_F(Presence, PresentFromTheLauncherKeepsTheSetMoment) {
+    setSeat(4, "～０１：００　出張", 2300);
+    records::ZasekiRecord expected = seat();
+    expected.StatusCode = 1;
+    expected.Destination.set("在席");
+    expected.StatusDay = 14;
+    expected.SetterSeat = 5;
+    boxes.answer("予定の時刻を経過しています", core::vbYes);
+    EXPECT_EQ(launcher::CheckPlannedReturn(*s, testsupport::At(2024, 5, 15, 1, 0)).outcome, Outcome::SetPresent);
+    EXPECT_EQ(seat().encode(), expected.encode());
+}
+
 TEST_F(Presence, NoIdentityChecksNothing) {
     s->OwnSeat = -1;
     setSeat(4, "～１２：３０　会議");
-    EXPECT_EQ(launcher::CheckPlannedReturn(*s, testsupport::At(2024, 5, 13, 15, 0)).outcome, Outcome::Off);
+    EXPECT_EQ(launcher::CheckPlannedReturn(*s, testsupport::At(2024, 5, 13, 15, 0)).outcome, Outcome::Stopped);
     EXPECT_FALSE(launcher::SetGoneHome(*s, 2, testsupport::At(2024, 5, 13, 18, 0)).written);
 }
 
