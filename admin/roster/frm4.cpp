@@ -44,13 +44,6 @@ std::string PlanTimeText(std::int16_t v) { return v == 0 ? std::string() : text:
 
 }  // namespace
 
-int CalendarYearOf(int month, double today) {
-    const int c = text::Month(today), y = text::Year(today);
-    if (month < c - 1) return y + 1;
-    if (c == 1 && month == 12) return y - 1;
-    return y;
-}
-
 frm4::frm4(AdminSession& session) : ui::Form("frm4"), session_(session) {
     helpers::SetUpFixedDialog(*this, "勤務表カレンダー設定", ui::vbStartUpManual, 8160, 7560);
 
@@ -181,7 +174,7 @@ void frm4::SelectAllOf(ui::TextBox& box) {
 
 void frm4::SetCalendarDays() {
     const int startDay = session_.store.record.RosterStartDay;
-    year_ = CalendarYearOf(month_, core::clock().Now());
+    year_ = records::RosterYearOf(month_, core::clock().Now());
     firstDay_ = records::RosterMonthStart(year_, month_, startDay);
     days_ = records::RosterMonthOf(firstDay_, startDay).length;
     Nen.Text(std::to_string(year_));

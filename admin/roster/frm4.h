@@ -14,10 +14,6 @@ namespace admin {
 
 inline constexpr int CalendarColumns = 31;
 
-// The year the calendar takes for roster month `month` (1 to 12) on `today`: a month more than one
-// month back is next year's, December seen in January last year's.
-int CalendarYearOf(int month, double today);
-
 class frm4 : public ui::Form {
 public:
     explicit frm4(AdminSession& session);

@@ -17,17 +17,6 @@ namespace {
 using admin::frm4;
 using records::CalenRecord;
 
-TEST(CalendarYearOf, AMonthMoreThanOneBackIsNextYears) {
-    struct Case { int todayMonth, month, year; };
-    const Case cases[] = {
-        {1, 12, 2025}, {1, 1, 2026}, {1, 11, 2026}, {5, 3, 2027}, {5, 4, 2026}, {5, 5, 2026},
-        {5, 12, 2026}, {12, 10, 2027}, {12, 11, 2026}, {2, 1, 2026},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(admin::CalendarYearOf(c.month, testsupport::At(2026, c.todayMonth, 15)), c.year)
-            << c.todayMonth << " " << c.month;
-}
-
 class CalendarTest : public admintest::AdminTest {
 protected:
     frm4& open(int startDay, double today) {
