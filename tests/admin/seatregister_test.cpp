@@ -77,6 +77,24 @@ TEST_F(SeatRegisterTest, RefusedPagesWriteNothing) {
     }
 }
 
+// The flags and the size step are one byte each in the record: a page value outside 0 to 255 is
+// refused as a value that does not fit its field, never stored cut to a byte.
+TEST_F(SeatRegisterTest, AChoiceThatDoesNotFitItsByteWritesNothing) {
+    struct Case { int dutyExcluded, fixedText, italic, sizeIndex; };
+    for (const Case c : {Case{256, 0, 0, 0}, Case{-1, 0, 0, 0}, Case{0, 257, 0, 0}, Case{0, 0, -2, 0},
+                         Case{0, 0, 0, 128}, Case{0, 0, 0, -1}}) {
+        const std::string before = dir.bytes("Zaseki.tmp");
+        const SeatPageWrite w = WriteSeatPage(
+            file, SeatPage{"1", "名", "1", "", "", "", c.dutyExcluded, c.fixedText, c.italic, c.sizeIndex, 0, 0});
+        EXPECT_FALSE(w.written) << c.dutyExcluded << " " << c.fixedText << " " << c.italic << " " << c.sizeIndex;
+        EXPECT_EQ(dir.bytes("Zaseki.tmp"), before);
+    }
+    // The largest size choice whose step fits.
+    EXPECT_TRUE(WriteSeatPage(file, SeatPage{"1", "", "", "", "", "", 255, 255, 255, 127, 0, 0}).written);
+    EXPECT_EQ(read(1).SizeStep, 254);
+    EXPECT_EQ(read(1).DutyExcluded, 255);
+}
+
 TEST_F(SeatRegisterTest, ExtensionAtTheEdgesOf32BitsIsWritten) {
     EXPECT_TRUE(WriteSeatPage(file, SeatPage{"1", "", "2147483647", "", "", "", 0, 0, 0, 0, 0, 0}).written);
     EXPECT_EQ(read(1).Extension, 2147483647);
