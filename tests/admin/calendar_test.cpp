@@ -34,8 +34,8 @@ protected:
         ui.answer("設定しましたか？", ui::vbYes);
         ui.choose(d.LIST1, month - 1);
     }
-    CalenRecord readMonth(int m) const { return records::ReadRecordOf<CalenRecord>(dir.win("Calen.tmp"), m); }
-    void writeMonth(int m, const CalenRecord& r) { records::WriteRecordOf(dir.win("Calen.tmp"), m, r); }
+    CalenRecord readMonth(int m) const { return server.read<CalenRecord>(m); }
+    void writeMonth(int m, const CalenRecord& r) { server.write(m, r); }
 
     std::unique_ptr<testsupport::TestClock> clock;
     std::unique_ptr<frm4> dlg;

@@ -85,9 +85,8 @@ protected:
     DutyPatternTest() {
         for (int n = 1; n <= 40; ++n) writePattern(n, records::BlankKinmuRecord(n));
     }
-    std::string path() const { return dir.win("Kinmu.tmp"); }
-    void writePattern(int n, const KinmuRecord& r) { records::WriteRecordOf(path(), n, r); }
-    KinmuRecord readPattern(int n) const { return records::ReadRecordOf<KinmuRecord>(path(), n); }
+    void writePattern(int n, const KinmuRecord& r) { server.write(n, r); }
+    KinmuRecord readPattern(int n) const { return server.read<KinmuRecord>(n); }
     std::string bytes() const { return testsupport::ReadNativeFile(dir.nativePath("Kinmu.tmp")); }
     frmKinmu& open() {
         dlg = std::make_unique<frmKinmu>(session);

@@ -6,6 +6,7 @@
 #include "admin/seats/SeatRegister.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
+#include "tests/support/server_folder.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -17,27 +18,23 @@ using records::ZasekiRecord;
 
 class SeatRegisterTest : public ::testing::Test {
 protected:
-    testsupport::TempDir dir;
+    testsupport::ServerFolder server;
+    const testsupport::Folder& dir = server.data;
     std::string file = dir.win("Zaseki.tmp");
 
     // A seat file of three seats, each with the status a board wrote.
     void SetUp() override {
-        records::RecordFileOf<ZasekiRecord> f(file);
         for (int n = 1; n <= 3; ++n) {
             ZasekiRecord r;
             r.SeatNo = static_cast<std::int16_t>(n);
             r.StatusCode = static_cast<std::int16_t>(n + 1);
             r.Destination.set("出張" + std::to_string(n));
             r.SetTime = static_cast<std::int16_t>(900 + n);
-            f.write(n, r);
+            server.write(n, r);
         }
-        f.close();
     }
 
-    ZasekiRecord read(int n) {
-        records::RecordFileOf<ZasekiRecord> f(file, false);
-        return f.read(n);
-    }
+    ZasekiRecord read(int n) { return server.read<ZasekiRecord>(n); }
 };
 
 TEST_F(SeatRegisterTest, WritesThePageTrimmedAndKeepsTheStatusFields) {
