@@ -305,12 +305,17 @@ void Form1::SaveLayout() {
 }
 
 void Form1::ClearLayoutSelection() {
+    // The band selects shown seats only, so no hidden seat is left selected.
+    selected_.fill(false);
     const int shown = records::SeatsShown(session_.store.record);
     for (int i = 0; i < shown; ++i) Shape1[i].FillColor(ui::vbWhite);
     sha1.Visible(false);
 }
 
-bool Form1::IsSelected(int index) const { return Shape1[index].FillColor() == SelectedFill; }
+void Form1::SelectSeat(int index) {
+    selected_[static_cast<std::size_t>(index)] = true;
+    Shape1[index].FillColor(SelectedFill);
+}
 
 void Form1::PlaceSeat(int index, double top, double left) {
     Shape1[index].Move(left, top);
@@ -451,7 +456,7 @@ void Form1::Frame3_MouseUp(int, int, double, double) {
     std::vector<ui::Rect> boxes;
     for (int i = 0; i < shown; ++i) boxes.push_back(Shape1[i].rect());
     const BandSelection selection = SeatsInBand(boxes, sha1.rect());
-    for (int i : selection.seats) Shape1[i].FillColor(SelectedFill);
+    for (int i : selection.seats) SelectSeat(i);
     TopmostSelected = selection.topmost;
     LeftmostSelected = selection.leftmost;
     sha1.Visible(false);

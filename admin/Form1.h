@@ -60,6 +60,7 @@ public:
     ui::CommandButton cmdKaiten{this, "cmdKaiten"};          // the corner button
 
     // ---- editor state ----
+    // The fill of a selected seat's box; the selection itself is held apart (IsSelected).
     static constexpr ui::Color SelectedFill = 0xFFFF80;
     std::int16_t DragSeat = -1;
     bool BandActive = false;
@@ -73,8 +74,10 @@ public:
     std::array<std::function<void()>, SettingsDialogCount> SettingsDialogShow;
 
     // ---- procedures ----
-    // Fills the boxes of seats 1 to SeatCount white and hides the band.
+    // Clears the selection: the boxes of seats 1 to SeatCount are filled white; hides the band.
     void ClearLayoutSelection();
+    // Whether seat `index` belongs to the band's selection.
+    bool IsSelected(int index) const { return selected_[static_cast<std::size_t>(index)]; }
     // Has the session load the seats from Zaseki.tmp (they are then shown as it holds them);
     // reports a failed read.
     void LoadSeatCaptions();
@@ -127,7 +130,8 @@ private:
     void CanvasSizeChanged(ui::TextBox& field, bool height);
     // The move unit of a drag step.
     std::int32_t MoveUnit() const;
-    bool IsSelected(int index) const;
+    // Adds seat `index` to the selection and fills its box.
+    void SelectSeat(int index);
     void PlaceSeat(int index, double top, double left);
     // Shows seat `index` as the session holds it (shown or hidden, its caption).
     void ShowSeat(int index);
@@ -135,6 +139,7 @@ private:
     void SaveSettings();
 
     AdminSession& session_;
+    std::array<bool, SeatTotal> selected_{};
     std::unique_ptr<ui::FormRef<frmSekiHen>> sekiHen_;
     // Last, so they end first: no notification reaches a window being destroyed.
     core::Subscription seatsShown_, seatShown_;

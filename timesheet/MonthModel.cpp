@@ -26,13 +26,6 @@ bool OneOf(const std::string& keyword, std::initializer_list<std::string_view> w
 
 // ---- the roster month ----
 
-int RosterYearOf(int month, double today) {
-    const int c = text::Month(today), y = text::Year(today);
-    if (month < c - 1) return y + 1;
-    if (c == 1 && month == 12) return y - 1;
-    return y;
-}
-
 RosterDays RosterDaysOf(int month, int rosterStartDay, double today) {
     RosterDays r;
     if (month < 1 || month > 12) return r;

@@ -64,9 +64,8 @@ struct MonthModel {
 
 // ---- the roster month ----
 
-// The calendar year of roster month `month` shown on `today`: next year for a month before last
-// month, last year for December shown in January, else this year.
-int RosterYearOf(int month, double today);
+// The calendar year of roster month `month` shown on `today` (the records layer's rule).
+using records::RosterYearOf;
 // The day shift and day count of roster month `month` shown on `today`, by the shared roster
 // month: DayIndex 0 is its first day, and it has 28 to 31 days.
 struct RosterDays {

@@ -2,6 +2,7 @@
 // The duty patterns' arithmetic and texts: clock values (hhmm) and hours (hundredths of an hour)
 // into each other by quarter hours, the line of a time segment in the segment list, the entry of a
 // pattern in the chooser and the checks of a segment being added.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@ namespace admin {
 
 inline constexpr int DutyPatternCount = 40;   // 1 to 20 roster type A, 21 to 40 type B
 inline constexpr int SegmentCount = 100;
+
+// The 40 patterns in pattern order (pattern n at n - 1).
+using PatternList = std::array<records::KinmuRecord, DutyPatternCount>;
 
 // hhmm to hundredths of an hour, the minutes rounded up to the next quarter hour:
 // 0815 -> 825, 0845 -> 875, 0850 -> 900, 30 -> 50, 60 -> 100.

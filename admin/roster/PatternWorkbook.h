@@ -7,7 +7,6 @@
 // Sheet "勤務形態1-20" holds patterns 1 to 20, sheet "勤務形態21-40" patterns 21 to 40; pattern k
 // of a sheet lies on row 2k + 2. Column B holds its calendar key, column C its memo key, and column
 // q + 4 stands for the quarter hour from q x 15 minutes after midnight (D to CU).
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,9 +21,6 @@ inline constexpr std::string_view PatternTemplateFile = "勤務形態フォー�
 inline constexpr std::string_view PatternWorkbookFile = "勤務形態.xls";
 inline constexpr std::string_view PatternSheetA = "勤務形態1-20";
 inline constexpr std::string_view PatternSheetB = "勤務形態21-40";
-
-// The 40 patterns in pattern order (pattern n at n - 1).
-using PatternList = std::array<records::KinmuRecord, DutyPatternCount>;
 
 // The row of pattern k (1 to 20) of its sheet.
 constexpr int PatternRow(int k) { return 2 * k + 2; }

@@ -1,18 +1,12 @@
 #include "admin/roster/frm4.h"
 
-#include <optional>
-
 #include "admin/AdminHelpers.h"
 #include "platform/core/clock.h"
-#include "platform/os/errors.h"
-#include "platform/os/files.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/ui/dialogs.h"
-#include "shared/records/create.h"
 #include "shared/records/messages.h"
-#include "shared/records/recordfiles.h"
 
 namespace admin {
 
@@ -21,35 +15,9 @@ namespace {
 constexpr const char* MonthNames[12] = {"　１月", "　２月", "　３月", "　４月", "　５月", "　６月",
                                         "　７月", "　８月", "　９月", "１０月", "１１月", "１２月"};
 
-// The digits among the first five characters of a base box, in their order.
-std::string BaseDigits(std::string_view box) {
-    std::string digits;
-    for (char32_t c : text::ToU32(text::Left(box, 5)))
-        if (c >= U'0' && c <= U'9') digits += static_cast<char>(c);
-    return digits;
-}
-
-// A planned start or end as typed: empty (0) or one to four digits, hhmm. Values of 2400 and more
-// stay: the timesheet reads them as times after midnight.
-std::optional<std::int16_t> PlanTime(std::string_view box) {
-    const std::string t = text::Trim(box);
-    if (t.empty()) return std::int16_t{0};
-    if (t.size() > 4) return std::nullopt;
-    for (char c : t)
-        if (c < '0' || c > '9') return std::nullopt;
-    return static_cast<std::int16_t>(std::stoi(t));
-}
-
 std::string PlanTimeText(std::int16_t v) { return v == 0 ? std::string() : text::Format(v, "0000"); }
 
 }  // namespace
-
-int CalendarYearOf(int month, double today) {
-    const int c = text::Month(today), y = text::Year(today);
-    if (month < c - 1) return y + 1;
-    if (c == 1 && month == 12) return y - 1;
-    return y;
-}
 
 frm4::frm4(AdminSession& session) : ui::Form("frm4"), session_(session) {
     helpers::SetUpFixedDialog(*this, "勤務表カレンダー設定", ui::vbStartUpManual, 8160, 7560);
@@ -181,7 +149,7 @@ void frm4::SelectAllOf(ui::TextBox& box) {
 
 void frm4::SetCalendarDays() {
     const int startDay = session_.store.record.RosterStartDay;
-    year_ = CalendarYearOf(month_, core::clock().Now());
+    year_ = records::RosterYearOf(month_, core::clock().Now());
     firstDay_ = records::RosterMonthStart(year_, month_, startDay);
     days_ = records::RosterMonthOf(firstDay_, startDay).length;
     Nen.Text(std::to_string(year_));
@@ -197,22 +165,14 @@ void frm4::SetCalendarDays() {
 }
 
 void frm4::ReadRosterMonthRecord() {
-    const std::string path = records::FileIn(session_.folder(), records::CalenFile);
-    const os::PathCheck where = os::CheckPath(path);
-    try {
-        if (where.state == os::PathState::Missing) {
-            record_ = records::BlankCalenRecord();
-        } else {
-            records::RecordFileOf<records::CalenRecord> file(path, false);
-            record_ = file.read(month_);
-            file.close();
-        }
-    } catch (const os::IoError&) {
+    const CalendarMonthRead read = ReadCalendarMonth(session_.folder(), month_);
+    if (read.error) {
         // The boxes still show another month: 保存 would write them into this one.
         OKBTN.Enabled(false);
         ShowReadFailure();
         return;
     }
+    record_ = read.record;
     OKBTN.Enabled(true);
     ShowCalendarMonth();
 }
@@ -280,47 +240,41 @@ void frm4::JIclr_Click() {
 }
 
 void frm4::OKBTN_Click() {
-    // Every box is checked before anything is stored: a refused one keeps all edits in place.
-    records::CalenRecord r = record_;
+    CalendarPage page;
     for (int i = 0; i < CalendarColumns; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        for (int which = 0; which < 2; ++which) {
-            ui::TextBox& box = which == 0 ? YKdat[i] : YSdat[i];
-            const std::optional<std::int16_t> time = PlanTime(box.Text());
-            if (!time) {
-                ui::MsgBox("設定時間はHHMM形式で入力して下さい。\r\n" + HI[i].Caption() + "日の" +
-                               (which == 0 ? "予定出社" : "予定退社") + "：" + box.Text(),
-                           ui::vbOKOnly | ui::vbExclamation, "入力エラー");
-                box.SetFocus();
-                return;
-            }
-            (which == 0 ? r.PlanStart : r.PlanEnd)[k] = *time;
-        }
-        r.DayMark[k].set(text::Left(MUMO[i].Text(), 4));
+        page.planStart[k] = YKdat[i].Text();
+        page.planEnd[k] = YSdat[i].Text();
+        page.dayMark[k] = MUMO[i].Text();
     }
-    std::int16_t lastYear = 0, lastMonth = 0;
-    try {
-        lastYear = text::CInt(text::Val(END_NEN[0].Text()));
-        lastMonth = text::CInt(text::Val(END_NEN[1].Text()));
-    } catch (const text::OverflowError&) {
+    page.baseTime = {Kijundat[0].Text(), Kijundat[1].Text()};
+    page.lastYear = END_NEN[0].Text();
+    page.lastMonth = END_NEN[1].Text();
+
+    // A refused box keeps all edits in place: nothing was stored.
+    const CalendarMonthWrite w = WriteCalendarMonth(session_.folder(), month_, record_, page);
+    switch (w.outcome) {
+    case CalendarMonthWrite::Outcome::BadTime: {
+        ui::TextBox& box = w.end ? YSdat[w.column] : YKdat[w.column];
+        ui::MsgBox("設定時間はHHMM形式で入力して下さい。\r\n" + HI[w.column].Caption() + "日の" +
+                       (w.end ? "予定退社" : "予定出社") + "：" + box.Text(),
+                   ui::vbOKOnly | ui::vbExclamation, "入力エラー");
+        box.SetFocus();
+        return;
+    }
+    case CalendarMonthWrite::Outcome::BadLastMonth:
         ui::MsgBox("最終設定の年月を見直して下さい", ui::vbOKOnly | ui::vbExclamation, "入力エラー");
         return;
-    }
-    r.BaseTime[0].set(BaseDigits(Kijundat[0].Text()));
-    r.BaseTime[1].set(BaseDigits(Kijundat[1].Text()));
-
-    try {
-        records::RecordFileOf<records::CalenRecord> file(records::FileIn(session_.folder(), records::CalenFile), true);
-        file.write(month_, r);
-        file.close();
-    } catch (const os::IoError& e) {
-        records::ShowWriteFailure(e);
+    case CalendarMonthWrite::Outcome::WriteFailed:
+        records::ShowWriteFailure(*w.error);
         return;
+    case CalendarMonthWrite::Outcome::Written:
+        break;
     }
-    record_ = r;
+    record_ = w.record;
     records::AlldataRecord& all = session_.store.record;
-    all.CalenLastYear = lastYear;
-    all.CalenLastMonth = lastMonth;
+    all.CalenLastYear = w.lastYear;
+    all.CalenLastMonth = w.lastMonth;
     ShowCalendarMonth();
 }
 

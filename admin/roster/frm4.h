@@ -3,20 +3,16 @@
 // the month a planned start, a planned end and a day mark (休日 or a duty pattern's calendar key);
 // a blank day takes the person's own settings. The days of a roster month are those of the shared
 // roster-month procedure, so the calendar lines up with the board's and the timesheets' months.
-// 保存 writes the month's record at once; the last month set is a memo in the settings record.
+// 保存 writes the month's record at once (the file is the roster calendar module's); the last month
+// set is a memo in the settings record.
 #include <cstdint>
 
 #include "admin/AdminSession.h"
+#include "admin/roster/RosterCalendar.h"
 #include "platform/ui/ui.h"
 #include "shared/records/roster.h"
 
 namespace admin {
-
-inline constexpr int CalendarColumns = 31;
-
-// The year the calendar takes for roster month `month` (1 to 12) on `today`: a month more than one
-// month back is next year's, December seen in January last year's.
-int CalendarYearOf(int month, double today);
 
 class frm4 : public ui::Form {
 public:

@@ -6,20 +6,16 @@
 #include "admin/roster/frmKinmuCopy.h"
 #include "admin/roster/frmKinmuPrint.h"
 #include "admin/roster/frmSiyou.h"
-#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/ui/dialogs.h"
-#include "shared/records/create.h"
 #include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
 
 namespace admin {
 
 namespace {
-
-std::string KinmuPath(const AdminSession& s) { return records::FileIn(s.folder(), records::KinmuFile); }
 
 // A base box's value: its number (times `scale`, rounded half to even), when it fits 16 bits.
 std::optional<std::int16_t> BaseValue(std::string_view box, double scale) {
@@ -177,28 +173,10 @@ void frmKinmu::Form_Load() {
 }
 
 void frmKinmu::ReadPatterns() {
-    patterns_ = {};
-    const std::string path = KinmuPath(session_);
-    bool complete = true;
-    try {
-        if (os::CheckPath(path).state == os::PathState::Missing) {
-            // Nothing to lose: the patterns start as a fresh store's.
-            for (int n = 1; n <= DutyPatternCount; ++n) patterns_[static_cast<std::size_t>(n)] = records::BlankKinmuRecord(n);
-        } else {
-            records::RecordFileOf<records::KinmuRecord> file(path, false);
-            for (int n = 1; n <= DutyPatternCount; ++n) patterns_[static_cast<std::size_t>(n)] = file.read(n);
-            file.close();
-        }
-    } catch (const os::IoError&) {
-        complete = false;
-    }
-    for (int n = 1; n <= DutyPatternCount; ++n) {
-        records::KinmuRecord& r = patterns_[static_cast<std::size_t>(n)];
-        r.CalenKey.set(r.CalenKey.get());
-        r.MemoKey.set(r.MemoKey.get());
-    }
-    cmdSave.Enabled(complete);
-    if (!complete) ShowReadFailure();
+    const PatternRead read = ReadDutyPatterns(session_.folder());
+    patterns_ = read.patterns;
+    cmdSave.Enabled(!read.error);
+    if (read.error) ShowReadFailure();
 }
 
 std::vector<std::string> frmKinmu::PatternEntries() const {
@@ -265,7 +243,7 @@ bool frmKinmu::StoreDutyPattern(int patternNo) {
         }
         values[i] = *v;
     }
-    records::KinmuRecord& r = patterns_[static_cast<std::size_t>(patternNo)];
+    records::KinmuRecord& r = EditedPattern(patternNo);
     r.CalenKey.set(text::Trim(txtUse1[0].Text()));
     r.MemoKey.set(text::Trim(txtUse1[1].Text()));
     for (std::size_t i = 0; i < 5; ++i) r.*(bases[i].field) = values[i];
@@ -298,7 +276,7 @@ void frmKinmu::txtUse1_Change() {
     if (suppress_) return;
     const int selected = lstNo.ListIndex() + 1;
     if (selected < 1) return;
-    records::KinmuRecord& r = patterns_[static_cast<std::size_t>(selected)];
+    records::KinmuRecord& r = EditedPattern(selected);
     r.CalenKey.set(text::Trim(txtUse1[0].Text()));
     r.MemoKey.set(text::Trim(txtUse1[1].Text()));
     FillPatternChooser();
@@ -328,13 +306,8 @@ void frmKinmu::cmdDel_Click() {
 
 void frmKinmu::cmdSave_Click() {
     if (shown_ != 0 && !StoreDutyPattern(shown_)) return;
-    try {
-        records::RecordFileOf<records::KinmuRecord> file(KinmuPath(session_), true);
-        for (int n = 1; n <= DutyPatternCount; ++n) file.write(n, Pattern(n));
-        file.close();
-    } catch (const os::IoError& e) {
-        records::ShowWriteFailure(e);
-    }
+    if (const PatternWrite w = WriteDutyPatterns(session_.folder(), patterns_); !w.written())
+        records::ShowWriteFailure(*w.error);
 }
 
 void frmKinmu::cmdCancel_Click() {
@@ -352,7 +325,7 @@ void frmKinmu::cmdDDel_Click() {
         return;
     const int selected = lstNo.ListIndex() + 1;
     if (selected < 1) return;
-    records::KinmuRecord& r = patterns_[static_cast<std::size_t>(selected)];
+    records::KinmuRecord& r = EditedPattern(selected);
     const PatternKeys keys = FixedKeysOf(selected);
     r.ReservedKey.set("");
     r.CalenKey.set(keys.calen);
@@ -372,9 +345,7 @@ void frmKinmu::cmdExcel_Click() {
         ui::MsgBox("エラーになりました\r\n勤務形態フォーマット.xls がありません", ui::vbOKOnly | ui::vbExclamation, "エラー");
         return;
     }
-    PatternList patterns;
-    for (int n = 1; n <= DutyPatternCount; ++n) patterns[static_cast<std::size_t>(n - 1)] = Pattern(n);
-    frmKinmuPrint dialog(session_, patterns);
+    frmKinmuPrint dialog(session_, patterns_);
     dialog.Show(ui::vbModal, this);
 }
 
@@ -388,7 +359,7 @@ void frmKinmu::cmdCopy_Click() {
     const int target = lstNo.ListIndex() + 1;
     if (!source || target < 1) return;
     const records::KinmuRecord& from = Pattern(*source);
-    records::KinmuRecord& to = patterns_[static_cast<std::size_t>(target)];
+    records::KinmuRecord& to = EditedPattern(target);
     // Patterns 1, 2, 21 and 22 keep their fixed calendar keys, by which the calendar names them.
     if (!HasFixedKeys(target)) to.CalenKey = from.CalenKey;
     to.MemoKey = from.MemoKey;

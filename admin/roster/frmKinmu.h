@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "admin/AdminSession.h"
+#include "admin/roster/DutyPatternFile.h"
 #include "admin/roster/DutyPatterns.h"
 #include "platform/ui/ui.h"
 #include "shared/records/roster.h"
@@ -50,8 +51,8 @@ public:
     ui::CommandButton cmdEnd{this, "cmdEnd"};                      // 終了
     ui::CommandButton cmdHelp{this, "cmdHelp"};                    // ？
 
-    // The 40 patterns in memory (index 1 to 40; 0 not used).
-    const records::KinmuRecord& Pattern(int patternNo) const { return patterns_[static_cast<std::size_t>(patternNo)]; }
+    // The 40 patterns in memory, by pattern number (1 to 40).
+    const records::KinmuRecord& Pattern(int patternNo) const { return patterns_[static_cast<std::size_t>(patternNo - 1)]; }
     // The pattern whose controls are shown (0: none).
     int ShownPattern() const { return shown_; }
 
@@ -78,7 +79,9 @@ private:
     // Excel出力: after a question, the workbook of the patterns in memory, when the template is there.
     void cmdExcel_Click();
 
-    std::array<records::KinmuRecord, DutyPatternCount + 1> patterns_{};
+    records::KinmuRecord& EditedPattern(int patternNo) { return patterns_[static_cast<std::size_t>(patternNo - 1)]; }
+
+    PatternList patterns_{};
     int shown_ = 0;
     bool suppress_ = false;
     AdminSession& session_;

@@ -19,30 +19,60 @@ std::optional<double> WholeIn(std::string_view typed, double lo, double hi) {
     return v;
 }
 
+// A choice of the page as the byte its field holds.
+std::optional<std::uint8_t> ByteOf(int choice) {
+    if (choice < 0 || choice > 255) return std::nullopt;
+    return static_cast<std::uint8_t>(choice);
+}
+
+// The page's values as the register stores them; nullopt when one does not fit its field.
+std::optional<SeatValues> PageValues(const SeatPage& page) {
+    const std::optional<double> extension =
+        WholeIn(page.extension, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    const std::optional<std::uint8_t> duty = ByteOf(page.dutyExcluded), fixed = ByteOf(page.fixedText),
+                                      italic = ByteOf(page.italic), size = ByteOf(page.sizeIndex * 2);
+    if (!extension || !duty || !fixed || !italic || !size) return std::nullopt;
+    SeatValues v;
+    v.name = text::Trim(page.name);
+    v.pcName = text::Trim(page.pcName);
+    v.group = text::Trim(page.group);
+    v.remarks = text::Trim(page.remarks);
+    v.extension = static_cast<std::int32_t>(*extension);
+    v.dutyExcluded = *duty;
+    v.fixedText = *fixed;
+    v.italic = *italic;
+    v.sizeStep = *size;
+    v.foreColour = page.foreColour;
+    v.backColour = page.backColour;
+    return v;
+}
+
 }  // namespace
+
+void SetSeatValues(records::ZasekiRecord& record, const SeatValues& values) {
+    record.Name.set(values.name);
+    record.Extension = values.extension;
+    record.PcName.set(values.pcName);
+    record.Group.set(values.group);
+    record.Remarks.set(values.remarks);
+    record.DutyExcluded = values.dutyExcluded;
+    record.FixedText = values.fixedText;
+    record.Italic = values.italic;
+    record.SizeStep = values.sizeStep;
+    record.ForeColour = values.foreColour;
+    record.BackColour = values.backColour;
+}
 
 SeatPageWrite WriteSeatPage(std::string_view seatFile, const SeatPage& page) {
     SeatPageWrite out;
     const std::optional<double> seat = WholeIn(page.seatNumber, 1, static_cast<double>(records::ZasekiRecord::Count));
-    if (!seat) return out;
+    const std::optional<SeatValues> values = PageValues(page);
+    if (!seat || !values) return out;
     const int n = static_cast<int>(*seat);
     try {
         records::RecordFileOf<records::ZasekiRecord> file{std::string(seatFile)};
         records::ZasekiRecord rec = file.read(n);
-        const std::optional<double> extension = WholeIn(page.extension, std::numeric_limits<std::int32_t>::min(),
-                                                        std::numeric_limits<std::int32_t>::max());
-        if (!extension) return out;
-        rec.Name.set(text::Trim(page.name));
-        rec.Extension = static_cast<std::int32_t>(*extension);
-        rec.Group.set(text::Trim(page.group));
-        rec.PcName.set(text::Trim(page.pcName));
-        rec.Remarks.set(text::Trim(page.remarks));
-        rec.DutyExcluded = static_cast<std::uint8_t>(page.dutyExcluded);
-        rec.FixedText = static_cast<std::uint8_t>(page.fixedText);
-        rec.Italic = static_cast<std::uint8_t>(page.italic);
-        rec.SizeStep = static_cast<std::uint8_t>(page.sizeIndex * 2);
-        rec.ForeColour = page.foreColour;
-        rec.BackColour = page.backColour;
+        SetSeatValues(rec, *values);
         file.write(n, rec);
         file.close();
         out.record = rec;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "admin/seats/SeatRegister.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/cp932.h"
@@ -24,9 +25,7 @@ std::string TmpPath(std::string_view folder) { return records::FileIn(folder, re
 struct ImportLine {
     int line = 0;
     std::int16_t seat = 0;
-    std::string name, pcName, group, remarks;
-    std::int32_t extension = 0, foreColour = 0, backColour = 0;
-    std::uint8_t dutyExcluded = 0, fixedText = 0, italic = 0, sizeStep = 0;
+    SeatValues values;
 };
 
 enum class LineCheck { Good, Skip, Bad };
@@ -41,17 +40,18 @@ LineCheck CheckLine(const std::string& line, ImportLine& out) {
         out.seat = text::CInt(text::Val(f[0]));
         if (out.seat == 0) return LineCheck::Skip;   // the header, and records not in use
         if (out.seat < 0 || out.seat > static_cast<int>(records::ZasekiRecord::Count)) return LineCheck::Bad;
-        out.name = f[1];
-        out.extension = text::CLng(text::Val(f[2]));
-        out.pcName = f[3];
-        out.group = f[4];
-        out.remarks = f[5];
-        out.dutyExcluded = text::CByte(text::Val(f[6]));
-        out.fixedText = text::CByte(text::Val(f[7]));
-        out.italic = text::CByte(text::Val(f[8]));
-        out.sizeStep = text::CByte(text::Val(f[9]));
-        out.foreColour = f[10].empty() ? DefaultForeColour : text::CLng(text::Val(f[10]));
-        out.backColour = f[11].empty() ? DefaultBackColour : text::CLng(text::Val(f[11]));
+        SeatValues& v = out.values;
+        v.name = f[1];
+        v.extension = text::CLng(text::Val(f[2]));
+        v.pcName = f[3];
+        v.group = f[4];
+        v.remarks = f[5];
+        v.dutyExcluded = text::CByte(text::Val(f[6]));
+        v.fixedText = text::CByte(text::Val(f[7]));
+        v.italic = text::CByte(text::Val(f[8]));
+        v.sizeStep = text::CByte(text::Val(f[9]));
+        v.foreColour = f[10].empty() ? DefaultForeColour : text::CLng(text::Val(f[10]));
+        v.backColour = f[11].empty() ? DefaultBackColour : text::CLng(text::Val(f[11]));
     } catch (const text::OverflowError&) {
         return LineCheck::Bad;
     }
@@ -270,17 +270,7 @@ ImportResult ImportZasekiCsv(std::string_view folder) {
         for (const ImportLine& l : good) {
             records::ZasekiRecord r = tmp->read(l.seat);
             r.SeatNo = l.seat;
-            r.Name.set(l.name);
-            r.Extension = l.extension;
-            r.PcName.set(l.pcName);
-            r.Group.set(l.group);
-            r.Remarks.set(l.remarks);
-            r.DutyExcluded = l.dutyExcluded;
-            r.FixedText = l.fixedText;
-            r.Italic = l.italic;
-            r.SizeStep = l.sizeStep;
-            r.ForeColour = l.foreColour;
-            r.BackColour = l.backColour;
+            SetSeatValues(r, l.values);
             tmp->write(l.seat, r);
             ++imported;
         }

@@ -43,6 +43,13 @@ double RosterMonthStart(int year, int month, int rosterStartDay) {
     return text::DateSerial(year, month, 1);
 }
 
+int RosterYearOf(int month, double today) {
+    const int c = text::Month(today), y = text::Year(today);
+    if (month < c - 1) return y + 1;
+    if (c == 1 && month == 12) return y - 1;
+    return y;
+}
+
 RosterMonthDay RosterMonthOf(double date, int rosterStartDay) {
     const double day = std::floor(date);
     int year = text::Year(day), month = text::Month(day);

@@ -254,6 +254,10 @@ struct RosterMonthDay {
 RosterMonthDay RosterMonthOf(double date, int rosterStartDay);
 // The first day of roster month `month` of `year` (a date serial).
 double RosterMonthStart(int year, int month, int rosterStartDay);
+// The calendar year roster month `month` (1 to 12) is taken in when it is chosen on `today`: the
+// roster months run from last month on, so a month more than one month back is next year's, and
+// December chosen in January last year's.
+int RosterYearOf(int month, double today);
 
 // Byte positions of values inside the records: ItemHours value (row, day) of a TimRecord, MonthEntry m
 // of a NendataRecord, the TukiArea of a roster month in a TukiRecord.

@@ -2,9 +2,11 @@
 // procedure, the base fill, and the save of a month into Calen.tmp.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "admin/roster/RosterCalendar.h"
 #include "admin/roster/frm4.h"
 #include "platform/text/dates.h"
 #include "shared/records/recordfiles.h"
@@ -16,17 +18,6 @@ namespace {
 
 using admin::frm4;
 using records::CalenRecord;
-
-TEST(CalendarYearOf, AMonthMoreThanOneBackIsNextYears) {
-    struct Case { int todayMonth, month, year; };
-    const Case cases[] = {
-        {1, 12, 2025}, {1, 1, 2026}, {1, 11, 2026}, {5, 3, 2027}, {5, 4, 2026}, {5, 5, 2026},
-        {5, 12, 2026}, {12, 10, 2027}, {12, 11, 2026}, {2, 1, 2026},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(admin::CalendarYearOf(c.month, testsupport::At(2026, c.todayMonth, 15)), c.year)
-            << c.todayMonth << " " << c.month;
-}
 
 class CalendarTest : public admintest::AdminTest {
 protected:
@@ -43,8 +34,8 @@ protected:
         ui.answer("設定しましたか？", ui::vbYes);
         ui.choose(d.LIST1, month - 1);
     }
-    CalenRecord readMonth(int m) const { return records::ReadRecordOf<CalenRecord>(dir.win("Calen.tmp"), m); }
-    void writeMonth(int m, const CalenRecord& r) { records::WriteRecordOf(dir.win("Calen.tmp"), m, r); }
+    CalenRecord readMonth(int m) const { return server.read<CalenRecord>(m); }
+    void writeMonth(int m, const CalenRecord& r) { server.write(m, r); }
 
     std::unique_ptr<testsupport::TestClock> clock;
     std::unique_ptr<frm4> dlg;
@@ -204,6 +195,88 @@ TEST_F(CalendarTest, AFailedReadIsReportedAndKeepsTheControls) {
         ui.click(d.NGBTN);
     }
     EXPECT_EQ(d.YKdat[0].Text(), "0815");
+}
+
+// The page is checked box by box before anything is written: the first refused box is named, the
+// planned start of a column before its end, the columns in their order, the last month set after
+// every time.
+TEST_F(CalendarTest, TheFirstRefusedBoxOfAPageIsNamedAndNothingIsWritten) {
+    using Outcome = admin::CalendarMonthWrite::Outcome;
+    writeMonth(4, records::BlankCalenRecord());
+    const std::string before = testsupport::ReadNativeFile(dir.nativePath("Calen.tmp"));
+    struct Case {
+        const char* what;
+        std::function<void(admin::CalendarPage&)> edit;
+        Outcome outcome;
+        int column;
+        bool end;
+    };
+    const Case cases[] = {
+        {"a start of five digits", [](admin::CalendarPage& p) { p.planStart[3] = "08150"; }, Outcome::BadTime, 3, false},
+        {"an end with a colon", [](admin::CalendarPage& p) { p.planEnd[0] = "8:15"; }, Outcome::BadTime, 0, true},
+        {"the start before the end of a column",
+         [](admin::CalendarPage& p) { p.planEnd[2] = "x"; p.planStart[2] = "y"; }, Outcome::BadTime, 2, false},
+        {"the earlier column first",
+         [](admin::CalendarPage& p) { p.planStart[30] = "-1"; p.planEnd[29] = "1e3"; }, Outcome::BadTime, 29, true},
+        {"a time before the last month",
+         [](admin::CalendarPage& p) { p.planStart[30] = "a"; p.lastYear = "99999"; }, Outcome::BadTime, 30, false},
+        {"a last year beyond 16 bits", [](admin::CalendarPage& p) { p.lastYear = "40000"; }, Outcome::BadLastMonth, 0, false},
+        {"a last month beyond 16 bits", [](admin::CalendarPage& p) { p.lastMonth = "-32769"; }, Outcome::BadLastMonth, 0, false},
+    };
+    for (const Case& c : cases) {
+        admin::CalendarPage page;
+        page.planStart[0] = "0815";
+        c.edit(page);
+        const admin::CalendarMonthWrite w = admin::WriteCalendarMonth(dir.win(), 4, records::BlankCalenRecord(), page);
+        EXPECT_EQ(w.outcome, c.outcome) << c.what;
+        EXPECT_EQ(w.column, c.column) << c.what;
+        EXPECT_EQ(w.end, c.end) << c.what;
+        EXPECT_EQ(testsupport::ReadNativeFile(dir.nativePath("Calen.tmp")), before) << c.what;
+    }
+}
+
+TEST_F(CalendarTest, AWrittenPageGivesTheMonthAsStoredAndTheLastMonthSet) {
+    CalenRecord stored = records::BlankCalenRecord();
+    stored.BaseTime[2].setRaw("ab");
+    stored.PlanEnd[5] = 1700;
+    admin::CalendarPage page;
+    page.planStart[1] = " 815 ";
+    page.dayMark[1] = "夜勤明け";
+    page.baseTime = {"8:15", ""};
+    page.lastYear = "2027";
+    page.lastMonth = "3";
+    const admin::CalendarMonthWrite w = admin::WriteCalendarMonth(dir.win(), 7, stored, page);
+    ASSERT_EQ(w.outcome, admin::CalendarMonthWrite::Outcome::Written);
+    EXPECT_EQ(w.lastYear, 2027);
+    EXPECT_EQ(w.lastMonth, 3);
+    EXPECT_EQ(w.record, readMonth(7));
+    EXPECT_EQ(w.record.PlanStart[1], 815);
+    EXPECT_EQ(w.record.PlanEnd[5], 0);                  // an empty box is an empty time
+    EXPECT_EQ(w.record.DayMark[1].get(), "夜勤");       // four bytes of the first four characters
+    EXPECT_EQ(w.record.BaseTime[0].get(), "815");
+    EXPECT_EQ(w.record.BaseTime[1].raw(), "     ");
+    EXPECT_EQ(w.record.BaseTime[2], stored.BaseTime[2]);
+    EXPECT_EQ(readMonth(6), CalenRecord{});
+
+    // A folder that cannot take the file: the error the message names.
+    const admin::CalendarMonthWrite failed = admin::WriteCalendarMonth(dir.win("missing"), 7, stored, page);
+    EXPECT_EQ(failed.outcome, admin::CalendarMonthWrite::Outcome::WriteFailed);
+    ASSERT_TRUE(failed.error);
+    EXPECT_EQ(failed.error->number(), 76);
+}
+
+TEST_F(CalendarTest, AMissingCalendarReadsAsABlankMonthWithoutMakingTheFile) {
+    const admin::CalendarMonthRead r = admin::ReadCalendarMonth(dir.win(), 9);
+    EXPECT_FALSE(r.error);
+    EXPECT_EQ(r.record, records::BlankCalenRecord());
+    EXPECT_FALSE(dir.exists("Calen.tmp"));
+    {
+        writeMonth(9, records::BlankCalenRecord());
+        testsupport::IoFault bad(testsupport::Io::Read, testsupport::AfterCalls{0}, EIO);
+        const admin::CalendarMonthRead failed = admin::ReadCalendarMonth(dir.win(), 9);
+        ASSERT_TRUE(failed.error);
+        EXPECT_EQ(failed.error->number(), 57);
+    }
 }
 
 // A month whose record cannot be read cannot be saved: the boxes still hold the previous month.

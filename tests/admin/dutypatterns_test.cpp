@@ -3,9 +3,11 @@
 // Kinmu.tmp.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "admin/roster/DutyPatternFile.h"
 #include "admin/roster/DutyPatterns.h"
 #include "admin/roster/frmKinmu.h"
 #include "admin/roster/frmKinmuCopy.h"
@@ -83,9 +85,8 @@ protected:
     DutyPatternTest() {
         for (int n = 1; n <= 40; ++n) writePattern(n, records::BlankKinmuRecord(n));
     }
-    std::string path() const { return dir.win("Kinmu.tmp"); }
-    void writePattern(int n, const KinmuRecord& r) { records::WriteRecordOf(path(), n, r); }
-    KinmuRecord readPattern(int n) const { return records::ReadRecordOf<KinmuRecord>(path(), n); }
+    void writePattern(int n, const KinmuRecord& r) { server.write(n, r); }
+    KinmuRecord readPattern(int n) const { return server.read<KinmuRecord>(n); }
     std::string bytes() const { return testsupport::ReadNativeFile(dir.nativePath("Kinmu.tmp")); }
     frmKinmu& open() {
         dlg = std::make_unique<frmKinmu>(session);
@@ -278,6 +279,53 @@ TEST_F(DutyPatternTest, AFailedSaveShowsTheSharedMessage) {
     testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterCalls{2});
     ui.answer("書き込み失敗しました。（61）", ui::vbOK);
     ui.click(d.cmdSave);
+}
+
+TEST_F(DutyPatternTest, PatternsAreReadWithTheirKeysPaddedAndAMissingFileAsAFreshStores) {
+    KinmuRecord night = records::BlankKinmuRecord(7);
+    night.CalenKey.setRaw(std::string("\x96\xE9\0\0", 4));   // 夜 cut by a NUL
+    night.MemoKey.setRaw(std::string("\0\0\0\0", 4));
+    night.WorkStart = 2200;
+    writePattern(7, night);
+    const admin::PatternRead read = admin::ReadDutyPatterns(dir.win());
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.patterns[6].CalenKey.raw(), "\x96\xE9  ");
+    EXPECT_EQ(read.patterns[6].MemoKey.raw(), "    ");
+    EXPECT_EQ(read.patterns[6].WorkStart, 2200);
+    EXPECT_EQ(read.patterns[0], records::BlankKinmuRecord(1));
+
+    std::filesystem::remove(dir.nativePath("Kinmu.tmp"));
+    const admin::PatternRead fresh = admin::ReadDutyPatterns(dir.win());
+    EXPECT_FALSE(fresh.error);
+    for (int n = 1; n <= admin::DutyPatternCount; ++n)
+        EXPECT_EQ(fresh.patterns[static_cast<std::size_t>(n - 1)], records::BlankKinmuRecord(n)) << n;
+    EXPECT_FALSE(dir.exists("Kinmu.tmp"));
+}
+
+TEST_F(DutyPatternTest, AFailedReadEndsTheReadingAndSaysWhy) {
+    testsupport::IoFault bad(testsupport::Io::Read, testsupport::AfterCalls{3}, EIO);
+    const admin::PatternRead read = admin::ReadDutyPatterns(dir.win());
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->number(), 57);
+    EXPECT_EQ(read.patterns[1].CalenKey.get(), "休日");
+    EXPECT_EQ(read.patterns[3].CalenKey.raw(), "    ");   // not read: blank
+    EXPECT_EQ(read.patterns[39].WorkHours, 0);
+}
+
+TEST_F(DutyPatternTest, TheFortyPatternsAreWrittenAsRecordsOneToForty) {
+    admin::PatternList patterns{};
+    for (int n = 1; n <= admin::DutyPatternCount; ++n) {
+        patterns[static_cast<std::size_t>(n - 1)] = records::BlankKinmuRecord(n);
+        patterns[static_cast<std::size_t>(n - 1)].WorkStart = static_cast<std::int16_t>(800 + n);
+    }
+    EXPECT_TRUE(admin::WriteDutyPatterns(dir.win(), patterns).written());
+    EXPECT_EQ(dir.size("Kinmu.tmp"), 40u * KinmuRecord::Length);
+    for (int n = 1; n <= admin::DutyPatternCount; ++n) EXPECT_EQ(readPattern(n).WorkStart, 800 + n) << n;
+
+    testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterCalls{2}, ENOSPC);
+    const admin::PatternWrite failed = admin::WriteDutyPatterns(dir.win(), {});
+    ASSERT_FALSE(failed.written());
+    EXPECT_EQ(failed.error->number(), 61);
 }
 
 TEST_F(DutyPatternTest, RosterUsersOpenFromThePatterns) {

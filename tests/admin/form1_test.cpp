@@ -187,6 +187,27 @@ TEST_F(Form1Test, GroupMovesBySamePointerOffset) {
     EXPECT_TRUE(selected(*f, 0));
 }
 
+// The selection is the editor's own data; the fill only shows it. A box painted over in another
+// colour still belongs to the selection and moves with it, and a clear repaints it white.
+TEST_F(Form1Test, TheSelectionDoesNotDependOnHowItsBoxesArePainted) {
+    auto f = openMain();
+    band(*f, 3900, 500, 4000, 3500);   // seats 0-4
+    f->Shape1[2].FillColor(0x00FF00);
+    EXPECT_TRUE(f->IsSelected(2));
+    press(*f, 0);
+    // y = 920 on seat 0's caption: every selected seat goes 720 down.
+    ui.mouseMove(f->Frame3, 4110, 600 + 920);
+    ui.mouseUp(f->Frame3, 4110, 600 + 920);
+    for (int i = 0; i < 5; ++i) expectAt(*f, i, 600 + 720.0 * (i + 1), 3960);
+    expectAt(*f, 5, 600, 4320);
+
+    ui.click(f->cmdSave);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(f->IsSelected(i)) << i;
+        EXPECT_EQ(f->Shape1[i].FillColor(), ui::vbWhite) << i;
+    }
+}
+
 TEST_F(Form1Test, GroupMoveStaysOnTheCanvas) {
     auto f = openMain();
     band(*f, 3900, 500, 4000, 3500);   // seats 0-4, seat 4 at top 3480

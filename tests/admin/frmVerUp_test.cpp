@@ -14,25 +14,24 @@
 #include "platform/text/dates.h"
 #include "platform/ui/testing.h"
 #include "tests/support/faults.h"
+#include "tests/support/server_folder.h"
 #include "tests/support/support.h"
 
 namespace {
 
 using admin::frmVerUp;
 
-// A server root with the server folder DATA (the program folder) and SETUP beside it.
+// The server folder DATA (the program folder) with SETUP beside it.
 class VerUpTest : public ::testing::Test {
 protected:
     VerUpTest() {
-        std::filesystem::create_directory(root.nativePath("DATA"));
-        std::filesystem::create_directory(root.nativePath("SETUP"));
-        session.store.folder = root.win("DATA");
+        session.store.folder = server.data.win();
         ui.clock().Set(text::DateSerial(2024, 5, 1) + text::TimeSerial(10, 20, 30));
     }
 
-    std::string image(int i) const { return root.win("SETUP\\" + std::string(admin::VersionUpImages[i])); }
+    std::string image(int i) const { return server.setup.win(admin::VersionUpImages[i]); }
     void makeImage(int i, std::string_view bytes = "MZ") {
-        testsupport::WriteNativeFile(root.nativePath("SETUP/" + std::string(admin::VersionUpImages[i])), std::string(bytes));
+        server.setup.put(admin::VersionUpImages[i], bytes);
         os::SetFileDateTime(image(i), Old);
     }
     std::string stamp(int i) const { return text::FormatDateTime(os::FileDateTime(image(i))); }
@@ -41,7 +40,7 @@ protected:
     static constexpr std::string_view OldText = "2020/01/01 12:00:00";
     static constexpr std::string_view NowText = "2024/05/01 10:20:30";
 
-    testsupport::TempDir root;
+    testsupport::ServerFolder server;
     ui::test::Session ui;
     admin::AdminSession session;
 };
@@ -91,7 +90,7 @@ TEST_F(VerUpTest, ChecksEverythingBeforeStampingInTheirOrder) {
              {"all good", {Good, Good, Good}, "設定が完了しました\r\n試してみて下さい", "正常終了", {true, true, true}},
          }) {
         for (int i = 0; i < 3; ++i) {
-            std::filesystem::remove(root.nativePath("SETUP/" + std::string(admin::VersionUpImages[i])));
+            std::filesystem::remove(server.setup.nativePath(admin::VersionUpImages[i]));
             if (c.images[i] == Missing) continue;
             makeImage(i, c.images[i] == Empty ? "" : "MZ");
             if (c.images[i] == ReadOnly) os::SetReadOnly(image(i), true);

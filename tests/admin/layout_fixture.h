@@ -1,5 +1,7 @@
 #pragma once
-// A server folder made by the test, the administrator's session on it and the headless runtime.
+// The server folder of the test (DATA of the shared server-folder fixture, with SETUP beside it
+// and a user configuration of the test's own), the administrator's session on it and the headless
+// runtime.
 // The settings record is written stamped with the running version, so loading it runs no upgrade
 // step and writes nothing; its seats lie as a fresh store lays them out.
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "shared/records/create.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
+#include "tests/support/server_folder.h"
 #include "tests/support/support.h"
 
 namespace admintest {
@@ -33,15 +36,9 @@ protected:
         return r;
     }
 
-    void writeAlldata(const records::AlldataRecord& r) {
-        testsupport::WriteNativeFile(dir.nativePath("Alldata.tmp"), r.encode());
-    }
-    records::AlldataRecord readAlldata() const {
-        return records::AlldataRecord::decode(testsupport::ReadNativeFile(dir.nativePath("Alldata.tmp")));
-    }
-    void writeSeat(int seatNo, const records::ZasekiRecord& z) {
-        records::WriteRecordOf(dir.win("Zaseki.tmp"), seatNo, z);
-    }
+    void writeAlldata(const records::AlldataRecord& r) { server.write(1, r); }
+    records::AlldataRecord readAlldata() const { return server.read<records::AlldataRecord>(1); }
+    void writeSeat(int seatNo, const records::ZasekiRecord& z) { server.write(seatNo, z); }
 
     // The main window on a record written first, shown.
     std::unique_ptr<admin::Form1> openMain(const records::AlldataRecord& r = LayoutRecord()) {
@@ -59,7 +56,8 @@ protected:
         return files;
     }
 
-    testsupport::TempDir dir;
+    testsupport::ServerFolder server;
+    const testsupport::Folder& dir = server.data;
     ui::test::Session ui;
     admin::AdminSession session;
 };

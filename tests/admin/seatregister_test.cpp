@@ -6,6 +6,7 @@
 #include "admin/seats/SeatRegister.h"
 #include "shared/records/recordfiles.h"
 #include "shared/records/zaseki.h"
+#include "tests/support/server_folder.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -17,27 +18,23 @@ using records::ZasekiRecord;
 
 class SeatRegisterTest : public ::testing::Test {
 protected:
-    testsupport::TempDir dir;
+    testsupport::ServerFolder server;
+    const testsupport::Folder& dir = server.data;
     std::string file = dir.win("Zaseki.tmp");
 
     // A seat file of three seats, each with the status a board wrote.
     void SetUp() override {
-        records::RecordFileOf<ZasekiRecord> f(file);
         for (int n = 1; n <= 3; ++n) {
             ZasekiRecord r;
             r.SeatNo = static_cast<std::int16_t>(n);
             r.StatusCode = static_cast<std::int16_t>(n + 1);
             r.Destination.set("出張" + std::to_string(n));
             r.SetTime = static_cast<std::int16_t>(900 + n);
-            f.write(n, r);
+            server.write(n, r);
         }
-        f.close();
     }
 
-    ZasekiRecord read(int n) {
-        records::RecordFileOf<ZasekiRecord> f(file, false);
-        return f.read(n);
-    }
+    ZasekiRecord read(int n) { return server.read<ZasekiRecord>(n); }
 };
 
 TEST_F(SeatRegisterTest, WritesThePageTrimmedAndKeepsTheStatusFields) {
@@ -75,6 +72,24 @@ TEST_F(SeatRegisterTest, RefusedPagesWriteNothing) {
         EXPECT_FALSE(w.written) << c.seat << " " << c.extension;
         EXPECT_EQ(dir.bytes("Zaseki.tmp"), before) << c.seat << " " << c.extension;
     }
+}
+
+// The flags and the size step are one byte each in the record: a page value outside 0 to 255 is
+// refused as a value that does not fit its field, never stored cut to a byte.
+TEST_F(SeatRegisterTest, AChoiceThatDoesNotFitItsByteWritesNothing) {
+    struct Case { int dutyExcluded, fixedText, italic, sizeIndex; };
+    for (const Case c : {Case{256, 0, 0, 0}, Case{-1, 0, 0, 0}, Case{0, 257, 0, 0}, Case{0, 0, -2, 0},
+                         Case{0, 0, 0, 128}, Case{0, 0, 0, -1}}) {
+        const std::string before = dir.bytes("Zaseki.tmp");
+        const SeatPageWrite w = WriteSeatPage(
+            file, SeatPage{"1", "名", "1", "", "", "", c.dutyExcluded, c.fixedText, c.italic, c.sizeIndex, 0, 0});
+        EXPECT_FALSE(w.written) << c.dutyExcluded << " " << c.fixedText << " " << c.italic << " " << c.sizeIndex;
+        EXPECT_EQ(dir.bytes("Zaseki.tmp"), before);
+    }
+    // The largest size choice whose step fits.
+    EXPECT_TRUE(WriteSeatPage(file, SeatPage{"1", "", "", "", "", "", 255, 255, 255, 127, 0, 0}).written);
+    EXPECT_EQ(read(1).SizeStep, 254);
+    EXPECT_EQ(read(1).DutyExcluded, 255);
 }
 
 TEST_F(SeatRegisterTest, ExtensionAtTheEdgesOf32BitsIsWritten) {

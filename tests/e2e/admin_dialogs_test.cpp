@@ -20,6 +20,7 @@
 #include "platform/ui/wx/testing.h"
 #include "shared/records/create.h"
 #include "shared/records/recordfiles.h"
+#include "tests/support/server_folder.h"
 #include "tests/support/support.h"
 #include "tests/wx/on_screen.h"
 
@@ -42,7 +43,8 @@ protected:
         session.store.folder = dir.win();
     }
     wxt::Session gui{30000};
-    testsupport::TempDir dir;
+    testsupport::ServerFolder server;
+    const testsupport::Folder& dir = server.data;
     admin::AdminSession session;
 };
 

@@ -23,7 +23,7 @@ namespace ostest {
 // file named by $OMBREL_TEST_RECORD.
 class ArgRecorder {
 public:
-    explicit ArgRecorder(const testsupport::TempDir& dir)
+    explicit ArgRecorder(const testsupport::Folder& dir)
         : script_(dir.nativePath("recorder.sh")), record_(dir.nativePath("record.txt")) {
         testsupport::WriteNativeFile(script_,
                                      "#!/bin/sh\n"

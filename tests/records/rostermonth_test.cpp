@@ -92,3 +92,21 @@ TEST(RosterMonth, MonthsFollowEachOtherWithoutGapOrOverlap) {
         }
     }
 }
+
+// The year a roster month chosen by its number is taken in on a given day: a month more than one
+// month back is next year's, December seen in January last year's.
+TEST(RosterYearOf, AMonthMoreThanOneBackIsNextYears) {
+    struct Case {
+        Ymd today;
+        int month, year;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{2026, 1, 15}, 12, 2025}, {{2026, 1, 15}, 1, 2026},  {{2026, 1, 15}, 11, 2026},
+             {{2026, 5, 15}, 3, 2027},  {{2026, 5, 15}, 4, 2026},  {{2026, 5, 15}, 5, 2026},
+             {{2026, 5, 15}, 12, 2026}, {{2026, 12, 15}, 10, 2027}, {{2026, 12, 15}, 11, 2026},
+             {{2026, 2, 15}, 1, 2026},
+             {{2026, 1, 10}, 12, 2025}, {{2026, 5, 10}, 2, 2027},  {{2026, 5, 10}, 4, 2026},
+         })
+        EXPECT_EQ(records::RosterYearOf(c.month, Date(c.today)), c.year)
+            << text::FormatDate(Date(c.today)) << " " << c.month;
+}

@@ -55,12 +55,6 @@ TEST(RosterDaysOf, DayCountNeverPassesTheMonth) {
     }
 }
 
-TEST(RosterYearOf, MonthsBeforeLastMonthAreNextYears) {
-    EXPECT_EQ(RosterYearOf(12, At(2026, 1, 10)), 2025);
-    EXPECT_EQ(RosterYearOf(2, At(2026, 5, 10)), 2027);
-    EXPECT_EQ(RosterYearOf(4, At(2026, 5, 10)), 2026);
-}
-
 TEST(DayHeaderText, DayAndWeekdayPerColumn) {
     const std::array<std::string, 7> names = {"日", "月", "火", "水", "木", "金", "土"};
     const RosterDays may = RosterDaysOf(5, 21, At(2026, 5, 12));
