@@ -6,14 +6,12 @@
 #include "client/launcher/Presence.h"
 #include "client/launcher/StartUp.h"
 #include "platform/core/clock.h"
-#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
 #include "platform/ui/input.h"
 #include "platform/ui/services.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/helpers/filehelpers.h"
-#include "shared/programs/programs.h"
 
 namespace launcher {
 
@@ -76,49 +74,31 @@ Form1::Form1(LauncherSession& session) : ui::Form("Form1"), session_(session) {
     Unload = [this](int&) { EndLauncher(); };
 }
 
-// The start-up: each step goes on after a failure of the one before.
+// The start-up sequence (StartLauncher); the window shows its end.
 void Form1::Form_Load() {
-    LauncherSession& s = session_;
-    if (!HasMainSwitch(s.CommandLine)) {
-        const core::MessageBoxRequest box = NotStartedByUpdater(s.ExeName);
-        ui::MsgBox(box.prompt, box.style, box.title);
+    const LauncherStart start = StartLauncher(session_, polling,
+                                              {.buildMenu =
+                                                   [this] {
+                                                       Move(-10000, -10000);
+                                                       BuildLauncherMenu();
+                                                       Caption(session_.LauncherTitle);
+                                                   },
+                                               .startDefaultItem = [this] { P_TSK_Click(0); },
+                                               .openSettings = [this] { P_SET_Click(); }});
+    switch (start.outcome) {
+    case StartOutcome::NotStartedByUpdater:
+        ui::MsgBox(start.message.prompt, start.message.style, start.message.title);
         ui::End();
+    case StartOutcome::SecondLauncher:
+    case StartOutcome::StampsOfTwoDays:
+    case StartOutcome::NotResident: ui::End();
+    case StartOutcome::Resident: break;
     }
-    const bool previous = !s.desktop.PreviousInstance || s.desktop.PreviousInstance();
-    try {
-        os::MakeDir(s.ClientFile("ごみ箱"));
-    } catch (const os::IoError&) {
-        // Without ごみ箱 the expired alarms stay in the schedule folder; the launcher runs on.
-    }
-    helpers::SetSearchDirQuiet(true);
-    s.LauncherIniPath = s.ClientFile(LauncherIniName);
-    s.LauncherItemMax = LauncherItemMaxDefault;
-    Move(-10000, -10000);
-    static_cast<void>(UpgradeLauncherIni(s.LauncherIniPath));   // the menu reads the file as it now stands
-    BuildLauncherMenu();
-    Caption(s.LauncherTitle);
-    if (!HasIdChange(s.CommandLine) && s.DefaultItemAutoStart == 1) P_TSK_Click(0);
-    if (previous) ui::End();
-    if (!os::FileExists(s.LauncherIniPath)) P_SET_Click();
-    ReadServerFolders(s);
-    ReadSettingsRecord(s);
-    ReadLocalSettings(s, 1, 1);
-    bool memo = false;
-    try {
-        memo = os::FileExists(s.ClientFile(programs::MemoReader));
-    } catch (const os::IoError&) {
-        // A memo reader that cannot be looked at counts as missing: the memo menu is hidden.
-    }
-    if (!memo) s.settings.FeatureFlag[2] = 0;
-    if (!CheckUpdateStamps(s.ClientFolder)) ui::End();
-    if (s.settings.FeatureFlag[2] == 0) {
+    if (!start.memoMenu) {
         mnuMemoRead.Visible(false);
         null1.Visible(false);
     }
-    static_cast<void>(polling.CheckScheduleSignal());   // a signal left from before is removed; the list is built next
-    polling.BuildAlarmList();
-    if (s.local.Jyocyu != 1) ui::End();
-    tray.Add(s.LauncherTitle);
+    tray.Add(session_.LauncherTitle);
     tmrLoop.Enabled(true);
 }
 
