@@ -126,7 +126,7 @@ void Form1::BuildLauncherMenu() {
         PicWK.Picture(ui::Picture());
         pic.Width(e.pictureWidth * Px);
         pic.Picture(ui::Picture());
-        if (DrawFileIcon(0, e.programPart, PicWK)) ScalePicture(PicWK, pic, 0.5);
+        if (DrawFileIcon(FileIconSize::Small, e.programPart, PicWK)) ScalePicture(PicWK, pic, 0.5);
         else pic.Picture(PicNASI.Picture());
         pic.CurrentX(20 * Px);
         pic.CurrentY(3 * Px);
@@ -208,13 +208,13 @@ void Form1::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (UnloadMode != ui::vbAppWindows) return;
     LauncherSession& s = session_;
     const double now = core::Now();
-    ReadLocalSettings(s, 1, 1);
+    ReadLocalSettings(s, LocalFiles::Both);
     if (s.local.WinEnd == 1) {
         s.LauncherBusy = true;
         // Asking needs a session end that waits for the answer: one that cannot be cancelled
         // (a signal, no session manager) asks nothing and writes nothing.
         if (ui::input::SessionEndCancellable() && !IsMainProgramRunning(s)) {
-            const GoneHome seat = SetGoneHome(s, 0, now);
+            const GoneHome seat = SetGoneHome(s, GoneHomeMode::ReadOnly, now);
             if (seat.read && AsksGoneHome(s.settings, seat.statusCode)) {
                 Cancel = 1;
                 tmrEnd.Enabled(true);
@@ -225,9 +225,10 @@ void Form1::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (s.local.WinEd2 == 1) {
         s.LauncherBusy = true;
         if (!IsMainProgramRunning(s)) {
-            const GoneHome seat = SetGoneHome(s, 0, now);
+            const GoneHome seat = SetGoneHome(s, GoneHomeMode::ReadOnly, now);
             if (seat.read && AsksGoneHome(s.settings, seat.statusCode))
-                static_cast<void>(SetGoneHome(s, 2, now));   // the session ends either way; a failed write is quiet
+                // The session ends either way; a failed write is quiet.
+                static_cast<void>(SetGoneHome(s, GoneHomeMode::WithoutAsking, now));
         }
     }
     s.LauncherBusy = false;
@@ -237,7 +238,7 @@ void Form1::tmrEnd_Timer() {
     LauncherSession& s = session_;
     s.LauncherBusy = true;
     tmrEnd.Enabled(false);
-    const bool answered = SetGoneHome(s, 1, core::Now()).written;
+    const bool answered = SetGoneHome(s, GoneHomeMode::Ask, core::Now()).written;
     const std::string link = text::Trim(s.settings.WebLink[0].get());
     if (s.local.StopWb == 1 && answered && !link.empty()) {
         if (s.desktop.HomePageOpen) s.desktop.HomePageOpen(link);

@@ -74,7 +74,7 @@ LauncherStart StartLauncher(LauncherSession& s, MemoPolling& polling, const Star
     if (!os::FileExists(s.LauncherIniPath)) steps.openSettings();
     ReadServerFolders(s);
     ReadSettingsRecord(s);
-    ReadLocalSettings(s, 1, 1);
+    ReadLocalSettings(s, LocalFiles::Both);
     bool memo = false;
     try {
         memo = os::FileExists(s.ClientFile(programs::MemoReader));
