@@ -230,13 +230,13 @@ void TimeEntryPart::DrawClockHand(ui::PictureBox& picture, double angle, int wid
 }
 
 void TimeEntryPart::RedrawClockFace() {
-    pic1.Picture(dial_.HoverHalf == 1 ? picPM.Picture() : picAM.Picture());
+    pic1.Picture(dial_.HoverHalf == FaceHalf::Afternoon ? picPM.Picture() : picAM.Picture());
     if (dial_.HoverAngle != -1) {
         pic1.DrawStyle(ui::vbDot);
-        DrawClockHand(pic1, dial_.HoverAngle, 1, dial_.HoverHalf == 0 ? Red : Blue);
+        DrawClockHand(pic1, dial_.HoverAngle, 1, dial_.HoverHalf == FaceHalf::Morning ? Red : Blue);
         pic1.DrawStyle(ui::vbSolid);
     }
-    if (dial_.ChosenAngle != -1) DrawClockHand(pic1, dial_.ChosenAngle, 3, dial_.ChosenHalf == 0 ? Red : Blue);
+    if (dial_.ChosenAngle != -1) DrawClockHand(pic1, dial_.ChosenAngle, 3, dial_.ChosenHalf == FaceHalf::Morning ? Red : Blue);
     pic1.DrawWidth(1);
 }
 
