@@ -39,7 +39,8 @@ std::int32_t Twips(double v) { return static_cast<std::int32_t>(std::nearbyint(v
 
 }  // namespace
 
-frmMain::frmMain(BoardSession& session) : ui::Form("frmMain"), session_(session) {
+frmMain::frmMain(BoardSession& session)
+    : ui::Form("frmMain"), timeEntry(*this, session, statusEntry), session_(session) {
     Move(600, 600, 12000, 9600);
     StartUpPosition(ui::vbStartUpManual);
 

@@ -18,7 +18,7 @@
 #include "board/chart/SeatSelection.h"
 #include "board/messages/SendMessages.h"
 #include "board/status/StatusEntry.h"
-#include "board/status/TimeEntryPanel.h"
+#include "board/status/TimeEntryPart.h"
 #include "board/memo/frmMemoList.h"
 #include "board/side/frmTip.h"
 #include "board/side/frmWeb.h"
@@ -154,26 +154,8 @@ public:
 
     // ---- status entry, the time-entry panel and its calendar, presence and shutdown
     //      (frmMainStatus.cpp) ----
-    // The time-entry panel beside the status text, over the top left corner of the chart: the input
-    // kind, then one of the four frames, which share one place.
-    ui::PictureBox picCircle{this, "picCircle"};
-    ui::ComboBox cboType{&picCircle, "cboType"};
-    ui::Frame fraType1{&picCircle, "fraType1"};                        // the clock
-    ui::PictureBox picAM{&fraType1, "picAM"};                          // the prepared morning face
-    ui::PictureBox picPM{&fraType1, "picPM"};                          // the prepared afternoon face
-    ui::PictureBox pic1{&fraType1, "pic1"};                            // the live face
-    ui::Frame fraType2{&picCircle, "fraType2"};                        // the time bars
-    ui::ControlArray<ui::PictureBox> picBar{&fraType2, "picBar"};      // 0 the hours 0-12, 1 the hours 12-24
-    ui::Frame fraType3{&picCircle, "fraType3"};                        // the lists
-    ui::Label Label11{&fraType3, "Label11"};
-    ui::ControlArray<ui::ComboBox> cboTime{&fraType3, "cboTime"};      // 0 hours, 1 minutes
-    ui::Frame fraType9{&picCircle, "fraType9"};                        // the month calendar
-    ui::ControlArray<ui::CommandButton> cmdNen{&fraType9, "cmdNen"};   // 0 a year back, 1 a year on
-    ui::TextBox txtNen{&fraType9, "txtNen"};
-    ui::ControlArray<ui::CommandButton> cmdMonth{&fraType9, "cmdMonth"};   // 0 a month back, 1 a month on
-    ui::TextBox txtMonth{&fraType9, "txtMonth"};
-    ui::Label Label2{&fraType9, "Label2"};                             // the weekday header
-    ui::ControlArray<ui::CommandButton> cmdHi{&fraType9, "cmdHi"};     // the 42 day buttons
+    // The time-entry panel beside the status text, a part of its own (status/TimeEntryPart.h).
+    TimeEntryPart timeEntry;
 
     ui::Timer tmrZaisekiChk{this, "tmrZaisekiChk"};   // the planned-return check, every minute
     ui::Timer tmrEnd{this, "tmrEnd"};                 // the deferred end after a cancelled session end
@@ -322,23 +304,8 @@ private:
     void OpenEntryControls(bool buttons);
     void RestoreEntryControls();
     void CloseEntry(const EntryClose& close);
-    void OpenTimeEntryPanel();
-    void HideTimeEntryPanel();
+    // A pick of the time-entry panel into the status text.
     void ShowPrefixedText(const PrefixedText& text);
-    void DrawClockFaces();
-    void DrawClockHand(ui::PictureBox& picture, double angle, int width, ui::Color colour);
-    void RedrawClockFace();
-    void DrawTimeBar();
-    void cboType_Click();
-    void pic1_MouseMove(double x, double y);
-    void Pic1_MouseUp(double x, double y);
-    void picBar_MouseMove(int index, double x);
-    void picBar_MouseUp(int index, double x);
-    void cboTime_Click();
-    void ShowCalendar();
-    void cmdNen_Click(int index);
-    void cmdMonth_Click(int index);
-    void cmdHi_Click(int index);
     void tmrZaisekiChk_Timer();
     void tmrEnd_Timer();
     void Form_QueryUnload(int& cancel, int unloadMode);
@@ -346,11 +313,6 @@ private:
     BoardCapture CaptureBoard();
 
     ReturnCheckTimer returnCheck_;
-    ClockFace face_;
-    ClockDial dial_;
-    TimeBar bar_;
-    PeriodCalendar calendar_;
-    CalendarMarks calendarMarks_;
     // The enabled state of the menus and buttons an open entry disables, to give back at its end.
     struct EntryLock {
         bool menuALL, menuDATA, menuHELP, mnuBai, kosinbtm, saisyou;

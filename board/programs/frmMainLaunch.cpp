@@ -149,7 +149,7 @@ void frmMain::Timer3_Timer() {
         if (p.CHK01 == 1 && p.CHK01D != 0) mAKset_Click(p.CHK01D);
 
         step = 13;
-        DrawClockFaces();
+        timeEntry.DrawClockFaces();
 
         step = 14;
         if (!firstStart) return;

@@ -61,7 +61,7 @@ std::optional<ClockPointer> PointerOnFace(const ClockFace& face, double x, doubl
     const double d = std::sqrt(dx * dx + dy * dy);
     if (d > face.radius || d == 0) return std::nullopt;
     ClockPointer p;
-    p.half = d > face.radius / 2 ? 1 : 0;
+    p.half = d > face.radius / 2 ? FaceHalf::Afternoon : FaceHalf::Morning;
     // Clockwise from 12 o'clock; y grows downwards.
     double angle = std::atan2(dx, -dy) * 180 / std::numbers::pi;
     if (angle < 0) angle += 360;
@@ -70,9 +70,9 @@ std::optional<ClockPointer> PointerOnFace(const ClockFace& face, double x, doubl
     return p;
 }
 
-PickedTime TimeOfClockHand(double angle, int half) {
+PickedTime TimeOfClockHand(double angle, FaceHalf half) {
     const int minutes = static_cast<int>(text::RoundHalfEven(angle * 2));
-    return {minutes / 60 + (half == 1 ? 12 : 0), minutes % 60};
+    return {minutes / 60 + (half == FaceHalf::Afternoon ? 12 : 0), minutes % 60};
 }
 
 TwipPoint ClockHandEnd(const ClockFace& face, double angle) {
@@ -82,14 +82,14 @@ TwipPoint ClockHandEnd(const ClockFace& face, double angle) {
 
 void ClockDial::Reset() {
     HoverAngle = ChosenAngle = -1;
-    HoverHalf = ChosenHalf = 0;
+    HoverHalf = ChosenHalf = FaceHalf::Morning;
 }
 
 bool ClockDial::MouseMove(const ClockFace& face, double x, double y) {
     const std::optional<ClockPointer> p = PointerOnFace(face, x, y);
     if (!p || (p->half == HoverHalf && p->angle == HoverAngle)) return false;
     HoverAngle = p->angle;
-    HoverHalf = static_cast<std::int16_t>(p->half);
+    HoverHalf = p->half;
     return true;
 }
 

@@ -65,17 +65,21 @@ struct ClockFace {
 };
 ClockFace ClockFaceOf(double innerWidth, double innerHeight);
 
+// The halves of the face: the morning face (the inner disc up to half the radius) and the
+// afternoon ring around it.
+enum class FaceHalf { Morning, Afternoon };
+
 // The pointer on the face: the snapped angle (a multiple of 7.5 degrees; 12 o'clock is 360, never
-// 0) and the half: 0 the morning face (the inner disc up to half the radius), 1 the afternoon ring.
+// 0) and the half it points into.
 struct ClockPointer {
     double angle = 0;
-    int half = 0;
+    FaceHalf half = FaceHalf::Morning;
     friend bool operator==(const ClockPointer&, const ClockPointer&) = default;
 };
 // nullopt outside the face and at its very centre, which points nowhere.
 std::optional<ClockPointer> PointerOnFace(const ClockFace& face, double x, double y);
 // The time of a hand: the inner face gives 00:15 to 12:00, the ring 12:15 to 24:00.
-PickedTime TimeOfClockHand(double angle, int half);
+PickedTime TimeOfClockHand(double angle, FaceHalf half);
 
 struct TwipPoint {
     double x = 0, y = 0;
@@ -87,7 +91,7 @@ TwipPoint ClockHandEnd(const ClockFace& face, double angle);
 class ClockDial {
 public:
     double HoverAngle = -1, ChosenAngle = -1;
-    std::int16_t HoverHalf = 0, ChosenHalf = 0;
+    FaceHalf HoverHalf = FaceHalf::Morning, ChosenHalf = FaceHalf::Morning;
 
     void Reset();
     // pic1_MouseMove: true when the hover hand changed and the face is to be redrawn.

@@ -6,14 +6,12 @@
 #include "client/launcher/Presence.h"
 #include "client/launcher/StartUp.h"
 #include "platform/core/clock.h"
-#include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
 #include "platform/ui/input.h"
 #include "platform/ui/services.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/helpers/filehelpers.h"
-#include "shared/programs/programs.h"
 
 namespace launcher {
 
@@ -76,49 +74,31 @@ Form1::Form1(LauncherSession& session) : ui::Form("Form1"), session_(session) {
     Unload = [this](int&) { EndLauncher(); };
 }
 
-// The start-up: each step goes on after a failure of the one before.
+// The start-up sequence (StartLauncher); the window shows its end.
 void Form1::Form_Load() {
-    LauncherSession& s = session_;
-    if (!HasMainSwitch(s.CommandLine)) {
-        const core::MessageBoxRequest box = NotStartedByUpdater(s.ExeName);
-        ui::MsgBox(box.prompt, box.style, box.title);
+    const LauncherStart start = StartLauncher(session_, polling,
+                                              {.buildMenu =
+                                                   [this] {
+                                                       Move(-10000, -10000);
+                                                       BuildLauncherMenu();
+                                                       Caption(session_.LauncherTitle);
+                                                   },
+                                               .startDefaultItem = [this] { P_TSK_Click(0); },
+                                               .openSettings = [this] { P_SET_Click(); }});
+    switch (start.outcome) {
+    case StartOutcome::NotStartedByUpdater:
+        ui::MsgBox(start.message.prompt, start.message.style, start.message.title);
         ui::End();
+    case StartOutcome::SecondLauncher:
+    case StartOutcome::StampsOfTwoDays:
+    case StartOutcome::NotResident: ui::End();
+    case StartOutcome::Resident: break;
     }
-    const bool previous = !s.desktop.PreviousInstance || s.desktop.PreviousInstance();
-    try {
-        os::MakeDir(s.ClientFile("ごみ箱"));
-    } catch (const os::IoError&) {
-        // Without ごみ箱 the expired alarms stay in the schedule folder; the launcher runs on.
-    }
-    helpers::SetSearchDirQuiet(true);
-    s.LauncherIniPath = s.ClientFile(LauncherIniName);
-    s.LauncherItemMax = LauncherItemMaxDefault;
-    Move(-10000, -10000);
-    static_cast<void>(UpgradeLauncherIni(s.LauncherIniPath));   // the menu reads the file as it now stands
-    BuildLauncherMenu();
-    Caption(s.LauncherTitle);
-    if (!HasIdChange(s.CommandLine) && s.DefaultItemAutoStart == 1) P_TSK_Click(0);
-    if (previous) ui::End();
-    if (!os::FileExists(s.LauncherIniPath)) P_SET_Click();
-    ReadServerFolders(s);
-    ReadSettingsRecord(s);
-    ReadLocalSettings(s, 1, 1);
-    bool memo = false;
-    try {
-        memo = os::FileExists(s.ClientFile(programs::MemoReader));
-    } catch (const os::IoError&) {
-        // A memo reader that cannot be looked at counts as missing: the memo menu is hidden.
-    }
-    if (!memo) s.settings.FeatureFlag[2] = 0;
-    if (!CheckUpdateStamps(s.ClientFolder)) ui::End();
-    if (s.settings.FeatureFlag[2] == 0) {
+    if (!start.memoMenu) {
         mnuMemoRead.Visible(false);
         null1.Visible(false);
     }
-    static_cast<void>(polling.CheckScheduleSignal());   // a signal left from before is removed; the list is built next
-    polling.BuildAlarmList();
-    if (s.local.Jyocyu != 1) ui::End();
-    tray.Add(s.LauncherTitle);
+    tray.Add(session_.LauncherTitle);
     tmrLoop.Enabled(true);
 }
 
@@ -146,7 +126,7 @@ void Form1::BuildLauncherMenu() {
         PicWK.Picture(ui::Picture());
         pic.Width(e.pictureWidth * Px);
         pic.Picture(ui::Picture());
-        if (DrawFileIcon(0, e.programPart, PicWK)) ScalePicture(PicWK, pic, 0.5);
+        if (DrawFileIcon(FileIconSize::Small, e.programPart, PicWK)) ScalePicture(PicWK, pic, 0.5);
         else pic.Picture(PicNASI.Picture());
         pic.CurrentX(20 * Px);
         pic.CurrentY(3 * Px);
@@ -228,13 +208,13 @@ void Form1::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (UnloadMode != ui::vbAppWindows) return;
     LauncherSession& s = session_;
     const double now = core::Now();
-    ReadLocalSettings(s, 1, 1);
+    ReadLocalSettings(s, LocalFiles::Both);
     if (s.local.WinEnd == 1) {
         s.LauncherBusy = true;
         // Asking needs a session end that waits for the answer: one that cannot be cancelled
         // (a signal, no session manager) asks nothing and writes nothing.
         if (ui::input::SessionEndCancellable() && !IsMainProgramRunning(s)) {
-            const GoneHome seat = SetGoneHome(s, 0, now);
+            const GoneHome seat = SetGoneHome(s, GoneHomeMode::ReadOnly, now);
             if (seat.read && AsksGoneHome(s.settings, seat.statusCode)) {
                 Cancel = 1;
                 tmrEnd.Enabled(true);
@@ -245,9 +225,10 @@ void Form1::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (s.local.WinEd2 == 1) {
         s.LauncherBusy = true;
         if (!IsMainProgramRunning(s)) {
-            const GoneHome seat = SetGoneHome(s, 0, now);
+            const GoneHome seat = SetGoneHome(s, GoneHomeMode::ReadOnly, now);
             if (seat.read && AsksGoneHome(s.settings, seat.statusCode))
-                static_cast<void>(SetGoneHome(s, 2, now));   // the session ends either way; a failed write is quiet
+                // The session ends either way; a failed write is quiet.
+                static_cast<void>(SetGoneHome(s, GoneHomeMode::WithoutAsking, now));
         }
     }
     s.LauncherBusy = false;
@@ -257,7 +238,7 @@ void Form1::tmrEnd_Timer() {
     LauncherSession& s = session_;
     s.LauncherBusy = true;
     tmrEnd.Enabled(false);
-    const bool answered = SetGoneHome(s, 1, core::Now()).written;
+    const bool answered = SetGoneHome(s, GoneHomeMode::Ask, core::Now()).written;
     const std::string link = text::Trim(s.settings.WebLink[0].get());
     if (s.local.StopWb == 1 && answered && !link.empty()) {
         if (s.desktop.HomePageOpen) s.desktop.HomePageOpen(link);

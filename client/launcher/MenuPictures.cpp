@@ -22,8 +22,8 @@ ui::Image Scaled(const ui::Image& from, int width, int height) {
 
 }  // namespace
 
-bool DrawFileIcon(int large, std::string_view path, ui::PictureBox& box) {
-    const auto icon = ui::FileIcon(path, large != 0 ? IconSize : IconSize / 2);
+bool DrawFileIcon(FileIconSize size, std::string_view path, ui::PictureBox& box) {
+    const auto icon = ui::FileIcon(path, size == FileIconSize::Large ? IconSize : IconSize / 2);
     if (!icon) return false;
     box.Picture(ui::Picture(Scaled(*icon, IconSize, IconSize)));
     return true;

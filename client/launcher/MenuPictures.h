@@ -8,10 +8,11 @@
 
 namespace launcher {
 
+// Which of the desktop's icons of a file DrawFileIcon takes.
+enum class FileIconSize { Small, Large };
 // Draws the desktop's icon of the file at the box's top left at the standard icon size (32 × 32
-// pixels; the small 16-pixel icon is drawn stretched, large ≠ 0 asks for the large one). False when
-// the desktop has no icon for it.
-[[nodiscard]] bool DrawFileIcon(int large, std::string_view path, ui::PictureBox& box);
+// pixels; the small 16-pixel icon is drawn stretched). False when the desktop has no icon for it.
+[[nodiscard]] bool DrawFileIcon(FileIconSize size, std::string_view path, ui::PictureBox& box);
 // Paints the source's picture into the target's top left scaled by `factor`.
 void ScalePicture(ui::PictureBox& source, ui::PictureBox& target, double factor);
 // Makes the picture box's picture the face of the menu's item at that position among its visible

@@ -22,8 +22,8 @@ std::int16_t NumberOr(std::string_view value, std::int16_t old) { return helpers
 
 }  // namespace
 
-void ReadLocalSettings(LauncherSession& session, int identity, int settings) {
-    if (identity == 1) {
+void ReadLocalSettings(LauncherSession& session, LocalFiles files) {
+    if (files != LocalFiles::Settings) {
         session.UserName.clear();
         session.OwnSeat = -1;
         for (const std::string& line : helpers::ReadLinesQuietly(session.ClientFile(client::IdentityFile))) {
@@ -32,7 +32,7 @@ void ReadLocalSettings(LauncherSession& session, int identity, int settings) {
             else if (key == "[ID    ]") session.OwnSeat = NumberOr(helpers::ValueOfLine(line), session.OwnSeat);
         }
     }
-    if (settings != 1) return;
+    if (files == LocalFiles::Identity) return;
     LauncherLocalSettings& l = session.local;
     l.WinEnd = -1;
     l.WinEd2 = 0;
@@ -92,7 +92,7 @@ core::MessageBoxRequest GoneHomeQuestion(std::string_view userName) {
             core::vbYesNo | core::vbSystemModal, "Ombrel　自動設定(常駐)"};
 }
 
-GoneHome SetGoneHome(LauncherSession& session, int mode, double now) {
+GoneHome SetGoneHome(LauncherSession& session, GoneHomeMode mode, double now) {
     GoneHome r;
     if (session.OwnSeat <= -1) return r;
     try {
@@ -100,8 +100,8 @@ GoneHome SetGoneHome(LauncherSession& session, int mode, double now) {
         records::ZasekiRecord seat = records::ReadRecordOf<records::ZasekiRecord>(path, session.OwnSeat);
         r.read = true;
         r.statusCode = seat.StatusCode;
-        if (mode == 0) return r;
-        if (mode == 1 && !Ask(GoneHomeQuestion(session.UserName))) return r;
+        if (mode == GoneHomeMode::ReadOnly) return r;
+        if (mode == GoneHomeMode::Ask && !Ask(GoneHomeQuestion(session.UserName))) return r;
         // 帰宅 counts for the board day; a reserved status keeps the day the record holds.
         if (session.local.Yoyak1 < 1)
             presence::SetStatusFields(seat, presence::GoneHomeCode, "帰宅", session.OwnSeat, now, presence::Stamp::Day);

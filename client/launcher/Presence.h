@@ -13,10 +13,12 @@
 
 namespace launcher {
 
-// Reads 個人名称.ini (identity 1: UserName and OwnSeat, -1 without one) and the launcher's keys of
-// 個人情報.ini (settings 1: first [WinEnd] -1, [WinEd2] 0, [JYOCYU] 1; a [WinEnd] still -1 after
+// What ReadLocalSettings reads: the identity, the launcher's keys of 個人情報.ini, or both.
+enum class LocalFiles { Identity, Settings, Both };
+// Reads 個人名称.ini (the identity: UserName and OwnSeat, -1 without one) and the launcher's keys of
+// 個人情報.ini (the settings: first [WinEnd] -1, [WinEd2] 0, [JYOCYU] 1; a [WinEnd] still -1 after
 // the file takes OptionFlag[9] of the settings record). A missing 個人情報.ini keeps the defaults.
-void ReadLocalSettings(LauncherSession& session, int identity, int settings);
+void ReadLocalSettings(LauncherSession& session, LocalFiles files);
 // Reads the settings record from the server's Alldata.tmp (a missing or unreadable file keeps the
 // record as it was); a memo polling interval of 0 becomes 60 minutes.
 void ReadSettingsRecord(LauncherSession& session);
@@ -26,17 +28,22 @@ bool ListRunningPrograms(const LauncherSession& session, std::vector<RunningProg
 // True when a running program's name holds "Velkor.EXE" or "Quorvane.EXE" (any case).
 bool IsMainProgramRunning(const LauncherSession& session);
 
-// The box of SetGoneHome mode 1.
+// What SetGoneHome does with the own seat's record.
+enum class GoneHomeMode {
+    ReadOnly,        // reads it only
+    Ask,             // asks (GoneHomeQuestion) and writes on Yes
+    WithoutAsking,   // writes without asking
+};
+// The box of SetGoneHome's GoneHomeMode::Ask.
 core::MessageBoxRequest GoneHomeQuestion(std::string_view userName);
-// The own seat gone home: mode 0 reads the own record only, mode 1 asks (GoneHomeQuestion) and
-// writes on Yes, mode 2 writes without asking. The record read is returned through `seat`.
+// The own seat gone home, as the mode says. The record read is returned through `seat`.
 // True when the record was written. Errors end it quietly.
 struct [[nodiscard]] GoneHome {
     bool written = false;
     bool read = false;
     std::int16_t statusCode = 0;   // of the record read
 };
-GoneHome SetGoneHome(LauncherSession& session, int mode, double now);
+GoneHome SetGoneHome(LauncherSession& session, GoneHomeMode mode, double now);
 
 // Whether the status with that code asks about gone home at a shutdown (StatusAskGoHome of its
 // place in the status table); a code outside the table never asks.

@@ -220,4 +220,42 @@ bool ExcelRun(std::string_view kind, std::string_view path, const FillInput& in,
     return made;
 }
 
+ReportResult MakeHalfYearReport(GantrelSession& session, std::string_view kind, int month, double now,
+                                const ReportWindow& window) {
+    ReportResult r;
+    session.ReportKind = std::string(kind);
+    const std::string format = session.ServerFile(TemplateName(kind));
+    // A server folder that cannot be searched counts as one without the template.
+    if (!os::FileExists(format)) {
+        r.outcome = ReportOutcome::NoTemplate;
+        r.message = {std::string(kind) + "表が無いので実行できません。\r\n" + format,
+                     core::vbOKOnly | core::vbExclamation, "環境エラー"};
+        return r;
+    }
+    if (!window.confirm({std::string(kind) + "半期に登録して表示しますか？", core::vbYesNo, "実行確認"})) return r;
+
+    window.begin(std::string(kind) + "表 作成中");
+    window.progress(0);
+    const std::string name = WorkbookName(kind, HalfOf(month, now));
+    r.path = session.ClientFile(name);
+    if (!os::FileExists(r.path)) FileCopySafe(format, r.path);
+    session.ReportTitle = ReportTitleOf(kind, name);
+    window.progress(5);
+
+    const FillInput in{.nendataPath = session.NendataPath(),
+                       .settings = &session.pack.AllData,
+                       .month = month,
+                       .reportTitle = session.ReportTitle,
+                       .now = now,
+                       .progress = window.progress};
+    if (ExcelRun(kind, r.path, in, window.jikanError)) {
+        r.outcome = ReportOutcome::Made;
+        return r;
+    }
+    // A workbook that was not filled and saved whole is not shown as if it were the report.
+    r.outcome = ReportOutcome::NotMade;
+    r.message = {"帳票を作成できませんでした。", core::vbOKOnly | core::vbCritical, "環境エラー"};
+    return r;
+}
+
 }  // namespace gantrel

@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/msgbox.h"
 #include "platform/office/office.h"
+#include "satellites/group/GantrelSession.h"
 #include "shared/records/alldata.h"
 
 namespace gantrel {
@@ -71,5 +73,34 @@ inline constexpr std::string_view JikanErrorText = "M_Excel_JIKAN_97 エラー�
 // session goes on with saving). True when the workbook was opened, filled to the end and saved.
 [[nodiscard]] bool ExcelRun(std::string_view kind, std::string_view path, const FillInput& in,
               const std::function<void()>& jikanError);
+
+// What a report run asks of the group summary window, each at its place in the run.
+struct ReportWindow {
+    std::function<bool(const core::MessageBoxRequest& question)> confirm;   // true on Yes
+    std::function<void(std::string_view caption)> begin;   // the window disabled, the progress shown
+    std::function<void(int percent)> progress;             // the bar, then pending events
+    std::function<void()> jikanError;                      // a 勤務時間 filler stopped on an error
+};
+
+enum class ReportOutcome {
+    NoTemplate,   // the template is missing in the server folder: the message
+    Declined,     // the question was not answered Yes: nothing changed
+    Made,         // the workbook was filled and saved: it is opened for the user
+    NotMade,      // the workbook could not be filled and saved whole: the message
+};
+
+struct [[nodiscard]] ReportResult {
+    ReportOutcome outcome = ReportOutcome::Declined;
+    std::string path;                  // the workbook in the program folder (Made, NotMade)
+    core::MessageBoxRequest message;   // NoTemplate's and NotMade's box
+    // The run got past the question: the window is to be enabled and the progress closed.
+    bool ran() const { return outcome == ReportOutcome::Made || outcome == ReportOutcome::NotMade; }
+};
+
+// A half-year report of the kind for the chosen month: the template, the question, the workbook
+// made from the template when missing, its title, and the office session (ExcelRun). Sets the
+// session's ReportKind and ReportTitle.
+ReportResult MakeHalfYearReport(GantrelSession& session, std::string_view kind, int month, double now,
+                                const ReportWindow& window);
 
 }  // namespace gantrel

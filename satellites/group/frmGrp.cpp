@@ -309,53 +309,35 @@ void frmGrp::cmdKinmuKanri_Click() { ExcelHyouMake(KanriKind); }
 
 void frmGrp::cmdKinmuJikan_Click() { ExcelHyouMake(JikanKind); }
 
+// The run is the module's (MakeHalfYearReport); the window asks, shows the progress and the end.
 void frmGrp::ExcelHyouMake(std::string_view kind) {
-    session_.ReportKind = std::string(kind);
-    const std::string format = session_.ServerFile(TemplateName(kind));
-    // A server folder that cannot be searched counts as one without the template.
-    if (!os::FileExists(format)) {
-        ui::MsgBox(std::string(kind) + "表が無いので実行できません。\r\n" + format, ui::vbOKOnly | ui::vbExclamation,
-                   "環境エラー");
-        return;
+    frmPrint* progress = nullptr;
+    const ReportResult report = MakeHalfYearReport(
+        session_, kind, ChosenMonth(), core::Now(),
+        {.confirm = [](const core::MessageBoxRequest& q) { return ui::MsgBox(q.prompt, q.style, q.title) == ui::vbYes; },
+         .begin =
+             [&](std::string_view caption) {
+                 Enabled(false);
+                 progress = &*print_;
+                 progress->Show(ui::vbModeless);
+                 progress->L1.Caption(caption);
+             },
+         .progress =
+             [&](int percent) {
+                 helpers::ShowPercent(progress->Picture1, static_cast<std::int16_t>(percent));
+                 ui::DoEvents();
+             },
+         .jikanError = [] { ui::MsgBox(JikanErrorText, ui::vbOKOnly | ui::vbExclamation, "エラー"); }});
+    if (report.ran()) {
+        Enabled(true);
+        ui::Unload(*progress);
     }
-    if (ui::MsgBox(std::string(kind) + "半期に登録して表示しますか？", ui::vbYesNo, "実行確認") != ui::vbYes) return;
-
-    Enabled(false);
-    frmPrint& progress = *print_;
-    progress.Show(ui::vbModeless);
-    progress.L1.Caption(std::string(kind) + "表 作成中");
-    auto show = [&progress](int percent) {
-        helpers::ShowPercent(progress.Picture1, static_cast<std::int16_t>(percent));
-        ui::DoEvents();
-    };
-    show(0);
-
-    const int month = ChosenMonth();
-    const double now = core::Now();
-    const std::string name = WorkbookName(kind, HalfOf(month, now));
-    const std::string path = session_.ClientFile(name);
-    if (!os::FileExists(path)) FileCopySafe(format, path);
-    session_.ReportTitle = ReportTitleOf(kind, name);
-    show(5);
-
-    const FillInput in{.nendataPath = session_.NendataPath(),
-                       .settings = &session_.pack.AllData,
-                       .month = month,
-                       .reportTitle = session_.ReportTitle,
-                       .now = now,
-                       .progress = show};
-    const bool made = ExcelRun(kind, path, in, [] {
-        ui::MsgBox(JikanErrorText, ui::vbOKOnly | ui::vbExclamation, "エラー");
-    });
-
-    Enabled(true);
-    ui::Unload(progress);
-    if (made) {
-        session_.OpenForUser(path);
-        return;
+    switch (report.outcome) {
+    case ReportOutcome::Made: session_.OpenForUser(report.path); return;
+    case ReportOutcome::NoTemplate:
+    case ReportOutcome::NotMade: ui::MsgBox(report.message.prompt, report.message.style, report.message.title); return;
+    case ReportOutcome::Declined: return;
     }
-    // A workbook that was not filled and saved whole is not shown as if it were the report.
-    ui::MsgBox("帳票を作成できませんでした。", ui::vbOKOnly | ui::vbCritical, "環境エラー");
 }
 
 }  // namespace gantrel

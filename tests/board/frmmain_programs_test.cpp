@@ -107,14 +107,14 @@ protected:
         quietDesktop(run);
         board::frmMain* main = run.main();
         if (!main) return nullptr;
-        for (ui::PictureBox* face : {&main->picAM, &main->picPM}) {
+        for (ui::PictureBox* face : {&main->timeEntry.picAM, &main->timeEntry.picPM}) {
             face->Cls();
             face->Picture(ui::Picture{});
         }
         return main;
     }
     static bool clockFacesDrawn(const board::frmMain& main) {
-        return !main.picAM.Picture().empty() && !main.picPM.Picture().empty();
+        return !main.timeEntry.picAM.Picture().empty() && !main.timeEntry.picPM.Picture().empty();
     }
 
     std::vector<std::string> windowsAsked;

@@ -62,7 +62,7 @@ public:
         EXPECT_FALSE(main.Combo1.Visible());
         EXPECT_FALSE(main.Command1[0].Visible());
         EXPECT_FALSE(main.Command1[1].Visible());
-        EXPECT_FALSE(main.picCircle.Visible());
+        EXPECT_FALSE(main.timeEntry.picCircle.Visible());
         EXPECT_TRUE(main.menuALL.Enabled());
         EXPECT_TRUE(main.menuDATA.Enabled());
         EXPECT_TRUE(main.saisyou.Enabled());
@@ -90,7 +90,7 @@ TEST_F(StatusWindowTest, StatusOnSeveralSeatsIsWrittenWithTheTextTyped) {
     EXPECT_FALSE(main.menuALL.Enabled());
     EXPECT_FALSE(main.menuDATA.Enabled());
     EXPECT_FALSE(main.saisyou.Enabled());
-    EXPECT_FALSE(main.picCircle.Visible());
+    EXPECT_FALSE(main.timeEntry.picCircle.Visible());
 
     main.Combo1.Text("外出 3F");
     run.ui.click(main.Command1[0]);
@@ -155,13 +155,13 @@ TEST_F(StatusWindowTest, ClickOnASeatDismissesTheEntryWithoutWriting) {
     const std::string before = seatFileBytes();
     select(main, {4});
     pick(run, main.setDATA[50]);
-    ASSERT_TRUE(main.picCircle.Visible());
+    ASSERT_TRUE(main.timeEntry.picCircle.Visible());
     main.DismissStatusEntry();
     EXPECT_EQ(seatFileBytes(), before);
     EXPECT_TRUE(main.Text1.Visible());
     EXPECT_FALSE(main.Combo1.Visible());
     EXPECT_FALSE(main.Command1[0].Visible());
-    EXPECT_FALSE(main.picCircle.Visible());
+    EXPECT_FALSE(main.timeEntry.picCircle.Visible());
     EXPECT_TRUE(main.menuALL.Enabled());
     EXPECT_TRUE(main.saisyou.Enabled());
     EXPECT_FALSE(main.statusEntry.IsOpen);
@@ -179,22 +179,22 @@ TEST_F(StatusWindowTest, ReturnTimeFromEachKindOfInput) {
     const std::vector<Case> cases = {
         {"lists", 2,
          [](BoardRun& run, board::frmMain& m) {
-             run.ui.choose(m.cboTime[0], " 25");
-             run.ui.choose(m.cboTime[1], " 30");
+             run.ui.choose(m.timeEntry.cboTime[0], " 25");
+             run.ui.choose(m.timeEntry.cboTime[1], " 30");
          },
          "～２５：３０　会議"},
         {"clock face, 3 o'clock in the ring", 0,
          [](BoardRun& run, board::frmMain& m) {
-             const double cx = m.pic1.ScaleWidth() / 2, cy = m.pic1.ScaleHeight() / 2;
-             run.ui.mouseMove(m.pic1, cx + 1500, cy);
-             run.ui.mouseDown(m.pic1, cx + 1500, cy);
-             run.ui.mouseUp(m.pic1, cx + 1500, cy);
+             const double cx = m.timeEntry.pic1.ScaleWidth() / 2, cy = m.timeEntry.pic1.ScaleHeight() / 2;
+             run.ui.mouseMove(m.timeEntry.pic1, cx + 1500, cy);
+             run.ui.mouseDown(m.timeEntry.pic1, cx + 1500, cy);
+             run.ui.mouseUp(m.timeEntry.pic1, cx + 1500, cy);
          },
          "～１５：００　会議"},
         {"bar 1 at 2:15", 1,
          [](BoardRun& run, board::frmMain& m) {
-             run.ui.mouseDown(m.picBar[1], 910, 100);
-             run.ui.mouseUp(m.picBar[1], 910, 100);
+             run.ui.mouseDown(m.timeEntry.picBar[1], 910, 100);
+             run.ui.mouseUp(m.timeEntry.picBar[1], 910, 100);
          },
          "～１４：１５　会議"},
     };
@@ -206,14 +206,14 @@ TEST_F(StatusWindowTest, ReturnTimeFromEachKindOfInput) {
         board::frmMain& main = start(run);
         select(main, {5});
         pick(run, main.setDATA[30]);
-        ASSERT_TRUE(main.picCircle.Visible());
-        EXPECT_EQ(main.cboType.ListIndex(), c.kind);
-        EXPECT_EQ(main.fraType1.Visible(), c.kind == 0);
-        EXPECT_EQ(main.fraType2.Visible(), c.kind == 1);
-        EXPECT_EQ(main.fraType3.Visible(), c.kind == 2);
-        EXPECT_FALSE(main.fraType9.Visible());
-        EXPECT_EQ(main.picCircle.Height(), board::TimePanelHeights[static_cast<std::size_t>(c.kind)]);
-        EXPECT_EQ(main.cboTime[0].List(0), " 10");
+        ASSERT_TRUE(main.timeEntry.picCircle.Visible());
+        EXPECT_EQ(main.timeEntry.cboType.ListIndex(), c.kind);
+        EXPECT_EQ(main.timeEntry.fraType1.Visible(), c.kind == 0);
+        EXPECT_EQ(main.timeEntry.fraType2.Visible(), c.kind == 1);
+        EXPECT_EQ(main.timeEntry.fraType3.Visible(), c.kind == 2);
+        EXPECT_FALSE(main.timeEntry.fraType9.Visible());
+        EXPECT_EQ(main.timeEntry.picCircle.Height(), board::TimePanelHeights[static_cast<std::size_t>(c.kind)]);
+        EXPECT_EQ(main.timeEntry.cboTime[0].List(0), " 10");
         c.pickTime(run, main);
         EXPECT_EQ(main.Combo1.Text(), c.text);
         // The caret behind the time, the rest selected for typing over.
@@ -248,7 +248,7 @@ TEST_F(StatusWindowTest, TimeNeededIsAskedForAndTheEntryStaysOpen) {
     EXPECT_EQ(seatFileBytes(), before);
     EXPECT_TRUE(main.Combo1.Visible());
     EXPECT_TRUE(main.Command1[0].Visible());
-    EXPECT_TRUE(main.picCircle.Visible());
+    EXPECT_TRUE(main.timeEntry.picCircle.Visible());
     EXPECT_EQ(main.Combo1.Text(), "～１１：００　ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏ");
     // Shortened, it goes through.
     main.Combo1.Text("～11:00 会議室A");
@@ -262,36 +262,36 @@ TEST_F(StatusWindowTest, PeriodFromTheCalendar) {
     board::frmMain& main = start(run);
     select(main, {4});
     pick(run, main.setDATA[50]);
-    ASSERT_TRUE(main.picCircle.Visible());
-    EXPECT_TRUE(main.fraType9.Visible());
-    EXPECT_FALSE(main.fraType1.Visible());
-    EXPECT_FALSE(main.cboType.Visible());
-    EXPECT_EQ(main.picCircle.Height(), board::CalendarPanelHeight);
-    EXPECT_EQ(main.txtNen.Text(), "2026");
-    EXPECT_EQ(main.txtMonth.Text(), "5");
+    ASSERT_TRUE(main.timeEntry.picCircle.Visible());
+    EXPECT_TRUE(main.timeEntry.fraType9.Visible());
+    EXPECT_FALSE(main.timeEntry.fraType1.Visible());
+    EXPECT_FALSE(main.timeEntry.cboType.Visible());
+    EXPECT_EQ(main.timeEntry.picCircle.Height(), board::CalendarPanelHeight);
+    EXPECT_EQ(main.timeEntry.txtNen.Text(), "2026");
+    EXPECT_EQ(main.timeEntry.txtMonth.Text(), "5");
     // May 2026 begins on a Friday: button 5 is the 1st, today (the 1st) green.
-    EXPECT_EQ(main.cmdHi[4].Caption(), "");
-    EXPECT_FALSE(main.cmdHi[4].Enabled());
-    EXPECT_EQ(main.cmdHi[5].Caption(), "１");
-    EXPECT_EQ(main.cmdHi[5].BackColor(), static_cast<ui::Color>(board::TodayColour));
+    EXPECT_EQ(main.timeEntry.cmdHi[4].Caption(), "");
+    EXPECT_FALSE(main.timeEntry.cmdHi[4].Enabled());
+    EXPECT_EQ(main.timeEntry.cmdHi[5].Caption(), "１");
+    EXPECT_EQ(main.timeEntry.cmdHi[5].BackColor(), static_cast<ui::Color>(board::TodayColour));
 
     // Across the year end and back: December 2025, then January 2026.
-    main.txtMonth.Text("1");
-    run.ui.click(main.cmdMonth[0]);
-    EXPECT_EQ(main.txtNen.Text(), "2025");
-    EXPECT_EQ(main.txtMonth.Text(), "12");
-    run.ui.click(main.cmdMonth[1]);
-    EXPECT_EQ(main.txtNen.Text(), "2026");
-    EXPECT_EQ(main.txtMonth.Text(), "1");
+    main.timeEntry.txtMonth.Text("1");
+    run.ui.click(main.timeEntry.cmdMonth[0]);
+    EXPECT_EQ(main.timeEntry.txtNen.Text(), "2025");
+    EXPECT_EQ(main.timeEntry.txtMonth.Text(), "12");
+    run.ui.click(main.timeEntry.cmdMonth[1]);
+    EXPECT_EQ(main.timeEntry.txtNen.Text(), "2026");
+    EXPECT_EQ(main.timeEntry.txtMonth.Text(), "1");
     // The boxes take digits only.
-    run.ui.setText(main.txtNen, "20a27");
-    EXPECT_EQ(main.txtNen.Text(), "2027");
+    run.ui.setText(main.timeEntry.txtNen, "20a27");
+    EXPECT_EQ(main.timeEntry.txtNen.Text(), "2027");
     // January 2026 begins on a Thursday: button 8 is the 5th.
-    run.ui.setText(main.txtNen, "2026");
-    run.ui.click(main.cmdNen[1]);
-    run.ui.click(main.cmdNen[0]);
-    EXPECT_EQ(main.cmdHi[8].Caption(), "５");
-    run.ui.click(main.cmdHi[8]);
+    run.ui.setText(main.timeEntry.txtNen, "2026");
+    run.ui.click(main.timeEntry.cmdNen[1]);
+    run.ui.click(main.timeEntry.cmdNen[0]);
+    EXPECT_EQ(main.timeEntry.cmdHi[8].Caption(), "５");
+    run.ui.click(main.timeEntry.cmdHi[8]);
     EXPECT_EQ(main.Combo1.Text(), "～０１／０５　出張");
     run.ui.click(main.Command1[0]);
     EXPECT_EQ(seatBytes(4), Written(seats[3], 6, "～０１／０５　出張").encode());

@@ -91,13 +91,13 @@ TEST_F(StatusEntryOnScreen, ReturnTimeOnTheClockFaceIsWrittenToTheSeat) {
     const std::string before = seatFileBytes();
     ASSERT_EQ(main.setDATA[30].Caption(), "会議");
     ASSERT_NO_FATAL_FAILURE(openEntry(main, 5, 30));
-    ASSERT_TRUE(wxt::NativeShown(main.picCircle));
-    ASSERT_TRUE(wxt::NativeShown(main.pic1));
+    ASSERT_TRUE(wxt::NativeShown(main.timeEntry.picCircle));
+    ASSERT_TRUE(wxt::NativeShown(main.timeEntry.pic1));
     EXPECT_TRUE(wxt::NativeShown(main.Command1[0]));
     EXPECT_EQ(wxt::NativeText(main.Command1[0]), "設定");
 
     // The pointer at 3 o'clock in the outer ring, then a click: 15:00.
-    const auto face = wxt::ScreenBox(main.pic1);
+    const auto face = wxt::ScreenBox(main.timeEntry.pic1);
     const int x = face.x + face.width / 2 + face.width * 3 / 10, y = face.y + face.height / 2;
     wxt::MouseMove(x - 4, y);
     wxt::RunEventsFor(100);
@@ -131,7 +131,7 @@ TEST_F(StatusEntryOnScreen, ReturnTimeOnTheClockFaceIsWrittenToTheSeat) {
     ASSERT_EQ(after.size(), before.size());
     for (int n : {1, 2, 3, 4, 6, 7, 8}) EXPECT_EQ(seatBytes(n), before.substr((n - 1) * records::ZasekiRecord::Length,
                                                                              records::ZasekiRecord::Length)) << n;
-    EXPECT_FALSE(wxt::NativeShown(main.picCircle));
+    EXPECT_FALSE(wxt::NativeShown(main.timeEntry.picCircle));
     closeBoard(main);
 }
 
@@ -141,14 +141,14 @@ TEST_F(StatusEntryOnScreen, PeriodCalendarShowsTheMonth) {
     showBoard(main);
     const std::string before = seatFileBytes();
     ASSERT_NO_FATAL_FAILURE(openEntry(main, 3, 50));
-    ASSERT_TRUE(wxt::NativeShown(main.fraType9));
-    ASSERT_TRUE(wxt::NativeShown(main.cmdHi[20]));
+    ASSERT_TRUE(wxt::NativeShown(main.timeEntry.fraType9));
+    ASSERT_TRUE(wxt::NativeShown(main.timeEntry.cmdHi[20]));
     // A day of the third row clicked: its date in front of the text.
-    const auto day = wxt::ScreenBox(main.cmdHi[20]);
+    const auto day = wxt::ScreenBox(main.timeEntry.cmdHi[20]);
     wxt::Click(day.x + day.width / 2, day.y + day.height / 2);
     ASSERT_TRUE(wxt::RunEventsUntil([&] { return main.Combo1.Text() != "出張"; }, 3000));
     EXPECT_EQ(main.Combo1.Text(), "～" + text::ToWide(text::Format(text::Month(core::Now()), "00") + "/" +
-                                                       text::Format(text::Val(main.cmdHi[20].Tag), "00")) +
+                                                       text::Format(text::Val(main.timeEntry.cmdHi[20].Tag), "00")) +
                                       "　出張");
     shoot(main, "status-entry-calendar.png");
     // 取消 writes nothing.

@@ -32,34 +32,35 @@ TEST(ClockFace, Geometry) {
 }
 
 TEST(ClockFace, PointerAndClickGiveTheTime) {
+    constexpr board::FaceHalf AM = board::FaceHalf::Morning, PM = board::FaceHalf::Afternoon;
     struct Case {
         double distance, degrees;
         double angle;
-        int half;
+        board::FaceHalf half;
         board::PickedTime time;
     };
     const double inner = 600, ring = 2000;
     for (const Case& c : std::initializer_list<Case>{
-             {ring, 0, 360, 1, {24, 0}},       // straight above, on the vertical: no division by zero
-             {inner, 0, 360, 0, {12, 0}},
-             {inner, 180, 180, 0, {6, 0}},     // straight below
-             {ring, 180, 180, 1, {18, 0}},
-             {inner, 90, 90, 0, {3, 0}},
-             {ring, 90, 90, 1, {15, 0}},
-             {inner, 270, 270, 0, {9, 0}},
-             {ring, 270, 270, 1, {21, 0}},
-             {inner, 45, 45, 0, {1, 30}},      // each quadrant
-             {inner, 135, 135, 0, {4, 30}},
-             {ring, 225, 225, 1, {19, 30}},
-             {ring, 315, 315, 1, {22, 30}},
-             {inner, 3, 360, 0, {12, 0}},      // 3 degrees past 12 snaps to 360, not to 7.5
-             {ring, 3, 360, 1, {24, 0}},
-             {inner, 4, 7.5, 0, {0, 15}},
-             {inner, 357, 360, 0, {12, 0}},
-             {inner, 352, 352.5, 0, {11, 45}},
-             {2229, 100, 97.5, 1, {15, 15}},   // just inside the rim
-             {1115, 0, 360, 0, {12, 0}},       // half the radius still belongs to the morning face
-             {1116, 0, 360, 1, {24, 0}},
+             {ring, 0, 360, PM, {24, 0}},       // straight above, on the vertical: no division by zero
+             {inner, 0, 360, AM, {12, 0}},
+             {inner, 180, 180, AM, {6, 0}},     // straight below
+             {ring, 180, 180, PM, {18, 0}},
+             {inner, 90, 90, AM, {3, 0}},
+             {ring, 90, 90, PM, {15, 0}},
+             {inner, 270, 270, AM, {9, 0}},
+             {ring, 270, 270, PM, {21, 0}},
+             {inner, 45, 45, AM, {1, 30}},      // each quadrant
+             {inner, 135, 135, AM, {4, 30}},
+             {ring, 225, 225, PM, {19, 30}},
+             {ring, 315, 315, PM, {22, 30}},
+             {inner, 3, 360, AM, {12, 0}},      // 3 degrees past 12 snaps to 360, not to 7.5
+             {ring, 3, 360, PM, {24, 0}},
+             {inner, 4, 7.5, AM, {0, 15}},
+             {inner, 357, 360, AM, {12, 0}},
+             {inner, 352, 352.5, AM, {11, 45}},
+             {2229, 100, 97.5, PM, {15, 15}},   // just inside the rim
+             {1115, 0, 360, AM, {12, 0}},       // half the radius still belongs to the morning face
+             {1116, 0, 360, PM, {24, 0}},
          }) {
         const board::TwipPoint p = At(c.distance, c.degrees);
         const std::optional<board::ClockPointer> pointer = board::PointerOnFace(Face, p.x, p.y);

@@ -113,9 +113,9 @@ protected:
         ui.clickAt(main->Label1[0], 10, 10, ui::vbRightButton);
         EXPECT_EQ(main->selection.CurrentSeat, 1);
         EXPECT_TRUE(main->Combo1.Visible());
-        EXPECT_TRUE(main->fraType3.Visible());   // the lists: the demo PC's input kind
-        ui.choose(main->cboTime[0], 2);
-        ui.choose(main->cboTime[1], " 30");
+        EXPECT_TRUE(main->timeEntry.fraType3.Visible());   // the lists: the demo PC's input kind
+        ui.choose(main->timeEntry.cboTime[0], 2);
+        ui.choose(main->timeEntry.cboTime[1], " 30");
         const std::string shown = main->Combo1.Text();
         EXPECT_EQ(shown, board::TimePrefix(text::Hour(now) + 2, 30) + "第１会議室");
         ui.click(main->Command1[0]);

@@ -17,6 +17,7 @@ namespace {
 
 using launcher::ReturnCheck;
 using Outcome = launcher::ReturnCheck::Outcome;
+using launcher::GoneHomeMode;
 
 class Presence : public ::testing::Test, public launchertest::LauncherFolders {
 protected:
@@ -24,7 +25,7 @@ protected:
         s = session();
         launcher::ReadServerFolders(*s);
         launcher::ReadSettingsRecord(*s);
-        launcher::ReadLocalSettings(*s, 1, 1);
+        launcher::ReadLocalSettings(*s, launcher::LocalFiles::Both);
     }
     // The own seat's status; set at setTime (hour × 100 + minute) on 13 May, or never (0).
     void setSeat(std::int16_t code, const std::string& text, std::int16_t setTime = 0) {
@@ -52,12 +53,12 @@ TEST_F(Presence, ReadersTakeIdentityAndKeys) {
     // Without [WinEnd] the settings record's OptionFlag[9] decides.
     client().put("個人情報.ini", testsupport::CrLfLines({"[JYOCYU]0"}));
     s->settings.OptionFlag[9] = 0;
-    launcher::ReadLocalSettings(*s, 1, 1);
+    launcher::ReadLocalSettings(*s, launcher::LocalFiles::Both);
     EXPECT_EQ(s->local.WinEnd, 0);
     EXPECT_EQ(s->local.Jyocyu, 0);
     // No identity file: seat -1.
     client().put("個人名称.ini", "");
-    launcher::ReadLocalSettings(*s, 1, 0);
+    launcher::ReadLocalSettings(*s, launcher::LocalFiles::Identity);
     EXPECT_EQ(s->OwnSeat, -1);
     EXPECT_EQ(s->UserName, "");
 }
@@ -171,7 +172,7 @@ TEST_F(Presence, NoIdentityChecksNothing) {
     s->OwnSeat = -1;
     setSeat(4, "～１２：３０　会議");
     EXPECT_EQ(launcher::CheckPlannedReturn(*s, testsupport::At(2024, 5, 13, 15, 0)).outcome, Outcome::Stopped);
-    EXPECT_FALSE(launcher::SetGoneHome(*s, 2, testsupport::At(2024, 5, 13, 18, 0)).written);
+    EXPECT_FALSE(launcher::SetGoneHome(*s, GoneHomeMode::WithoutAsking, testsupport::At(2024, 5, 13, 18, 0)).written);
 }
 
 TEST_F(Presence, AFailedWriteGivesTheFailureBox) {
@@ -186,7 +187,7 @@ TEST_F(Presence, AFailedWriteGivesTheFailureBox) {
 
 TEST_F(Presence, GoneHomeWritesTheReservationOrGoneHome) {
     setSeat(4, "会議");
-    ASSERT_TRUE(launcher::SetGoneHome(*s, 2, testsupport::At(2024, 5, 14, 19, 0)).written);
+    ASSERT_TRUE(launcher::SetGoneHome(*s, GoneHomeMode::WithoutAsking, testsupport::At(2024, 5, 14, 19, 0)).written);
     EXPECT_EQ(seat().StatusCode, 3);
     EXPECT_EQ(seat().Destination.get(), "帰宅");
     EXPECT_EQ(seat().StatusDay, 14);
@@ -194,14 +195,14 @@ TEST_F(Presence, GoneHomeWritesTheReservationOrGoneHome) {
     setSeat(4, "会議");
     s->local.Yoyak1 = 4;
     s->local.Yoyak2 = "明日は出張";
-    ASSERT_TRUE(launcher::SetGoneHome(*s, 2, testsupport::At(2024, 5, 14, 19, 0)).written);
+    ASSERT_TRUE(launcher::SetGoneHome(*s, GoneHomeMode::WithoutAsking, testsupport::At(2024, 5, 14, 19, 0)).written);
     EXPECT_EQ(seat().StatusCode, 4);
     EXPECT_EQ(seat().Destination.get(), "明日は出張");
     EXPECT_EQ(seat().StatusDay, 13);
     // Mode 1 asks (system-modal) and writes nothing on No.
     setSeat(4, "会議");
     boxes.answer("山田さん\r\n\r\nおつかれさまでした\r\n帰宅にしますか？", core::vbNo);
-    EXPECT_FALSE(launcher::SetGoneHome(*s, 1, testsupport::At(2024, 5, 14, 19, 0)).written);
+    EXPECT_FALSE(launcher::SetGoneHome(*s, GoneHomeMode::Ask, testsupport::At(2024, 5, 14, 19, 0)).written);
     EXPECT_EQ(seat().StatusCode, 4);
     EXPECT_TRUE(launcher::GoneHomeQuestion("山田").systemModal());
 }

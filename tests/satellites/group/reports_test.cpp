@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -299,6 +300,56 @@ TEST_F(Reports, ATemplateTheOfficeReadsAsTextMakesNoReport) {
     }
     EXPECT_TRUE(fake.logged("Save").empty());
     EXPECT_EQ(fake.Alive(), 0);
+}
+
+// The run without its window: how it ends, what it asked of the window and in which order.
+TEST_F(Reports, TheRunsOutcomesAndWhatItAskedOfTheWindow) {
+    start(At(2004, 9, 30), 7);
+    const std::string workbook = office.server.client.win("勤務管理2004年上期.XLS");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        bool yes;
+        ReportOutcome outcome;
+        std::vector<std::string> steps;   // the questions and the opened progress, in order
+        std::vector<int> progress;        // the first three and the last two steps of the bar
+        std::string message;              // the box to show, "" for none
+    };
+    for (const Case& c : std::vector<Case>{
+             {"made", {}, true, ReportOutcome::Made, {"実行確認", "勤務管理表 作成中"}, {0, 5, 15, 90, 100}, ""},
+             {"declined", {}, false, ReportOutcome::Declined, {"実行確認"}, {}, ""},
+             {"no office", [&] { fake.SetUnavailable(true); }, true, ReportOutcome::NotMade,
+              {"実行確認", "勤務管理表 作成中"}, {0, 5, 100}, "帳票を作成できませんでした。"},
+             {"no template",
+              [&] { std::filesystem::remove(office.server.data.nativePath("勤務管理フォーマット.xls")); }, true,
+              ReportOutcome::NoTemplate, {}, {},
+              "勤務管理表が無いので実行できません。\r\n" + office.server.data.win("勤務管理フォーマット.xls")},
+         }) {
+        if (c.arrange) c.arrange();
+        std::vector<std::string> steps;
+        std::vector<int> progress;
+        const ReportResult r = MakeHalfYearReport(
+            *session, KanriKind, 7, At(2004, 9, 30),
+            {.confirm =
+                 [&](const core::MessageBoxRequest& q) {
+                     steps.push_back(q.title);
+                     return c.yes;
+                 },
+             .begin = [&](std::string_view caption) { steps.emplace_back(caption); },
+             .progress = [&](int percent) { progress.push_back(percent); },
+             .jikanError = [&] { steps.push_back("jikan error"); }});
+        EXPECT_EQ(r.outcome, c.outcome) << c.what;
+        EXPECT_EQ(steps, c.steps) << c.what;
+        if (progress.size() > 5) progress.erase(progress.begin() + 3, progress.end() - 2);
+        EXPECT_EQ(progress, c.progress) << c.what;
+        EXPECT_EQ(r.message.prompt, c.message) << c.what;
+        EXPECT_EQ(r.ran(), !c.progress.empty()) << c.what;
+        if (r.ran()) {
+            EXPECT_EQ(r.path, workbook) << c.what;
+        }
+    }
+    EXPECT_EQ(session->ReportKind, KanriKind);
+    EXPECT_EQ(session->ReportTitle, "'2004年上期 勤務管理表");
 }
 
 TEST_F(Reports, AFailedRunIsReportedAndNothingOpened) {
