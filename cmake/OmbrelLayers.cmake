@@ -1,23 +1,12 @@
-# The layers of our code, lowest first: one entry a layer, its parts (folders) separated by blanks.
-# A target of a part links only libraries of the layers below its own, or of its own part (the
-# form runtime's headless driver links the form runtime; the board's windows link the board's
-# modules). Linking a layer above, or another part of the same layer (a program another program's
-# library, the loans the client layer), stops the configuration. The same layers order the
-# includes, which linking cannot see: scripts/check-includes.sh checks those.
+# The layers of our code, lowest first (cmake/layers.txt: one line a layer, its parts (folders)
+# separated by blanks). A target of a part links only libraries of the layers below its own, or of
+# its own part (the form runtime's headless driver links the form runtime; the board's windows link
+# the board's modules). Linking a layer above, or another part of the same layer (a program another
+# program's library, the loans the client layer), stops the configuration. The same layers order
+# the includes, which linking cannot see: scripts/check-includes.sh checks those, from the same list.
 # Targets outside these folders (tests, bench, tools) stand above every layer and are not checked.
-set(OMBREL_LAYERS
-  "platform/base"
-  "platform/text"
-  "platform/core"
-  "platform/os"
-  "platform/ui"
-  "platform/office"
-  "shared/programs"
-  "shared/records shared/helpers"
-  "shared/client shared/loans shared/memo"
-  "shared/presence"
-  "admin board timesheet checker satellites/group satellites/dutyrota satellites/loans satellites/workrecord
-   client/updater client/launcher client/memo")
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/layers.txt" OMBREL_LAYERS REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/layers.txt")
 
 # The layer (its position in OMBREL_LAYERS) and the part of a folder; both empty outside them.
 function(_ombrel_layer_of dir out_layer out_part)

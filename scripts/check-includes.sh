@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Checks which folder includes which (run by ctest as IncludeRules):
+# check-includes.sh [TREE [LAYERS]]: checks which folder of TREE (the repository by default)
+# includes which, in the layers of LAYERS (cmake/layers.txt beside this script by default, the list
+# the build's link check reads too). Run by ctest as IncludeRules:
 #   - wxWidgets headers only under platform/ui/wx;
-#   - platform/ never includes shared/ nor a program; inside platform/ the layers go
-#     base < text < core < os < ui < office: a layer never includes one after it;
-#   - shared/ never includes a program; inside shared/ the layers go
-#     programs (the registry) < records and helpers < client, loans and memo < presence;
-#   - a program never includes another program (each folder of satellites/ and client/ is one);
+#   - platform/ never includes shared/ nor a program; inside platform/ a layer never includes one
+#     after it (base < text < core < os < ui < office);
+#   - shared/ never includes a program; inside shared/ a layer never includes one after it
+#     (programs (the registry) < records and helpers < client, loans and memo < presence);
+#   - a program (a part of the last layer) never includes another program (each folder of
+#     satellites/ and client/ is one);
 #   - every folder holding a main.cpp (outside tools/, tests/ and bench/) is a program of the list.
 # Prints every offending line and fails when there is one. The links between the libraries keep
 # the same layers: the build checks those (cmake/OmbrelLayers.cmake).
 set -uo pipefail
+list=${2:-$(dirname "$0")/../cmake/layers.txt}
+[ -r "$list" ] || { echo "no list of layers: $list" >&2; exit 2; }
+mapfile -t all_layers < <(grep -v '^[[:space:]]*\(#\|$\)' "$list")
 cd "${1:-$(dirname "$0")/..}" || exit 2
 
-programs=(admin board timesheet checker satellites/group satellites/dutyrota satellites/loans
-          satellites/workrecord client/updater client/launcher client/memo)
+# The layers of a folder (platform, shared) without its prefix, lowest first; the programs.
+layers_of() {
+    for layer in "${all_layers[@]}"; do
+        case "$layer" in "$1"/*) echo "${layer//"$1/"/}" ;; esac
+    done
+}
+mapfile -t platform_layers < <(layers_of platform)
+mapfile -t shared_layers < <(layers_of shared)
+read -r -a programs <<< "${all_layers[-1]}"
 sources=(--include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inc')
 found=0
 
@@ -59,10 +72,10 @@ report "wxWidgets included outside platform/ui/wx" \
 
 program_pattern=$(IFS='|'; echo "${programs[*]}")
 report "platform includes shared or a program" "$(includes "shared|$program_pattern" platform)"
-layers platform base text core os ui office
+layers platform "${platform_layers[@]}"
 
 report "shared includes a program" "$(includes "$program_pattern" shared)"
-layers shared programs "records helpers" "client loans memo" presence
+layers shared "${shared_layers[@]}"
 
 for p in "${programs[@]}"; do
     others=()

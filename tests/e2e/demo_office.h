@@ -115,14 +115,15 @@ inline bool WaitForWindowOf(pid_t pid, const std::string& title, std::string* wh
 
 using testsupport::ShotPath;
 
-// Waits up to 20 seconds for the first paint of the window whose title contains `title`: its
-// picture shows more than one colour and stays the same between two looks. The probe pictures go
-// to `probePath`, removed afterwards. False, with the reason in `why`, when it never settled.
-inline bool WaitForFirstPaint(const std::string& title, const std::string& probePath, std::string* why) {
+// Waits up to 20 seconds for a first paint: the picture `grab` saves to `probePath` shows more than
+// one colour and stays the same between two looks. The probe pictures are removed afterwards.
+// False, with the reason in `why`, when it never settled.
+template <typename Grab>
+bool WaitForSettledPicture(Grab grab, const std::string& probePath, std::string* why) {
     std::string previous;
     for (int i = 0; i < 100; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (!ui::wx::SaveWindowByTitle(title, probePath, why)) continue;
+        if (!grab(probePath, why)) continue;
         const std::string picture = testsupport::ReadNativeFile(probePath);
         const auto summary = ui::wx::testing::SummarisePng(probePath);
         if (summary && summary->colours > 1 && picture == previous) {
@@ -134,6 +135,20 @@ inline bool WaitForFirstPaint(const std::string& title, const std::string& probe
     std::filesystem::remove(probePath);
     if (why && why->empty()) *why = "the window's picture never settled";
     return false;
+}
+
+// The first paint of the window whose title contains `title`.
+inline bool WaitForFirstPaint(const std::string& title, const std::string& probePath, std::string* why) {
+    return WaitForSettledPicture(
+        [&](const std::string& path, std::string* whyNot) { return ui::wx::SaveWindowByTitle(title, path, whyNot); },
+        probePath, why);
+}
+
+// The first paint of what shows in the rectangle `where` of the screen.
+inline bool WaitForFirstPaint(const ui::wx::ScreenRect& where, const std::string& probePath, std::string* why) {
+    return WaitForSettledPicture(
+        [&](const std::string& path, std::string* whyNot) { return ui::wx::SaveScreenRect(where, path, whyNot); },
+        probePath, why);
 }
 
 // Waits for a window of the started program whose title contains `title` (up to 20 seconds), lets

@@ -3,9 +3,7 @@
 // test is skipped with the reason.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 #include <string>
 
 #include "platform/ui/wx/screenshot.h"
@@ -29,9 +27,9 @@ TEST_F(GantrelOnDemoOffice, GroupViewAppears) {
     // demo's personal settings place it (600 twips from the top left, 12870 x 6735 twips).
     std::string why;
     ASSERT_TRUE(WaitForWindowOf(pid, "Gantrel", &why)) << why;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));   // painted
+    const ui::wx::ScreenRect where{40, 40, 850, 420};
     const std::string shot = ShotPath("gantrel-demo.png");
-    const bool saved = ui::wx::SaveScreenRect({40, 40, 850, 420}, shot, &why);
+    const bool saved = WaitForFirstPaint(where, shot + ".probe.png", &why) && ui::wx::SaveScreenRect(where, shot, &why);
     const bool running = Running(pid);
     Stop(pid);
     ASSERT_TRUE(saved) << why;

@@ -3,6 +3,7 @@
 # or unlisted program makes it fail with the rule it breaks. Prints "N passed, N failed".
 set -uo pipefail
 check=${1:?the check script}
+layers=${2:?the list of layers}
 source "$(dirname "$0")/cases.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -38,6 +39,19 @@ expect() {
     verdict "$name" "$wanted" $? "$out"
 }
 
+# expect_listed NAME WANTED EDIT FILE LINE: the clean tree with LINE added to FILE, checked with the
+# list of layers changed by the sed script EDIT, fails naming WANTED (passes when WANTED is empty).
+expect_listed() {
+    local name=$1 wanted=$2 edit=$3 file=$4 line=$5 t="$work/$1"
+    clean_tree "$t"
+    mkdir -p "$(dirname "$t/$file")"
+    echo "$line" >> "$t/$file"
+    sed "$edit" "$layers" > "$work/$name.layers"
+    local out
+    out=$(bash "$check" "$t" "$work/$name.layers" 2>&1)
+    verdict "$name" "$wanted" $? "$out"
+}
+
 clean_tree "$work/clean"
 out=$(bash "$check" "$work/clean" 2>&1)
 verdict "the clean tree" "" $? "$out"
@@ -56,5 +70,10 @@ expect wx-outside-its-folder "wxWidgets included outside platform/ui/wx" board/f
 expect program-includes-program "board includes another program" board/frmMain.cpp '#include "admin/Form1.h"'
 expect satellite-includes-satellite "satellites/group includes another program" satellites/group/frmGroup.cpp '#include "satellites/loans/frmLoans.h"'
 expect unlisted-program "a main.cpp outside the programs of the list" satellites/extra/main.cpp 'int main() {}'
+
+# The rules follow the list of layers the build reads too.
+expect_listed program-added-to-the-list "" '$ s|$| satellites/extra|' satellites/extra/main.cpp 'int main() {}'
+expect_listed presence-listed-below-client "shared/presence includes a layer above it" \
+    's|^shared/presence$|shared/programs|; s|^shared/programs$|shared/presence|' shared/client/Stamps.cpp '#include <vector>'
 
 summary

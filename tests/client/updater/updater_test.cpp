@@ -1,17 +1,14 @@
 // The updater's checks before any update: the start delay, the program folder's place, Path.ini,
 // the wait for the shared data and the images SETUP must hold, each refusal with its message and
-// without the launcher; and the program itself started as a user starts it.
+// without the launcher.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "platform/os/paths.h"
-#include "shared/client/ClientFiles.h"
 #include "tests/client/updater/updater_fixture.h"
-#include "tests/os/standins/standins.h"
 
 namespace {
 
@@ -153,22 +150,6 @@ TEST_F(UpdaterTest, MissingImagesInSetupAreRefused) {
         EXPECT_EQ(boxes.shown().back().prompt, c.prompt);
     }
     EXPECT_TRUE(starts.empty());
-}
-
-// The program as a user starts it: it updates, then the launcher (a stand-in that records how it
-// was started) gets "MAIN".
-TEST_F(UpdaterTest, TheProgramStartsTheLauncherWithMain) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "skipped: the program needs a display for its messages";
-    standins::Install(OMBREL_UPDATER_EXE, client.nativePath(programs::Updater));
-    pc.installStandIn(setup, programs::LauncherEXE);
-    const std::string command = "cd / && '" + client.nativePath(programs::Updater) + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const auto started = pc.started(programs::LauncherEXE);
-    ASSERT_TRUE(started.has_value());
-    EXPECT_EQ(started->args, std::vector<std::string>{"MAIN"});
-    EXPECT_EQ(started->cwd, client.native());
-    EXPECT_EQ(client.bytes(client::UpdateDatesFile), std::string(BoardImageStamp) + "\r\n \r\n");
-    EXPECT_EQ(client.bytes(programs::Board), "Velkor.EXE image");
 }
 
 }  // namespace

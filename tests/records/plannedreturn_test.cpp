@@ -4,17 +4,37 @@
 
 #include <initializer_list>
 
+#include <optional>
+#include <string>
+
 #include "platform/text/dates.h"
 #include "shared/records/plannedreturn.h"
-#include "tests/board/board_fixture.h"
+#include "shared/records/zaseki.h"
+#include "tests/support/support.h"
 
-namespace boardtest {
+namespace recordstest {
 namespace {
 
 using records::PlannedReturn;
 
+// A date and time as a date serial.
+double Moment(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return testsupport::At(year, month, day, hour, minute, second);
+}
+
+// Seat 5 (山田, extension 105) at 会議 (code 4) since board day 1 with the status text, set at the
+// day and time given.
 records::ZasekiRecord SetAt(const std::string& statusText, std::int16_t setDate, std::int16_t setTime) {
-    records::ZasekiRecord z = BoardFolders::Seat(5, "山田", 4, 1, statusText);
+    records::ZasekiRecord z;
+    z.SeatNo = 5;
+    z.Name.set("山田");
+    z.Extension = 105;
+    z.StatusCode = 4;
+    z.StatusDay = 1;
+    z.Destination.set(statusText);
+    z.PcName.clear();
+    z.Group.clear();
+    z.Remarks.clear();
     z.SetDate = setDate;
     z.SetTime = setTime;
     return z;
@@ -89,4 +109,4 @@ TEST(PlannedReturn, AnchoredToTheSetDayAndTime) {
 }
 
 }  // namespace
-}  // namespace boardtest
+}  // namespace recordstest
