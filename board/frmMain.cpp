@@ -288,7 +288,7 @@ void frmMain::ShowSettingsMenus() {
         mnuKanri2.Caption(loanRegister);
     }
     for (int i = 0; i < WebLinkItems; ++i) {
-        const bool link = !text::Trim(TextUpToNul(s.WebLink[i])).empty();
+        const bool link = !text::Trim(s.WebLink[i].stored()).empty();
         mnuWWW[i].Visible(link);
         if (link) mnull6.Visible(true);
     }

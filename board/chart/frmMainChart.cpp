@@ -4,7 +4,6 @@
 
 #include "board/chart/ChartLayout.h"
 #include "board/chart/DutyLists.h"
-#include "board/FieldText.h"
 #include "board/FormBox.h"
 #include "board/side/PlanNoticePanels.h"
 #include "board/side/SideWindowGeometry.h"
@@ -467,7 +466,7 @@ void frmMain::ShowNoticePage() {
 }
 
 void frmMain::mnuWWW_Click(int index) {
-    helpers::HomePageOpen(text::Trim(TextUpToNul(session_.settings.WebLink[index])));
+    helpers::HomePageOpen(text::Trim(session_.settings.WebLink[index].stored()));
 }
 
 }  // namespace board

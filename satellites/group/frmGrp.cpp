@@ -5,12 +5,10 @@
 
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
-#include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "satellites/group/HalfYearReport.h"
-#include "shared/helpers/chars.h"
 #include "shared/helpers/ui/placement.h"
 #include "shared/helpers/ui/progress.h"
 #include "shared/records/messages.h"
@@ -32,8 +30,7 @@ constexpr const char* Months[12] = {"１月", "２月", "３月", "４月",  "�
 
 // A group name counts when its first four characters, up to a NUL, are not blank.
 bool Listed(const records::FixedText<10>& name) {
-    const std::string decoded = text::Cp932Decode(name.raw());
-    return !text::Trim(helpers::CharNullCut(text::Left(decoded, 4))).empty();
+    return !text::Trim(text::Left(name.stored(), 4)).empty();
 }
 
 void Fonts(ui::Object& o, double size, bool bold = false) {
