@@ -160,7 +160,7 @@ void frmMain::Form_Load() {
     in.registration = [this](const core::MessageBoxRequest& message) { ShowRegistration(message); };
     const StartResult start = StartBoard(session_, in);
     if (start.refused()) {
-        ui::MsgBox(start.message.prompt, start.message.style, start.message.title);
+        ui::MsgBox(start.message);
         ui::End();
     }
 
@@ -334,7 +334,7 @@ void frmMain::ShowPersonalSettings() {
 }
 
 void frmMain::ShowRegistration(const core::MessageBoxRequest& message) {
-    ui::MsgBox(message.prompt, message.style, message.title);
+    ui::MsgBox(message);
     ShowPersonalSettings();
 }
 

@@ -307,7 +307,7 @@ void frmMain::ShowRefresh(const BoardRefreshResult& r, double now) {
     ShowDutyLists(r.duty);
     if (r.readError()) readErrorBox.Report();
     if (const auto& end = r.endBoard()) {
-        ui::MsgBox(end->prompt, end->style, end->title);
+        ui::MsgBox(*end);
         // The normal unload: the personal settings are written, then the program ends.
         ui::Unload(*this);
         ui::End();
@@ -319,7 +319,7 @@ void frmMain::RefreshDutyPanels() {
     ShowDutyLists(duty);
     if (duty.readError) readErrorBox.Report();
     if (duty.missingFile) {
-        ui::MsgBox(duty.missingFile->prompt, duty.missingFile->style, duty.missingFile->title);
+        ui::MsgBox(*duty.missingFile);
         ui::Unload(*this);
         ui::End();
     }

@@ -80,8 +80,7 @@ Form1::Form1(LauncherSession& session) : ui::Form("Form1"), session_(session) {
 void Form1::Form_Load() {
     LauncherSession& s = session_;
     if (!HasMainSwitch(s.CommandLine)) {
-        const core::MessageBoxRequest box = NotStartedByUpdater(s.ExeName);
-        ui::MsgBox(box.prompt, box.style, box.title);
+        ui::MsgBox(NotStartedByUpdater(s.ExeName));
         ui::End();
     }
     const bool previous = !s.desktop.PreviousInstance || s.desktop.PreviousInstance();
@@ -210,7 +209,7 @@ void Form1::tmrZaisekiChk_Timer() {
     case ReturnCheck::Outcome::Waiting: return;
     case ReturnCheck::Outcome::Failed:
         tmrZaisekiChk.Enabled(false);
-        ui::MsgBox(check.failure->prompt, check.failure->style, check.failure->title);
+        ui::MsgBox(*check.failure);
         EndLauncher();
     default: tmrZaisekiChk.Enabled(false); return;
     }

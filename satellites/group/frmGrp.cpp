@@ -217,7 +217,7 @@ void frmGrp::ShowView(const ViewResult& view) {
         // The read error of the client programs, with the file on its second line.
         core::MessageBoxRequest r = records::ReadErrorRequest();
         r.prompt += "\r\n" + session_.NendataPath();
-        ui::MsgBox(r.prompt, r.style, r.title);
+        ui::MsgBox(r);
         return;
     }
     for (const std::string& line : view.lines) Main.AddItem(line);

@@ -61,7 +61,7 @@ void frmKanriUser::Form_Load() {
 }
 
 void frmKanriUser::EndWith(const core::MessageBoxRequest& message) {
-    ui::MsgBox(message.prompt, message.style, message.title);
+    ui::MsgBox(message);
     Move(-10000, -10000);
     tmrEnd.Enabled(true);
 }
