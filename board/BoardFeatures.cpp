@@ -2,6 +2,7 @@
 
 #include "board/FieldText.h"
 #include "platform/os/files.h"
+#include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/chars.h"

@@ -1,7 +1,5 @@
 #pragma once
-// Small pieces the board's dialogs share: a window laid out for an inner area of a given size, and a
-// message a procedure returned, shown as it is.
-#include "platform/core/msgbox.h"
+// Small pieces the board's dialogs share: a window laid out for an inner area of a given size.
 #include "platform/ui/form.h"
 
 namespace board {
@@ -12,10 +10,6 @@ inline void SetInnerSize(ui::Form& form, double width, double height) {
     double left = 0, top = 0, right = 0, bottom = 0;
     form.frameInsets(left, top, right, bottom);
     form.Move(form.Left(), form.Top(), width + left + right, height + top + bottom);
-}
-
-inline core::MsgBoxResult ShowRequest(const core::MessageBoxRequest& request) {
-    return core::MsgBox(request.prompt, request.style, request.title);
 }
 
 }  // namespace board

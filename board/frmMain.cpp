@@ -161,7 +161,7 @@ void frmMain::Form_Load() {
     in.registration = [this](const core::MessageBoxRequest& message) { ShowRegistration(message); };
     const StartResult start = StartBoard(session_, in);
     if (start.refused()) {
-        ui::MsgBox(start.message.prompt, start.message.style, start.message.title);
+        ui::MsgBox(start.message);
         ui::End();
     }
 
@@ -289,7 +289,7 @@ void frmMain::ShowSettingsMenus() {
         mnuKanri2.Caption(loanRegister);
     }
     for (int i = 0; i < WebLinkItems; ++i) {
-        const bool link = !text::Trim(TextUpToNul(s.WebLink[i])).empty();
+        const bool link = !text::Trim(s.WebLink[i].stored()).empty();
         mnuWWW[i].Visible(link);
         if (link) mnull6.Visible(true);
     }
@@ -335,7 +335,7 @@ void frmMain::ShowPersonalSettings() {
 }
 
 void frmMain::ShowRegistration(const core::MessageBoxRequest& message) {
-    ui::MsgBox(message.prompt, message.style, message.title);
+    ui::MsgBox(message);
     ShowPersonalSettings();
 }
 

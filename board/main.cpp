@@ -1,7 +1,5 @@
 // Velkor.exe: the board. It runs from the PC's program folder (the ClientFolder), started by the
 // updater with the command line "MAIN".
-#include <filesystem>
-#include <system_error>
 
 #include "board/BoardProgram.h"
 #include "board/BoardSession.h"
@@ -15,10 +13,7 @@ int main(int argc, char** argv) {
     // The board works in its program folder: the programs it starts run there, and a Path.ini
     // without a server folder looks for the shared files there. A folder that cannot be entered
     // leaves the current one (the board's checks then report what is missing).
-    if (const auto folder = os::ResolveNative(os::AppPath())) {
-        std::error_code ignored;
-        std::filesystem::current_path(*folder, ignored);
-    }
+    os::EnterAppFolder();
     board::BoardSession session(os::AppPath(), os::ProgramCommandLine(argc, argv), os::AppExeName());
     board::BoardProgram program(session);
     return ui::RunMain(argc, argv, [&] { program.Start(); });

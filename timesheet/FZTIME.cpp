@@ -593,7 +593,7 @@ void FZTIME::ShowWeekTimes(int mode) {
     const records::TukiArea& a = m_.CurrentArea();
     if (mode == 1) {
         for (int k = 0; k < 2; ++k)
-            Kijundat[k].Text(BaseTimeDigits(StoredText(m_.PersonMonth.BaseTime[static_cast<std::size_t>(k)])));
+            Kijundat[k].Text(BaseTimeDigits(m_.PersonMonth.BaseTime[static_cast<std::size_t>(k)].stored()));
         FillMonthList(a.Month);
     }
     for (int c = 0; c < 7; ++c) {

@@ -197,7 +197,7 @@ void FZTIME::ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::P
         m_.PersonMonth =
             records::ReadAgreedRecordOf<records::TukiRecord>(session_.ServerFile(records::TukiFile), session_.CurrentSeat);
         for (int j = 0; j < 2; ++j)
-            Kijundat[j].Text(BaseTimeDigits(StoredText(m_.PersonMonth.BaseTime[static_cast<std::size_t>(j)])));
+            Kijundat[j].Text(BaseTimeDigits(m_.PersonMonth.BaseTime[static_cast<std::size_t>(j)].stored()));
         {
             records::RecordFileOf<records::ZasekiRecord> seats(session_.ServerFile(records::ZasekiFile), false);
             m_.SeatRecord = seats.read(session_.CurrentSeat);

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "platform/os/errors.h"
-#include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -12,8 +11,6 @@
 #include "shared/records/recordfiles.h"
 
 namespace timesheet {
-
-std::string StoredText(std::string_view raw) { return text::Cp932Decode(raw.substr(0, raw.find('\0'))); }
 
 
 namespace {
@@ -125,8 +122,8 @@ void LoadKinmuPatterns(MonthModel& m, const records::AlldataRecord& settings, in
             records::KinmuRecord& p = m.DutyPatterns[static_cast<std::size_t>(n)];
             p = file.read(first + n);
             // Keys stand left-aligned, a never-written key blank.
-            p.CalenKey.set(text::Trim(helpers::CharNullCut(StoredText(p.CalenKey))));
-            p.MemoKey.set(text::Trim(helpers::CharNullCut(StoredText(p.MemoKey))));
+            p.CalenKey.set(text::Trim(p.CalenKey.stored()));
+            p.MemoKey.set(text::Trim(p.MemoKey.stored()));
         }
     } catch (const os::IoError&) {
         // The patterns not read stay as they were.
@@ -148,7 +145,7 @@ std::int16_t FindDayPattern(const MonthModel& m, int day) {
         }
     }
     const records::FixedText<5>& memo = m.CurrentArea().DayMemo[k];
-    if (text::Trim(StoredText(memo)).empty()) return choice;
+    if (text::Trim(memo.stored()).empty()) return choice;
     const std::string keyword = text::Trim(Keyword(memo));
     for (std::int16_t i = 1; i <= 20; ++i) {
         const std::string key = m.DutyPatterns[static_cast<std::size_t>(i)].MemoKey.get();

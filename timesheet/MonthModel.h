@@ -14,16 +14,10 @@
 
 namespace timesheet {
 
-// The first characters of a text field as stored (up to its first NUL, not trimmed).
-std::string StoredText(std::string_view raw);
-template <std::size_t N>
-std::string StoredText(const records::FixedText<N>& field) {
-    return StoredText(field.raw());
-}
 // The first two characters of a field as stored: the keyword of a memo or a calendar mark.
 template <std::size_t N>
 std::string Keyword(const records::FixedText<N>& field) {
-    return text::Left(StoredText(field), 2);
+    return text::Left(field.stored(), 2);
 }
 
 struct MonthModel {

@@ -10,15 +10,7 @@
 namespace timesheet {
 
 bool WriteTuki(const std::string& tukiPath, int seat, const records::TukiRecord& person) {
-    try {
-        records::RecordFileOf<records::TukiRecord> file(tukiPath);
-        file.write(seat, person);
-        file.close();
-    } catch (const os::IoError& error) {
-        records::ShowWriteFailure(error);
-        return false;
-    }
-    return true;
+    return records::WriteOrShowFailure([&] { records::WriteRecordOf(tukiPath, seat, person); });
 }
 
 int WriteTim(const ItemFileOpener& openItemFile, int seat, const records::TimRecord& items) {

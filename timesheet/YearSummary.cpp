@@ -38,17 +38,11 @@ void FillNendataMonth(records::NendataMonth& target, const YearEntry& entry, con
 bool WriteNendataMonth(const std::string& nendataPath, int seat, int month, const YearEntry& entry,
                        const MonthFigures& figures) {
     if (seat < 1 || month < 1 || month > 12) return true;
-    try {
-        records::RecordFileOf<records::NendataRecord> file(nendataPath);
-        records::NendataRecord record = file.read(seat);
-        FillNendataMonth(record.MonthEntry[static_cast<std::size_t>(month)], entry, figures);
-        file.write(seat, record);
-        file.close();
-    } catch (const os::IoError& error) {
-        records::ShowWriteFailure(error);
-        return false;
-    }
-    return true;
+    return records::WriteOrShowFailure([&] {
+        records::RewriteRecordOf<records::NendataRecord>(nendataPath, seat, [&](records::NendataRecord& record) {
+            FillNendataMonth(record.MonthEntry[static_cast<std::size_t>(month)], entry, figures);
+        });
+    });
 }
 
 }  // namespace timesheet

@@ -1,7 +1,5 @@
 // 勤務表.exe: the timesheet. The board starts it for one seat with /IDX= (and /PATH= from a
 // secondary board); started without arguments from an offline set it offers the offline start.
-#include <filesystem>
-#include <system_error>
 
 #include "platform/os/paths.h"
 #include "platform/os/shell.h"
@@ -12,10 +10,7 @@
 int main(int argc, char** argv) {
     os::InitAppPath(argv[0]);
     // The timesheet works in its program folder, where its local copies and workbooks lie.
-    if (const auto folder = os::ResolveNative(os::AppPath())) {
-        std::error_code ignored;
-        std::filesystem::current_path(*folder, ignored);
-    }
+    os::EnterAppFolder();
     timesheet::TimesheetSession session(os::AppPath(), os::ProgramCommandLine(argc, argv));
     timesheet::TimesheetProgram program(session);
     return ui::RunMain(argc, argv, [&] { program.Start(); });

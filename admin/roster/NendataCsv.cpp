@@ -10,7 +10,6 @@
 #include "admin/seats/ZasekiCsv.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
-#include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -33,13 +32,6 @@ constexpr std::array<Value, 13> CsvValues = {
     &records::NendataMonth::NoRestWeekCount, &records::NendataMonth::After22Count,
     &records::NendataMonth::DirectRatio,
 };
-
-// A text field up to its first NUL byte, decoded, blanks kept.
-template <class Field>
-std::string UpToNul(const Field& f) {
-    std::string_view raw = f.raw();
-    return text::Cp932Decode(raw.substr(0, raw.find('\0')));
-}
 
 std::string CsvPath(std::string_view folder, int month) { return records::FileIn(folder, NendataCsvName(month)); }
 std::string NendataPath(std::string_view folder) { return records::FileIn(folder, records::NendataFile); }
@@ -122,7 +114,7 @@ void ExportNendataMonth(std::string_view folder, int month) {
     for (int s = 1; s <= NendataPersons; ++s) {
         const records::NendataMonth m = file.read(s).MonthEntry[static_cast<std::size_t>(month)];
         std::string line = std::to_string(s) + "," + text::CsvField(names[static_cast<std::size_t>(s)]) + "," +
-                           text::FormatDate(m.UpdateDate) + "," + text::CsvField(UpToNul(m.Group));
+                           text::FormatDate(m.UpdateDate) + "," + text::CsvField(m.Group.stored());
         for (Value v : CsvValues) line += "," + SingleText(m.*v);
         lines.push_back(std::move(line));
     }

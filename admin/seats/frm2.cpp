@@ -361,8 +361,7 @@ void frm2::cmdIn_Click() {
         return;
     ImportResult r = ImportZasekiCsv(session_.folder());
     if (!r.ok) {
-        const core::MessageBoxRequest m = ImportFailureMessage(r, session_.folder());
-        ui::MsgBox(m.prompt, m.style, m.title);
+        ui::MsgBox(ImportFailureMessage(r, session_.folder()));
         return;
     }
     if (!session_.LoadSeatCaptions()) ShowReadFailure();

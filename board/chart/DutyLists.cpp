@@ -1,7 +1,6 @@
 #include "board/chart/DutyLists.h"
 
 #include "board/BoardFeatures.h"
-#include "board/FieldText.h"
 #include "board/startup/StartChecks.h"
 #include "platform/os/errors.h"
 #include "platform/text/dates.h"
@@ -21,7 +20,7 @@ int MonthCount(double date) { return text::Year(date) * 12 + text::Month(date) -
 
 std::optional<std::string> DutyNameOf(const records::ToubanRecord& rota, int dayNumber, double now) {
     if (dayNumber < 1 || dayNumber > 31) return std::nullopt;
-    const std::string name = TextUpToNul(rota.DutyName[dayNumber]);
+    const std::string name = rota.DutyName[dayNumber].stored();
     if (name.empty() || text::Left(name, 2) == "  ") return std::nullopt;
     // The two records serve every second roster month: an entry set before the month before the
     // board day's belongs to an earlier use of the record.

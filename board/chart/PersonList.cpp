@@ -22,7 +22,7 @@ constexpr std::size_t ExtensionColumns = 5;
 constexpr std::size_t ShortNameLength = 5;
 constexpr std::size_t NameColumns = 11;
 
-std::string TrimmedName(const records::ZasekiRecord& seat) { return text::Trim(TextUpToNul(seat.Name)); }
+std::string TrimmedName(const records::ZasekiRecord& seat) { return text::Trim(seat.Name.stored()); }
 
 // The group field as stored, a NUL read as a blank, so the columns after it stay in place.
 std::string GroupColumn(const records::ZasekiRecord& seat) {
@@ -62,7 +62,7 @@ bool IsListedPerson(const records::ZasekiRecord& seat) {
 }
 
 bool GroupPasses(const records::ZasekiRecord& seat, std::string_view groupChoice) {
-    return groupChoice == AllGroups || text::Trim(TextUpToNul(seat.Group)) == groupChoice;
+    return groupChoice == AllGroups || text::Trim(seat.Group.stored()) == groupChoice;
 }
 
 bool SearchPasses(std::string_view statusText, std::string_view search) {
@@ -104,7 +104,7 @@ PersonList ReadPersonList(std::string_view seatFile, const records::AlldataRecor
             if (person && group && current) ++list.counts[static_cast<std::size_t>(seat.StatusCode - 1)];
             if (seat.FixedText != 0) continue;
 
-            std::string statusText = TextUpToNul(seat.Destination);
+            std::string statusText = seat.Destination.stored();
             if (query.filter.kind == StatusFilter::Kind::Unset) {
                 if (!current && SearchPasses(statusText, query.search)) add(seat, statusText);
             } else if (all || query.filter.code == seat.StatusCode) {
@@ -127,7 +127,7 @@ std::vector<std::string> GroupChoices(const records::AlldataRecord& settings) {
     std::vector<std::string> groups{std::string(AllGroups)};
     for (std::size_t i = 0; i < 48; ++i) {
         if (LeadingText(settings.GroupName[i], 4).empty()) continue;
-        groups.push_back(text::Trim(TextUpToNul(settings.GroupName[i])));
+        groups.push_back(text::Trim(settings.GroupName[i].stored()));
     }
     return groups;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/FieldText.h"
 #include "board/StatusTable.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
@@ -46,7 +45,7 @@ std::string Digits(long n, std::size_t width) {
 std::string SeatTipData(const ZasekiRecord& seat) {
     if (seat.Extension == NoTipExtension) return text::Space(SeatTipDataLength);
     return Fit(records::SetStampText(seat.SetDate, seat.SetTime), 11) + Fit(Digits(seat.Extension, 5), 5) +
-           Fit(seat.Group.get(), 4) + Fit(seat.PcName.get(), 16) + Fit(TextUpToNul(seat.Remarks), 20) +
+           Fit(seat.Group.get(), 4) + Fit(seat.PcName.get(), 16) + Fit(seat.Remarks.stored(), 20) +
            Fit(records::SetterSeatText(seat.SetterSeat), 4);
 }
 
@@ -168,7 +167,7 @@ ChartRefresh SeatChart::Apply(std::string bytes, const records::AlldataRecord& s
 void SeatChart::ApplySeat(int index, const ZasekiRecord& z, const records::AlldataRecord& settings, int boardDay) {
     if (z.SeatNo == 0) return;   // a record not in use: the seat keeps what it shows
     SeatView& v = views_[index];
-    const std::string name = text::RTrim(TextUpToNul(z.Name));
+    const std::string name = text::RTrim(z.Name.stored());
     if (name == HiddenSeatName) {
         v.hiddenByName = true;
         return;

@@ -4,7 +4,6 @@
 
 #include "board/chart/ChartLayout.h"
 #include "board/chart/DutyLists.h"
-#include "board/FieldText.h"
 #include "board/FormBox.h"
 #include "board/side/PlanNoticePanels.h"
 #include "board/side/SideWindowGeometry.h"
@@ -308,7 +307,7 @@ void frmMain::ShowRefresh(const BoardRefreshResult& r, double now) {
     ShowDutyLists(r.duty);
     if (r.readError()) readErrorBox.Report();
     if (const auto& end = r.endBoard()) {
-        ui::MsgBox(end->prompt, end->style, end->title);
+        ui::MsgBox(*end);
         // The normal unload: the personal settings are written, then the program ends.
         ui::Unload(*this);
         ui::End();
@@ -320,7 +319,7 @@ void frmMain::RefreshDutyPanels() {
     ShowDutyLists(duty);
     if (duty.readError) readErrorBox.Report();
     if (duty.missingFile) {
-        ui::MsgBox(duty.missingFile->prompt, duty.missingFile->style, duty.missingFile->title);
+        ui::MsgBox(*duty.missingFile);
         ui::Unload(*this);
         ui::End();
     }
@@ -467,7 +466,7 @@ void frmMain::ShowNoticePage() {
 }
 
 void frmMain::mnuWWW_Click(int index) {
-    helpers::HomePageOpen(text::Trim(TextUpToNul(session_.settings.WebLink[index])));
+    helpers::HomePageOpen(text::Trim(session_.settings.WebLink[index].stored()));
 }
 
 }  // namespace board

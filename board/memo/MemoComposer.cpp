@@ -31,7 +31,7 @@ MemoComposerAddressee MemoComposerAddresseeOf(std::string_view seatFile, std::in
     }
     try {
         const auto z = records::ReadRecordOf<records::ZasekiRecord>(seatFile, targetSeat);
-        a.name = helpers::FirstWordGet(TextUpToNul(z.Name));
+        a.name = helpers::FirstWordGet(z.Name.stored());
     } catch (const os::IoError&) {
         // A seat record that cannot be read leaves the name empty.
     }
@@ -46,7 +46,7 @@ std::vector<std::string> MemoChooserLines(std::string_view seatFile, std::int32_
         for (std::int32_t seat = 1; seat <= seatCount; ++seat) {
             const records::ZasekiRecord z = file.read(seat);
             if (z.FixedText != 0 || LeadingText(z.Name, 5).empty()) continue;
-            lines.push_back(text::Left(TextUpToNul(z.Name) + text::Space(ChooserNameChars), ChooserNameChars) +
+            lines.push_back(text::Left(z.Name.stored() + text::Space(ChooserNameChars), ChooserNameChars) +
                             helpers::MemoSeatText(z.SeatNo));
         }
     } catch (const os::IoError&) {

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "board/BoardRefresh.h"
-#include "board/FieldText.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
@@ -101,7 +100,7 @@ std::string GroupChoiceHint() {
 std::vector<GroupItem> GroupItems(const records::AlldataRecord& settings, const GroupSendFlags& flags) {
     std::vector<GroupItem> items;
     for (std::size_t i = 0; i < GroupCount; ++i) {
-        std::string stored = TextUpToNul(settings.GroupName[i]);
+        std::string stored = settings.GroupName[i].stored();
         if (text::Trim(stored).empty()) continue;
         items.push_back({static_cast<int>(i), std::move(stored), flags[i] == -1});
     }

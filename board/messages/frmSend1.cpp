@@ -103,7 +103,7 @@ void frmSend1::Form_Load() {
     const Send1Load load = LoadAddressee(session_, targetSeat_, services_);
     if (load.ping == PingCheck::NoAnswer) {
         // The user never works in the window: it leaves the screen and closes by its timer.
-        ShowRequest(PingFailedRequest());
+        ui::MsgBox(PingFailedRequest());
         Move(OffScreen, OffScreen);
         Timer1.Enabled(true);
         return;
@@ -146,7 +146,7 @@ void frmSend1::Command2_Click() {
     const MessageDraft draft{Text1.Text(), Text4.Text()};
     const SendResult result = groupMode_ ? SendToGroups(session_, groupFlags_, draft, services_)
                                          : SendToAddressee(session_, addressee_, draft, services_);
-    if (const auto message = result.message()) ShowRequest(*message);
+    if (const auto message = result.message()) ui::MsgBox(*message);
     if (result.closesWindow()) ui::Unload(*this);
 }
 
@@ -168,7 +168,7 @@ void frmSend1::mnuSave_Click(int index) {
 void frmSend1::mnuRead_Click(int index) {
     const std::optional<std::string> text = ReadTemplateText(session_, index);
     if (!text) {
-        if (!quietRead_) ShowRequest(TemplateMissingRequest());
+        if (!quietRead_) ui::MsgBox(TemplateMissingRequest());
         return;
     }
     Text1.Text(*text);
@@ -205,7 +205,7 @@ void frmSend1::LoadTemplateNames() {
         mnuSave[i].Caption(captions[static_cast<std::size_t>(i - 1)]);
         mnuRead[i].Caption(captions[static_cast<std::size_t>(i - 1)]);
     }
-    if (!whole) ShowRequest(TemplateNamesReadErrorRequest());
+    if (!whole) ui::MsgBox(TemplateNamesReadErrorRequest());
 }
 
 TemplateNames frmSend1::TemplateCaptions() const {

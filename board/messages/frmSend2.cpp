@@ -43,7 +43,7 @@ void frmSend2::cmdOk_Click() {
     const TemplateSave save = SaveTemplate(session_, captions_, templateNumber_, txtName.Text(), text_);
     // One message for each file that could not be written.
     for (const client::SaveResult* result : {&save.names, &save.text})
-        if (!result->ok()) ShowRequest(TemplateSaveErrorRequest());
+        if (!result->ok()) ui::MsgBox(TemplateSaveErrorRequest());
     ui::Unload(*this);
 }
 

@@ -111,8 +111,8 @@ bool frmYoyaku::CheckReservationText(std::int16_t statusCode) {
     // The same rule as the status entry that applies the reservation at going home, so that a text
     // reserved here is never refused there.
     switch (CheckStatusText(session_.settings, statusCode, txtMemo.Text())) {
-    case TextCheck::TooLong: ShowRequest(TextTooLongRequest()); return false;
-    case TextCheck::NeedsTimeOrPeriod: ShowRequest(TimeOrPeriodRequest()); return false;
+    case TextCheck::TooLong: ui::MsgBox(TextTooLongRequest()); return false;
+    case TextCheck::NeedsTimeOrPeriod: ui::MsgBox(TimeOrPeriodRequest()); return false;
     case TextCheck::Accepted: break;
     }
     return true;

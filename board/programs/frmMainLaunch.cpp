@@ -88,13 +88,12 @@ bool frmMain::VersionUpStep() {
         // The launcher is closed already: a board that cannot restart through the updater says
         // why before it ends.
         if (const std::optional<core::MessageBoxRequest> failed = RestartThroughUpdater(session_))
-            ui::MsgBox(failed->prompt, failed->style, failed->title);
+            ui::MsgBox(*failed);
         break;
     case VersionUp::AskRestart: {
         Visible(false);
         programs.window(programs::LauncherWindow, true);
-        const core::MessageBoxRequest message = RestartRequest();
-        ui::MsgBox(message.prompt, message.style, message.title);
+        ui::MsgBox(RestartRequest());
         break;
     }
     }
@@ -184,8 +183,7 @@ void frmMain::StartAndWait(const ProgramStart& start, std::string_view exeName) 
     Enabled(true);
     Show();
     if (outcome != WaitedStart::Failed) return;
-    const core::MessageBoxRequest message = StartFailedRequest(exeName);
-    ui::MsgBox(message.prompt, message.style, message.title);
+    ui::MsgBox(StartFailedRequest(exeName));
 }
 
 void frmMain::mAjisseki_Click() { StartAndWait(SatelliteStart(session_, programs::WorkRecord), programs::WorkRecord); }
@@ -233,13 +231,11 @@ void frmMain::mnuServer_Click(int index) {
     }
     const SwitchResult r = SwitchToServer(session_, index);
     if (r.outcome != SwitchOutcome::InvalidPath) return;
-    const core::MessageBoxRequest message = InvalidServerPathRequest(r.serverPath);
-    ui::MsgBox(message.prompt, message.style, message.title);
+    ui::MsgBox(InvalidServerPathRequest(r.serverPath));
 }
 
 void frmMain::mnuRenRaku_Click() {
-    const core::MessageBoxRequest question = NoticeEditQuestion();
-    if (ui::MsgBox(question.prompt, question.style, question.title) != ui::vbYes) return;
+    if (ui::MsgBox(NoticeEditQuestion()) != ui::vbYes) return;
     const std::string notices = NoticeFilePath(session_);
     std::int16_t result = 2;
     try {
@@ -248,15 +244,13 @@ void frmMain::mnuRenRaku_Click() {
         // A program that cannot be started leaves the result 2: the message below says so.
     }
     if (result == 0) return;
-    const core::MessageBoxRequest message = NoticeOpenFailedRequest(notices);
-    ui::MsgBox(message.prompt, message.style, message.title);
+    ui::MsgBox(NoticeOpenFailedRequest(notices));
 }
 
 // ---- the environment check ----
 
 void frmMain::mnuKankyou_Click() {
-    const core::MessageBoxRequest message = EnvironmentCheck(session_);
-    ui::MsgBox(message.prompt, message.style, message.title);
+    ui::MsgBox(EnvironmentCheck(session_));
 }
 
 void frmMain::mnuDllChk_Click() {

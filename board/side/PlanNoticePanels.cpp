@@ -1,6 +1,5 @@
 #include "board/side/PlanNoticePanels.h"
 
-#include "board/FieldText.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/text/dates.h"
@@ -25,7 +24,7 @@ std::string PlanLine(const records::TukiRecord& person, double date, int rosterS
     const records::TukiArea& area = records::TukiAreaOf(person, day.month);
     if (area.Month != day.month) return line;
     const int i = day.dayNumber - 1;
-    const std::string memo = TextUpToNul(area.DayMemo[i]);
+    const std::string memo = area.DayMemo[i].stored();
     if (area.PlanStart[i] == 0) return line + " " + memo;
     if (text::Trim(text::Left(memo, 2)) == "出張") return line + " 出張";
     return line + " " + ClockText(area.PlanStart[i]) + "-" + ClockText(area.PlanEnd[i]);
@@ -81,7 +80,7 @@ bool NoticePanelWidens(double panelHeight, std::size_t rows) {
 
 std::optional<std::string> NoticePageAddress(const BoardSession& session) {
     if (session.personal.WebAvailable != 1) return std::nullopt;
-    const std::string address = text::Trim(TextUpToNul(session.settings.NoticeAddress));
+    const std::string address = text::Trim(session.settings.NoticeAddress.stored());
     if (address.empty()) return std::nullopt;
     for (std::string_view web : {"http://", "https://", "www."})
         if (address.starts_with(web)) return address;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "board/FieldText.h"
 #include "board/FormBox.h"
 #include "board/side/SideWindowGeometry.h"
 #include "platform/core/clock.h"
@@ -67,7 +66,7 @@ void frmWeb::Form_Load() {
             Move(box->left, box->top, box->width, box->height);
 
     // A web address as it stands, a file from the board's folder; the web view refuses anything else.
-    const std::string address = text::Trim(TextUpToNul(s.NoticeAddress));
+    const std::string address = text::Trim(s.NoticeAddress.stored());
     if (!address.empty())
         static_cast<void>(   // a refused address leaves the view empty
             WebBrowser1.Navigate(ui::ClassifyAddress(address).kind == ui::WebTarget::Kind::Web

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/BoardRefresh.h"
-#include "board/DialogParts.h"
 #include "board/FieldText.h"
 #include "board/startup/Registration.h"
 #include "platform/os/files.h"
@@ -297,7 +296,7 @@ void frmKojin::subKojinLoad() {
         cboName.AddItem(e.name);
         cboName.ItemData(cboName.NewIndex(), e.seat);
     }
-    if (persons.readFailed) ShowRequest(records::ReadErrorRequest());
+    if (persons.readFailed) ui::MsgBox(records::ReadErrorRequest());
     const std::int16_t own = session_.identity.OwnSeat;
     if (own >= 0) {
         for (int i = 0; i < cboName.ListCount(); ++i)

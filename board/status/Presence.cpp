@@ -11,8 +11,6 @@ core::MessageBoxRequest Question(std::string prompt, std::string title) {
     return {std::move(prompt), core::vbYesNo, std::move(title)};
 }
 
-bool Ask(const core::MessageBoxRequest& r) { return core::MsgBox(r.prompt, r.style, r.title) == core::vbYes; }
-
 // The own seat selected and made the current seat, as a click on it does.
 void SelectOwnSeat(BoardWindowParts& parts) {
     const std::int16_t own = parts.session.identity.OwnSeat;
@@ -58,8 +56,7 @@ PresenceResult AskAutoPresence(PresenceMode mode, BoardWindowParts& parts, Statu
     if (session.IsSecondaryBoard() || own < 1 || own > 300) return result;
 
     if (parts.chart.seat(own - 1).caption != session.identity.OwnName) {
-        const core::MessageBoxRequest r = NameMismatchRequest();
-        core::MsgBox(r.prompt, r.style, r.title);
+        core::MsgBox(NameMismatchRequest());
         if (hooks.openPersonalSettings) hooks.openPersonalSettings();
     }
     const std::int32_t colour = parts.chart.seat(own - 1).boxColour;
@@ -68,14 +65,14 @@ PresenceResult AskAutoPresence(PresenceMode mode, BoardWindowParts& parts, Statu
     switch (mode) {
     case PresenceMode::StartQuestion:
         if (const auto question = StartQuestionRequest(session.settings, colour, session.identity.OwnName);
-            question && Ask(*question))
+            question && core::MsgBox(*question) == core::vbYes)
             item = PresentItem;
         break;
     case PresenceMode::ShutdownTest:
         result.value = atWork ? -1 : 0;
         break;
     case PresenceMode::GoHomeQuestion:
-        if (atWork && Ask(GoHomeQuestionRequest(session.identity.OwnName))) item = GoneHomeItem;
+        if (atWork && core::MsgBox(GoHomeQuestionRequest(session.identity.OwnName)) == core::vbYes) item = GoneHomeItem;
         break;
     case PresenceMode::SilentGoHome:
         if (atWork) item = GoneHomeItem;

@@ -75,7 +75,7 @@ void frmMain::ShowPick(const StatusPick& pick) {
 
 void frmMain::ShowEntryResult(const EntryResult& result) {
     if (!result.closed) Combo1.Text(result.text);
-    if (result.message) ui::MsgBox(result.message->prompt, result.message->style, result.message->title);
+    if (result.message) ui::MsgBox(*result.message);
     if (result.closed) {
         CloseEntry(*result.closed);
         return;
@@ -129,7 +129,7 @@ void frmMain::CloseEntry(const EntryClose& close) {
     if (close.startSchedule) mnuSc_Click();
     if (close.startTimesheet) mAtuki_Click();
     for (const core::MessageBoxRequest& reminder : close.dutyReminders)
-        ui::MsgBox(reminder.prompt, reminder.style, reminder.title);
+        ui::MsgBox(reminder);
     timeEntry.HideTimeEntryPanel();
 }
 
@@ -167,7 +167,7 @@ void frmMain::tmrZaisekiChk_Timer() {
     SyncReturnCheck();
     if (tick.refresh) ShowRefreshButton(*tick.refresh, core::Now());
     if (tick.failure) {
-        ui::MsgBox(tick.failure->prompt, tick.failure->style, tick.failure->title);
+        ui::MsgBox(*tick.failure);
         ui::Unload(*this);
     }
 }

@@ -87,7 +87,7 @@ void Form1::Form_Load() {
                                                .openSettings = [this] { P_SET_Click(); }});
     switch (start.outcome) {
     case StartOutcome::NotStartedByUpdater:
-        ui::MsgBox(start.message.prompt, start.message.style, start.message.title);
+        ui::MsgBox(start.message);
         ui::End();
     case StartOutcome::SecondLauncher:
     case StartOutcome::StampsOfTwoDays:
@@ -190,7 +190,7 @@ void Form1::tmrZaisekiChk_Timer() {
     case ReturnCheck::Outcome::Waiting: return;
     case ReturnCheck::Outcome::Failed:
         tmrZaisekiChk.Enabled(false);
-        ui::MsgBox(check.failure->prompt, check.failure->style, check.failure->title);
+        ui::MsgBox(*check.failure);
         EndLauncher();
     default: tmrZaisekiChk.Enabled(false); return;
     }

@@ -15,8 +15,6 @@ namespace launcher {
 
 namespace {
 
-bool Ask(const core::MessageBoxRequest& r) { return core::MsgBox(r.prompt, r.style, r.title) == core::vbYes; }
-
 // The 16-bit number a key-line value holds; a value that does not fit keeps `old`.
 std::int16_t NumberOr(std::string_view value, std::int16_t old) { return helpers::KeyValueInteger(value).value_or(old); }
 
@@ -101,7 +99,7 @@ GoneHome SetGoneHome(LauncherSession& session, GoneHomeMode mode, double now) {
         r.read = true;
         r.statusCode = seat.StatusCode;
         if (mode == GoneHomeMode::ReadOnly) return r;
-        if (mode == GoneHomeMode::Ask && !Ask(GoneHomeQuestion(session.UserName))) return r;
+        if (mode == GoneHomeMode::Ask && core::MsgBox(GoneHomeQuestion(session.UserName)) != core::vbYes) return r;
         // 帰宅 counts for the board day; a reserved status keeps the day the record holds.
         if (session.local.Yoyak1 < 1)
             presence::SetStatusFields(seat, presence::GoneHomeCode, "帰宅", session.OwnSeat, now, presence::Stamp::Day);

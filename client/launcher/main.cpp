@@ -1,7 +1,5 @@
 // Tirrow.exe: the tray launcher. The updater starts it from the PC's program folder with "MAIN";
 // the board restarts it with "MAIN ID_CHANGE".
-#include <filesystem>
-#include <system_error>
 
 #include "client/launcher/Form1.h"
 #include "client/launcher/LauncherSession.h"
@@ -13,10 +11,7 @@
 int main(int argc, char** argv) {
     os::InitAppPath(argv[0]);
     // The items without a folder and the programs started run from the program folder.
-    if (const auto folder = os::ResolveNative(os::AppPath())) {
-        std::error_code ignored;
-        std::filesystem::current_path(*folder, ignored);
-    }
+    os::EnterAppFolder();
     launcher::LauncherSession session(os::AppPath(), os::ProgramCommandLine(argc, argv), os::AppExeName());
     launcher::Form1 form(session);
     // A logout asks the launcher first (it may cancel it to ask about going home).

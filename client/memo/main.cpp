@@ -1,8 +1,6 @@
 // MEMO.exe: the memo reader. The tray launcher's memo polling and the board's memo list start it
 // with "/WAKE=1 /MEMOFILE=<memo file>", one reader per memo; it runs in its program folder.
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "client/memo/frmMemo.h"
 #include "platform/os/paths.h"
@@ -13,10 +11,7 @@
 int main(int argc, char** argv) {
     os::InitAppPath(argv[0]);
     // Relative paths of Path.ini are taken from the program folder, as the board takes them.
-    if (const auto folder = os::ResolveNative(os::AppPath())) {
-        std::error_code ignored;
-        std::filesystem::current_path(*folder, ignored);
-    }
+    os::EnterAppFolder();
     std::unique_ptr<memoreader::frmMemo> form;
     return ui::RunMain(argc, argv, [&] {
         form = std::make_unique<memoreader::frmMemo>(os::AppPath(), os::ProgramCommandLine(argc, argv));

@@ -1,8 +1,6 @@
 // 行き先.exe: the start-up updater. A user starts it on a PC (optionally with the seconds to wait
 // first), the board starts it with "1" after refreshing it. It shows no window of its own: only
 // its messages.
-#include <filesystem>
-#include <system_error>
 
 #include "client/updater/Updater.h"
 #include "platform/os/paths.h"
@@ -16,10 +14,7 @@ int main(int argc, char** argv) {
     // One updater at a time on a PC: a second one ends at once.
     if (ui::App::PrevInstance()) return 0;
     // Relative paths of Path.ini are taken from the program folder, as the programs it starts do.
-    if (const auto folder = os::ResolveNative(os::AppPath())) {
-        std::error_code ignored;
-        std::filesystem::current_path(*folder, ignored);
-    }
+    os::EnterAppFolder();
     updater::Updater run(os::AppPath(), os::ProgramCommandLine(argc, argv), ui::App::EXEName(),
                          updater::DesktopServices());
     return ui::RunMain(argc, argv, [&] {

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <system_error>
 
 #include "platform/os/internal.h"
 #include "platform/text/strings.h"
@@ -469,6 +471,13 @@ void SetAppPath(std::string_view winFolder) {
     while (w.size() > 1 && w.back() == '\\') w.pop_back();
     s.appWin = w;
     s.appWinSet = true;
+}
+
+void EnterAppFolder() {
+    if (const std::optional<std::string> folder = ResolveNative(AppPath())) {
+        std::error_code notEntered;   // the current folder then stays
+        std::filesystem::current_path(*folder, notEntered);
+    }
 }
 
 std::string AppPath() {

@@ -40,6 +40,10 @@ std::string AppExeName();
 void InitAppPath(const char* argv0);
 // Sets App.Path directly (tests), in Windows form.
 void SetAppPath(std::string_view winFolder);
+// Makes the program folder (App.Path) the current folder, so that relative paths are taken from
+// there (a path file without a server folder, the programs started). A folder that cannot be
+// entered leaves the current one as it is.
+void EnterAppFolder();
 
 // The user's configuration folder for Ombrel, native ($XDG_CONFIG_HOME/ombrel or ~/.config/ombrel).
 std::string ConfigFolderNative();

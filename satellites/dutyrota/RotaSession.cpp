@@ -10,7 +10,7 @@ namespace dutyrota {
 namespace {
 
 void ShowAndEnd(const core::MessageBoxRequest& r) {
-    ui::MsgBox(r.prompt, r.style, r.title);
+    ui::MsgBox(r);
     ui::End();
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr double ButtonWidth = 1095, ButtonHeight = 855, GridLeft = 120, GridTop = 900;
 
 void ShowAndEnd(const core::MessageBoxRequest& r) {
-    ui::MsgBox(r.prompt, r.style, r.title);
+    ui::MsgBox(r);
     ui::End();
 }
 

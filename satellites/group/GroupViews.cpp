@@ -105,20 +105,15 @@ ViewResult View(std::string_view nendataPath, int first, int last, int month, Vi
     return view;
 }
 
-// Reads the whole record, changes it and writes it back under its number (a record beyond the end
-// is written there). The file must be there: a missing one fails as it does for reading (53, or
-// 76 for a missing folder) and is not created.
+// Rewrites the whole record (a record beyond the end is written there). The file must be there: a
+// missing one fails as it does for reading (53, or 76 for a missing folder) and is not created.
 std::optional<os::IoError> Rewrite(std::string_view path, std::int64_t recordNo,
                                    const std::function<void(records::NendataRecord&)>& change) {
     try {
         const os::PathCheck there = os::CheckPath(path);
         if (there.state == os::PathState::Missing || there.state == os::PathState::CheckFailed)
             return os::IoError(there.error, std::string(path));
-        records::RecordFileOf<records::NendataRecord> file(path);
-        records::NendataRecord record = file.read(recordNo);
-        change(record);
-        file.write(recordNo, record);
-        file.close();
+        records::RewriteRecordOf<records::NendataRecord>(path, recordNo, change);
     } catch (const os::IoError& e) {
         return e;
     }

@@ -4,7 +4,6 @@
 
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
-#include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -35,9 +34,6 @@ int MonthOfHalf(int s, int k) { return (s + k - 1) % 12 + 1; }
 // The month n months before month t, across the turn of the year.
 int MonthBefore(int t, int n) { return (t - n + 11) % 12 + 1; }
 
-// A text field as the record stores it: up to its first NUL, blanks kept.
-std::string AsStored(std::string_view raw) { return helpers::CharNullCut(text::Cp932Decode(raw)); }
-
 // A single-precision figure as the number it reads.
 double Figure(float value) { return text::Val(SingleText(value)); }
 
@@ -56,7 +52,7 @@ void FillKanri(office::Sheet sheet, const FillInput& in) {
         for (int g = 0; g < GroupBlocks; ++g) {
             Report(in, 30 + 5 * g);
             const records::NendataRecord r = file.read(FirstGroupRecord + g);
-            sheet.SetText(row, 1, AsStored(Entry(r, m).Name.raw()));
+            sheet.SetText(row, 1, Entry(r, m).Name.stored());
             std::int16_t members = Entry(r, m).MemberCount;
             sheet.SetInteger(row + 1, 1, members);
             for (int k = 0; k < 6; ++k) {
@@ -81,8 +77,8 @@ void FillKanri(office::Sheet sheet, const FillInput& in) {
     sheet.SetText(1, 3, in.reportTitle);
     sheet.SetInteger(11, 1, total);
     sheet.SetInteger(9, 3, FirstMonthOfTitle(in.reportTitle));
-    sheet.SetText(1, 1, AsStored(in.settings->TitleName[0].raw()));
-    sheet.SetText(2, 1, AsStored(in.settings->TitleName[1].raw()));
+    sheet.SetText(1, 1, in.settings->TitleName[0].stored());
+    sheet.SetText(2, 1, in.settings->TitleName[1].stored());
 }
 
 // 勤務時間: the same steps, cells and sheets for every version of the office.
@@ -142,8 +138,8 @@ void FillJikan(office::Workbook& book, const FillInput& in) {
     summary.Activate();
     summary.SetText(1, 5, in.reportTitle);
     summary.SetInteger(3, 7, FirstMonthOfTitle(in.reportTitle));
-    summary.SetText(1, 1, AsStored(settings.TitleName[0].raw()));
-    summary.SetText(2, 1, AsStored(settings.TitleName[1].raw()));
+    summary.SetText(1, 1, settings.TitleName[0].stored());
+    summary.SetText(2, 1, settings.TitleName[1].stored());
 }
 
 }  // namespace

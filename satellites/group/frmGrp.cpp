@@ -5,12 +5,10 @@
 
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
-#include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "satellites/group/HalfYearReport.h"
-#include "shared/helpers/chars.h"
 #include "shared/helpers/ui/placement.h"
 #include "shared/helpers/ui/progress.h"
 #include "shared/records/messages.h"
@@ -32,8 +30,7 @@ constexpr const char* Months[12] = {"１月", "２月", "３月", "４月",  "�
 
 // A group name counts when its first four characters, up to a NUL, are not blank.
 bool Listed(const records::FixedText<10>& name) {
-    const std::string decoded = text::Cp932Decode(name.raw());
-    return !text::Trim(helpers::CharNullCut(text::Left(decoded, 4))).empty();
+    return !text::Trim(text::Left(name.stored(), 4)).empty();
 }
 
 void Fonts(ui::Object& o, double size, bool bold = false) {
@@ -220,7 +217,7 @@ void frmGrp::ShowView(const ViewResult& view) {
         // The read error of the client programs, with the file on its second line.
         core::MessageBoxRequest r = records::ReadErrorRequest();
         r.prompt += "\r\n" + session_.NendataPath();
-        ui::MsgBox(r.prompt, r.style, r.title);
+        ui::MsgBox(r);
         return;
     }
     for (const std::string& line : view.lines) Main.AddItem(line);
@@ -314,7 +311,7 @@ void frmGrp::ExcelHyouMake(std::string_view kind) {
     frmPrint* progress = nullptr;
     const ReportResult report = MakeHalfYearReport(
         session_, kind, ChosenMonth(), core::Now(),
-        {.confirm = [](const core::MessageBoxRequest& q) { return ui::MsgBox(q.prompt, q.style, q.title) == ui::vbYes; },
+        {.confirm = [](const core::MessageBoxRequest& q) { return ui::MsgBox(q) == ui::vbYes; },
          .begin =
              [&](std::string_view caption) {
                  Enabled(false);
@@ -335,7 +332,7 @@ void frmGrp::ExcelHyouMake(std::string_view kind) {
     switch (report.outcome) {
     case ReportOutcome::Made: session_.OpenForUser(report.path); return;
     case ReportOutcome::NoTemplate:
-    case ReportOutcome::NotMade: ui::MsgBox(report.message.prompt, report.message.style, report.message.title); return;
+    case ReportOutcome::NotMade: ui::MsgBox(report.message); return;
     case ReportOutcome::Declined: return;
     }
 }

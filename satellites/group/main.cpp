@@ -1,8 +1,6 @@
 // Gantrel.exe: the group summary. The board starts it from the PC's program folder (the
 // ClientFolder) with "/WAKE=1" and waits for its end.
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "platform/os/paths.h"
 #include "platform/os/shell.h"
@@ -14,10 +12,7 @@ int main(int argc, char** argv) {
     os::InitAppPath(argv[0]);
     // It works in its program folder: a path file without a server folder finds the shared files
     // there.
-    if (const auto folder = os::ResolveNative(os::AppPath())) {
-        std::error_code ignored;
-        std::filesystem::current_path(*folder, ignored);
-    }
+    os::EnterAppFolder();
     gantrel::GantrelSession session(os::AppPath(), os::ProgramCommandLine(argc, argv));
     std::unique_ptr<gantrel::frmGrp> window;
     return ui::RunMain(argc, argv, [&] {

@@ -2,7 +2,6 @@
 
 #include "platform/core/clock.h"
 #include "platform/os/files.h"
-#include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
@@ -57,13 +56,12 @@ void frmKanriUser::Form_Load() {
 
     KanriListShow();
     // A register name shows as it is stored, all 20 characters, when its first ten are not blank.
-    const std::string_view raw = pack_.AllData.LoanRegisterName.raw();
-    const std::string stored = text::Cp932Decode(raw.substr(0, raw.find('\0')));
+    const std::string stored = pack_.AllData.LoanRegisterName.stored();
     if (!text::Trim(text::Left(stored, 10)).empty()) Caption(stored);
 }
 
 void frmKanriUser::EndWith(const core::MessageBoxRequest& message) {
-    ui::MsgBox(message.prompt, message.style, message.title);
+    ui::MsgBox(message);
     Move(-10000, -10000);
     tmrEnd.Enabled(true);
 }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/os/errors.h"
-#include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/strings.h"
 #include "platform/text/width.h"
@@ -19,13 +18,6 @@ namespace {
 std::string WideTwo(int n) {
     const std::string wide = text::ToWide(std::to_string(n), {text::WideDigits});
     return n < 10 ? "　" + wide : wide;
-}
-
-// A field's text up to its first NUL, blanks kept.
-template <std::size_t N>
-std::string Untrimmed(const records::FixedText<N>& field) {
-    const std::string_view raw = field.raw();
-    return text::Cp932Decode(raw.substr(0, raw.find('\0')));
 }
 
 // The names of seats 1 to seatCount (index seat - 1), blank where nobody is shown.
@@ -50,9 +42,9 @@ std::vector<std::string> ViewNames(std::string_view serverFolder, int seatCount)
 
 // The day text of a person's area, or nothing when the day has neither plan nor record.
 std::optional<std::string> DayText(const records::TukiArea& area, std::size_t d) {
-    if (area.ActualStart[d] != 0) return text::Mid(Untrimmed(area.ActualText[d]), 4, 12);
+    if (area.ActualStart[d] != 0) return text::Mid(area.ActualText[d].stored(), 4, 12);
     if (area.PlanStart[d] == 0) return std::nullopt;
-    if (!area.DayMemo[d].get().empty()) return text::Left(Untrimmed(area.DayMemo[d]), 2);
+    if (!area.DayMemo[d].get().empty()) return text::Left(area.DayMemo[d].stored(), 2);
     return "実績未設定";
 }
 

@@ -33,8 +33,7 @@ AKidouPack::AKidouPack(std::string clientFolder, std::string commandLine)
 
 void AKidouPack::KidouPack(ui::Form& form) {
     if (!WakeAccepted(CommandLine)) {
-        const core::MessageBoxRequest refusal = WakeRefusalRequest();
-        ui::MsgBox(refusal.prompt, refusal.style, refusal.title);
+        ui::MsgBox(WakeRefusalRequest());
         ui::End();
     }
     PathArg = helpers::CommandGet(CommandLine, "/PATH=");

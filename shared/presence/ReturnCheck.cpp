@@ -1,7 +1,5 @@
 #include "shared/presence/ReturnCheck.h"
 
-#include "platform/text/cp932.h"
-#include "shared/helpers/chars.h"
 #include "shared/records/plannedreturn.h"
 #include "shared/records/recordfiles.h"
 
@@ -24,7 +22,7 @@ ReturnCheck CheckPlannedReturn(const ReturnCheckCaller& caller, double now) {
         case records::PlannedReturn::Due: break;
         }
         if (caller.beforeQuestion) caller.beforeQuestion();
-        const std::string statusText = text::Cp932Decode(helpers::CharNullCut(seat.Destination.raw()));
+        const std::string statusText = seat.Destination.stored();
         if (core::MsgBox(ReturnPassedQuestion(caller.ownName, statusText)) != core::vbYes) {
             check.outcome = ReturnCheck::Outcome::Declined;
             return check;

@@ -37,6 +37,11 @@ std::string FixedTextGet(const char* bytes, std::size_t n) {
     return std::string(bytes + begin, len);
 }
 
+std::string FixedTextStored(const char* bytes, std::size_t n) {
+    const void* nul = std::memchr(bytes, '\0', n);
+    return text::Cp932Decode(std::string_view(bytes, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes) : n));
+}
+
 void FixedTextSet(char* bytes, std::size_t n, std::string_view utf8, Pad pad) {
     std::string encoded = text::Cp932Encode(utf8);
     std::string_view cut = text::Cp932CutBytes(encoded, n);

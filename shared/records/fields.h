@@ -35,6 +35,7 @@ enum class Pad {
 
 namespace detail {
 std::string FixedTextGet(const char* bytes, std::size_t n);
+std::string FixedTextStored(const char* bytes, std::size_t n);
 void FixedTextSet(char* bytes, std::size_t n, std::string_view utf8, Pad pad);
 }  // namespace detail
 
@@ -50,6 +51,9 @@ public:
 
     // The text: the bytes up to the first NUL, decoded, half-width blanks trimmed at both ends.
     std::string get() const { return detail::FixedTextGet(bytes_.data(), N); }
+    // The text as stored: the bytes up to the first NUL, decoded, blanks kept (the padding of a
+    // field that was set, the leading blanks of an aligned text).
+    std::string stored() const { return detail::FixedTextStored(bytes_.data(), N); }
 
     // Stores the text: encoded in CP932, cut to N bytes without splitting a double-byte character,
     // padded to N bytes.

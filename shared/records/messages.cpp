@@ -17,8 +17,7 @@ core::MessageBoxRequest WriteFailureRequest(int number, std::string_view descrip
 }
 
 void ShowWriteFailure(int number, std::string_view description) {
-    const core::MessageBoxRequest r = WriteFailureRequest(number, description);
-    core::MsgBox(r.prompt, r.style, r.title);
+    core::MsgBox(WriteFailureRequest(number, description));
 }
 
 void ShowWriteFailure(const os::IoError& error) { ShowWriteFailure(error.number(), error.description()); }
@@ -35,9 +34,8 @@ core::MessageBoxRequest ReadErrorRequest(std::string_view file) {
 void ReadErrorBox::Report() {
     if (showing_) return;
     showing_ = true;
-    const core::MessageBoxRequest r = ReadErrorRequest();
     try {
-        core::MsgBox(r.prompt, r.style, r.title);
+        core::MsgBox(ReadErrorRequest());
     } catch (...) {
         showing_ = false;
         throw;
@@ -59,10 +57,7 @@ core::MessageBoxRequest StoreNoticeMessage(const StoreReport::Entry& e) {
 }
 
 bool ShowStoreReport(const StoreReport& report) {
-    for (const StoreReport::Entry& e : report.entries) {
-        const core::MessageBoxRequest m = StoreNoticeMessage(e);
-        core::MsgBox(m.prompt, m.style, m.title);
-    }
+    for (const StoreReport::Entry& e : report.entries) core::MsgBox(StoreNoticeMessage(e));
     return report.ok;
 }
 

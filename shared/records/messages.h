@@ -16,6 +16,18 @@ namespace records {
 core::MessageBoxRequest WriteFailureRequest(int number, std::string_view description);
 void ShowWriteFailure(int number, std::string_view description);
 void ShowWriteFailure(const os::IoError& error);
+// Runs a write the user asked for (one that throws os::IoError when it fails); a failure shows the
+// failed-write message and gives false.
+template <class Write>
+bool WriteOrShowFailure(Write&& write) {
+    try {
+        write();
+    } catch (const os::IoError& error) {
+        ShowWriteFailure(error);
+        return false;
+    }
+    return true;
+}
 
 // The read-error message of the client programs: "データの読み込みに失敗しました。", followed on the
 // next line by the file that could not be read when one is named; title "読み込みエラー", critical

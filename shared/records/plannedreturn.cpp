@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "platform/text/cp932.h"
 #include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -65,8 +64,7 @@ std::optional<PlannedTime> PlannedTimeOf(std::string_view statusText) {
 }
 
 std::optional<double> PlannedReturnMoment(const ZasekiRecord& seat, double now) {
-    std::string_view raw = seat.Destination.raw();
-    const std::optional<PlannedTime> planned = PlannedTimeOf(text::Cp932Decode(raw.substr(0, raw.find('\0'))));
+    const std::optional<PlannedTime> planned = PlannedTimeOf(seat.Destination.stored());
     if (!planned) return std::nullopt;
     const SetMoment set = SetMomentOf(seat, now).value_or(SetMoment{std::floor(now), 0});
     const int minutes = planned->hour * 60 + planned->minute;

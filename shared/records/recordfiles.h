@@ -68,6 +68,17 @@ template <class R>
 void WriteRecordOf(std::string_view path, std::int64_t recordNo, const R& record) {
     os::WriteRecord(path, R::Length, recordNo, record.encode());
 }
+// Record n changed where it stands: read, given to `change`, and written back whole under its
+// number, the file opened as for writing (a missing file is created) and closed at once. A record
+// beyond the end reads as NUL bytes and is written there. A failed open or read writes nothing.
+template <class R, class Change>
+void RewriteRecordOf(std::string_view path, std::int64_t recordNo, Change&& change) {
+    RecordFileOf<R> file(path);
+    R record = file.read(recordNo);
+    change(record);
+    file.write(recordNo, record);
+    file.close();
+}
 
 // Record n as two successive reads agree on it. Records are written without locks, so a read while
 // another PC writes the same record may find the new record's first part over the old one's

@@ -205,6 +205,29 @@ TEST_F(Paths, AppPathKeepsTheStartedFolder) {
     EXPECT_EQ(os::AppPath(), "C:\\Apps\\Client");
 }
 
+// The program folder is entered as it resolves (without regard to case); one that is not there
+// leaves the current folder.
+TEST_F(Paths, EnteringTheProgramFolder) {
+    std::filesystem::create_directories(tmp.nativePath("Client"));
+    std::filesystem::create_directories(tmp.nativePath("elsewhere"));
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    struct Case {
+        std::string appPath, current;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {tmp.win("Client"), tmp.nativePath("Client")},
+             {tmp.win("CLIENT") + "\\", tmp.nativePath("Client")},
+             {tmp.win("missing"), tmp.nativePath("elsewhere")},
+             {"Q:\\unmapped", tmp.nativePath("elsewhere")},
+         }) {
+        std::filesystem::current_path(tmp.nativePath("elsewhere"));
+        os::SetAppPath(c.appPath);
+        os::EnterAppFolder();
+        EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), c.current)) << c.appPath;
+    }
+    std::filesystem::current_path(cwd);
+}
+
 TEST_F(Paths, ConfigFolderFollowsXdg) {
     EXPECT_EQ(os::ConfigFolderNative(), tmp.nativePath("config/ombrel"));
 }

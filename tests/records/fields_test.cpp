@@ -46,6 +46,25 @@ TEST(FixedText, ReadingCutsAtFirstNulDecodesAndTrimsHalfWidthBlanksOnly) {
     }
 }
 
+// The text as stored keeps its blanks and stops at the first NUL, also where a double-byte
+// character's first byte stands just before it.
+TEST(FixedText, StoredTextCutsAtFirstNulAndKeepsBlanks) {
+    struct Case {
+        std::string raw, text;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {std::string(10, '\0'), ""},
+             {std::string(10, ' '), "          "},
+             {"  ab  \0xyz"s, "  ab  "},
+             {"\x81\x40\x8e\x52 \x81\x40   ", "　山 　   "},
+             {"\x8d\xdd\x90\xc8\0\x8d\xdd  \0"s, "在席"},
+             {"ab \x82\0\x82\xa0   "s, "ab \uFFFD"},   // a lead byte without its trail stands alone
+             {"0123456789", "0123456789"},
+         }) {
+        EXPECT_EQ(Raw<10>(c.raw).stored(), c.text) << c.text;
+    }
+}
+
 TEST(FixedText, SettingEncodesCutsOnACharacterBoundaryAndPads) {
     struct Case {
         std::string text;

@@ -40,6 +40,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/dates.h"
+#include "shared/presence/BoardDay.h"
 #include "shared/programs/programs.h"
 #include "shared/records/create.h"
 #include "shared/records/messages.h"
@@ -124,13 +125,12 @@ constexpr DemoStatus Statuses[] = {
 // Writes the demo statuses into the seat file, with the board day and time of `now`.
 [[nodiscard]] bool SetDemoStatuses(const std::string& serverFolder, double now) {
     const std::string path = records::FileIn(serverFolder, records::ZasekiFile);
-    const double boardTime = now - 0.25;   // the board day begins at six in the morning
     try {
         for (const DemoStatus& s : Statuses) {
             records::ZasekiRecord r = records::ReadRecordOf<records::ZasekiRecord>(path, s.seat);
             r.StatusCode = s.code;
             r.Destination.set(s.text);
-            r.StatusDay = static_cast<std::int16_t>(text::Day(boardTime));
+            r.StatusDay = static_cast<std::int16_t>(presence::BoardDay(now));
             r.SetterSeat = s.setter;
             r.SetDate = static_cast<std::int16_t>(text::Month(now) * 100 + text::Day(now));
             r.SetTime = static_cast<std::int16_t>(text::Hour(now) * 100 + text::Minute(now));
