@@ -52,7 +52,7 @@ void BoardSession::ReadPersonalSettings(const client::WindowBox& boardBox) {
     personal.LEFT = boardBox.left;
     personal.HEIGHT = boardBox.height;
     personal.WIDTH = boardBox.width;
-    client::ReadKojinLines(personal, helpers::ReadLinesQuietly(ClientFile(client::KojinFile)));
+    client::ReadPersonalSettingsFile(personal, ClientFolder);
 
     if (IsSecondaryBoard()) {
         const std::string viewFile = client::ServerViewFileName(SecondaryBoardPath);
@@ -69,8 +69,8 @@ void BoardSession::ReadPersonalSettings(const client::WindowBox& boardBox) {
     if (os::FileExists(ClientFile(client::WebFile)) || helpers::DllChk("SHDOCVW.DLL")) personal.WebAvailable = 1;
 
     // The folders: the first line of the path file up to its last backslash, and up to the one before.
-    const client::ServerPaths paths = client::SplitServerPath(
-        client::PathFileLine(IsSecondaryBoard() ? FromClientFolder(SecondaryBoardPath) : ClientFile(client::PathFile)));
+    const client::ServerPaths paths =
+        client::SplitServerPath(client::PathFileLine(client::PathFileOf(ClientFolder, SecondaryBoardPath)));
     ServerFolder = paths.ServerFolder;
     ServerRoot = paths.ServerRoot;
     MemoFolder = helpers::PathChg(ServerFolder + "Memo", ClientFolder);
@@ -119,8 +119,7 @@ client::SaveResult BoardSession::subKojinWrite(const BoardCapture* board, const 
     if (board)
         for (std::size_t i = 0; i < presets.size(); ++i)
             presets[i] = i < board->presets.size() ? text::Trim(board->presets[i]) : std::string();
-    client::SaveResult result =
-        client::WriteLinesWhole(ClientFile(client::KojinFile), client::KojinFileLines(personal, presets));
+    client::SaveResult result = client::WritePersonalSettingsFile(ClientFolder, personal, presets);
     if (personal.WebAvailable == 1) {
         client::SaveResult web = client::WriteLinesWhole(ClientFile(client::WebFile), {"1"});
         if (result.ok()) result = web;
@@ -141,8 +140,7 @@ client::RosterCopy BoardSession::CopyRosterFilesToClient() const {
 bool BoardSession::IdentityFileExists() const { return os::FileExists(ClientFile(client::IdentityFile)); }
 
 bool BoardSession::ReadIdentity() {
-    std::optional<std::int16_t> id =
-        client::ReadIdentityLines(identity, helpers::ReadLinesQuietly(ClientFile(client::IdentityFile)));
+    std::optional<std::int16_t> id = client::ReadIdentityFile(identity, ClientFolder);
     std::optional<std::int32_t> seatCount;
     if (settingsRead) seatCount = records::SeatsShown(settings);
     if (id && client::ValidOwnSeat(*id, seatCount)) {
@@ -154,8 +152,7 @@ bool BoardSession::ReadIdentity() {
 }
 
 client::SaveResult BoardSession::SaveIdentity(const client::Identity& newIdentity) {
-    client::SaveResult result =
-        client::WriteLinesWhole(ClientFile(client::IdentityFile), client::IdentityFileLines(newIdentity));
+    client::SaveResult result = client::WriteIdentityFile(ClientFolder, newIdentity);
     if (result.ok()) identity = newIdentity;
     return result;
 }

@@ -1,5 +1,6 @@
 #include "timesheet/FZTIME.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/os/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "shared/client/KojinFile.h"
 #include "shared/helpers/shellhelpers.h"
 #include "shared/helpers/tasks.h"
 #include "shared/helpers/ui/placement.h"
@@ -38,7 +40,7 @@ constexpr double FrameMargin = 120;
 constexpr double ClientWidth = 2 * FrameMargin + DayColumnsLeft + 6 * DayColumnWidth + 885;
 
 // The local calendar, which the start-up copies beside the program.
-constexpr std::string_view LocalCalendar = "calen.tmp";
+constexpr std::string_view LocalCalendar = records::CalenFile;
 
 // A text padded with full-width blanks to `width` characters.
 std::string PadWide(std::string_view s, std::size_t width) {
@@ -346,10 +348,9 @@ void FZTIME::LoadWindowSettings() {
     m_.MemoAutoSet = 0;
     m_.MonthListArea = -1;
     try {
-        for (const std::string& line : os::ReadTextLines(session_.ProgramFile(KojinIni))) {
-            const std::string key = text::Left(line, 8);
-            if (key == "[LEFT  ]") Left(text::Val(text::Mid(line, 9)));
-            if (key == "[TOP   ]") Top(text::Val(text::Mid(line, 9)));
+        if (const std::optional<client::KojinKeyLines> kojin = client::ReadKojinFile(session_.ProgramFolder)) {
+            if (const std::optional<std::string> left = kojin->Value("[LEFT  ]")) Left(text::Val(*left));
+            if (const std::optional<std::string> top = kojin->Value("[TOP   ]")) Top(text::Val(*top));
         }
     } catch (const ombrel::Error&) {
         // Without the file (or with a position the window cannot take) the window keeps its place.

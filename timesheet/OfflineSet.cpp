@@ -35,11 +35,10 @@ void CreateOfflineSet(const TimesheetSession& s, ui::Form& owner) {
         os::MakeDir(set);
         const auto into = [&set](std::string_view name) { return set + "\\" + std::string(name); };
         CopySettingsWithoutPassword(s.ServerFile(records::AlldataFile), into(records::AlldataFile));
-        for (std::string_view name : {records::ZasekiFile, std::string_view("tuki.tmp"), std::string_view("timgu.tmp"),
-                                      std::string_view("timki.tmp")})
+        for (std::string_view name : {records::ZasekiFile, records::TukiFile, records::TimguFile, records::TimkiFile})
             os::CopyFile(s.ServerFile(name), into(name));
-        for (std::string_view name : {PathIni, KojinIni, std::string_view("CALEN.tmp"), ProgramFile, WorkbookTemplate,
-                                      records::KinmuFile})
+        for (std::string_view name :
+             {PathIni, KojinIni, records::CalenFile, ProgramFile, WorkbookTemplate, records::KinmuFile})
             os::CopyFile(s.ProgramFile(name), into(name));
     } catch (const os::IoError&) {
         core::MsgBox(

@@ -18,7 +18,7 @@ inline constexpr std::string_view ProgramFile = programs::Timesheet;
 inline constexpr std::string_view KojinIni = client::KojinFile;
 inline constexpr std::string_view PathIni = client::PathFile;
 inline constexpr std::string_view OfflineIni = "OFLINE.ini";
-inline constexpr std::string_view WorkbookTemplate = "MASTER.XLS";
+inline constexpr std::string_view WorkbookTemplate = client::WorkbookTemplateFile;
 
 // Seats the shared files hold: records 1 to 300.
 inline constexpr int MaxSeat = 300;

@@ -41,7 +41,7 @@ VersionUp CheckVersionUp(const BoardSession& session, double now) {
     client::UpdateStamps read;
     bool upToDate = false;
     if (os::FileExists(session.ClientFile(programs::LauncherEXE))) {
-        read = client::ReadUpdateStamps(datesFile).value_or(client::UpdateStamps{});
+        read = client::ReadUpdateStamps(datesFile).value_or(client::ReadStamps{});
         upToDate =
             read.updater == *updaterStamp && client::FileStamp(SetupImage(session, programs::BoardEXE)) == read.main;
     }

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "platform/ui/image.h"
+#include "shared/client/ClientFiles.h"
 
 namespace launcher {
 
-inline constexpr std::string_view LauncherIconName = "Lumbrisk.ico";
+inline constexpr std::string_view LauncherIconName = client::LauncherIconFile;
 // The colour of the drawing's clear pixels.
 inline constexpr ui::Color LauncherIconClear = ui::vbMagenta;
 

@@ -13,11 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/client/ClientFiles.h"
 #include "shared/programs/programs.h"
 
 namespace launcher {
 
-inline constexpr std::string_view LauncherIniName = "Lumbrisk.ini";
+inline constexpr std::string_view LauncherIniName = client::LauncherIniFile;
 // The application title: the title when line 1 gives none (it holds the word by which the board
 // finds the launcher's window).
 inline constexpr std::string_view ApplicationTitle = programs::LauncherWindow;

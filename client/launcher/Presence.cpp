@@ -1,10 +1,14 @@
 #include "client/launcher/Presence.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "platform/os/files.h"
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
+#include "shared/client/Identity.h"
+#include "shared/client/KojinFile.h"
 #include "shared/helpers/keylines.h"
 #include "shared/presence/StatusWrite.h"
 #include "shared/programs/programs.h"
@@ -22,31 +26,24 @@ std::int16_t NumberOr(std::string_view value, std::int16_t old) { return helpers
 
 void ReadLocalSettings(LauncherSession& session, LocalFiles files) {
     if (files != LocalFiles::Settings) {
-        session.UserName.clear();
-        session.OwnSeat = -1;
-        for (const std::string& line : helpers::ReadLinesQuietly(session.ClientFile(client::IdentityFile))) {
-            const std::string key = helpers::KeyOfLine(line);
-            if (key == "[NAME  ]") session.UserName = helpers::ValueOfLine(line);
-            else if (key == "[ID    ]") session.OwnSeat = NumberOr(helpers::ValueOfLine(line), session.OwnSeat);
-        }
+        client::Identity own;
+        session.OwnSeat = client::ReadIdentityFile(own, session.ClientFolder).value_or(-1);
+        session.UserName = own.OwnName;
     }
     if (files == LocalFiles::Identity) return;
     LauncherLocalSettings& l = session.local;
     l.WinEnd = -1;
     l.WinEd2 = 0;
     l.Jyocyu = 1;
-    const std::string path = session.ClientFile(client::KojinFile);
-    if (!os::FileExists(path)) return;
-    for (const std::string& line : helpers::ReadLinesQuietly(path)) {
-        const std::string key = helpers::KeyOfLine(line);
-        const std::string value = helpers::ValueOfLine(line);
-        if (key == "[STOPWB]") l.StopWb = NumberOr(value, l.StopWb);
-        else if (key == "[WinEnd]") l.WinEnd = NumberOr(value, l.WinEnd);
-        else if (key == "[WinEd2]") l.WinEd2 = NumberOr(value, l.WinEd2);
-        else if (key == "[JYOCYU]") l.Jyocyu = NumberOr(value, l.Jyocyu);
-        else if (key == "[YOYAK1]") l.Yoyak1 = NumberOr(value, l.Yoyak1);
-        else if (key == "[YOYAK2]") l.Yoyak2 = text::Trim(value);
-    }
+    const std::optional<client::KojinKeyLines> kojin = client::ReadKojinFile(session.ClientFolder);
+    if (!kojin) return;
+    for (const auto& [key, field] : {std::pair<std::string_view, std::int16_t*>{"[STOPWB]", &l.StopWb},
+                                     {"[WinEnd]", &l.WinEnd},
+                                     {"[WinEd2]", &l.WinEd2},
+                                     {"[JYOCYU]", &l.Jyocyu},
+                                     {"[YOYAK1]", &l.Yoyak1}})
+        for (const std::string& value : kojin->Values(key)) *field = NumberOr(value, *field);
+    if (const std::optional<std::string> reserved = kojin->Value("[YOYAK2]")) l.Yoyak2 = text::Trim(*reserved);
     if (l.WinEnd == -1) l.WinEnd = session.settings.OptionFlag[9];
 }
 

@@ -42,7 +42,7 @@ bool CheckUpdateStamps(std::string_view clientFolder) {
 }
 
 void ReadServerFolders(LauncherSession& session) {
-    const std::string line = client::PathFileLine(session.ClientFile(client::PathFile));
+    const std::string line = client::PathFileLine(client::PathFileOf(session.ClientFolder, {}));
     session.ServerFolder = client::ResolveServerPaths(line, session.ClientFolder).ServerFolder;
     session.MemoFolder = helpers::PathChg(session.ServerFolder + "Memo", session.ClientFolder);
     session.ScheduleFolder = helpers::PathChg(session.ServerFolder + "Schedule", session.ClientFolder);

@@ -8,7 +8,6 @@
 #include "shared/client/Identity.h"
 #include "shared/helpers/commandline.h"
 #include "shared/helpers/filehelpers.h"
-#include "shared/helpers/keylines.h"
 #include "shared/helpers/memofiles.h"
 #include "shared/helpers/paths.h"
 
@@ -41,8 +40,7 @@ frmMemo::frmMemo(std::string clientFolder, std::string commandLine)
 void frmMemo::ReadIdentity() {
     client::Identity identity;
     identity.OwnName.clear();
-    const std::optional<std::int16_t> seat =
-        client::ReadIdentityLines(identity, helpers::ReadLinesQuietly(pack.ClientFile(client::IdentityFile)));
+    const std::optional<std::int16_t> seat = client::ReadIdentityFile(identity, pack.ClientFolder);
     UserName = identity.OwnName;
     OwnSeat = seat.value_or(0);
 }

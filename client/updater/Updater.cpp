@@ -16,12 +16,14 @@
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
+#include "shared/client/KojinFile.h"
 #include "shared/client/PathFile.h"
 #include "shared/client/Refusals.h"
 #include "shared/client/Stamps.h"
 #include "shared/helpers/filehelpers.h"
 #include "shared/helpers/tasks.h"
 #include "shared/programs/programs.h"
+#include "shared/records/recordfiles.h"
 
 namespace updater {
 
@@ -32,6 +34,9 @@ using core::MessageBoxRequest;
 constexpr std::string_view WaitKey = "[STIMER]";
 constexpr std::int32_t DefaultWaitSeconds = 10;
 constexpr int PollMs = 100;
+// The timesheet's workbook template as the updater installs it: the program folder's copy takes this
+// spelling, which the timesheet finds through the file layer's case-insensitive names.
+constexpr std::string_view UpdaterWorkbookTemplate = "MASTER.xls";
 
 std::string In(std::string_view clientFolder, std::string_view name) {
     return std::string(clientFolder) + "\\" + std::string(name);
@@ -61,22 +66,17 @@ int StartDelaySeconds(std::string_view commandLine) {
 
 std::optional<ServerPaths> SAVAGET(std::string_view clientFolder) {
     // The line as it stands: no trimming and no "..\" resolved.
-    const std::string line = client::PathFileLine(In(clientFolder, client::PathFile));
-    const std::size_t last = line.rfind('\\');
-    if (last == std::string::npos) return std::nullopt;
-    ServerPaths p;
-    p.ServerFolder = line.substr(0, last + 1);
-    const std::string parent = p.ServerFolder.substr(0, p.ServerFolder.size() - 1);
-    const std::size_t up = parent.rfind('\\');
-    if (up != std::string::npos) p.ServerRoot = parent.substr(0, up + 1);
+    const ServerPaths p =
+        client::SplitServerPathUntrimmed(client::PathFileLine(client::PathFileOf(clientFolder, {})));
+    if (p.ServerFolder.empty()) return std::nullopt;   // a line without a backslash
     return p;
 }
 
 std::int32_t subKojinRead(std::string_view clientFolder) {
     std::int32_t seconds = 0;
     try {
-        for (const std::string& line : os::ReadTextLines(In(clientFolder, client::KojinFile)))
-            if (line.starts_with(WaitKey)) seconds = text::CLngText(line.substr(WaitKey.size()));
+        if (const std::optional<client::KojinKeyLines> kojin = client::ReadKojinFile(clientFolder))
+            for (const std::string& value : kojin->Values(WaitKey)) seconds = text::CLngText(value);
     } catch (const ombrel::Error&) {
         // The reading ends at the first error; what was read stays.
     }
@@ -110,12 +110,12 @@ UpdateCheck ADATEGET(std::string_view clientFolder, std::string_view setupFolder
             client::FileStamp(std::string(setupFolder) + std::string(programs::BoardEXE));
         if (!main) return c;
         c.MainStamp = *main;
-        const std::string dates = In(clientFolder, client::UpdateDatesFile);
-        if (!os::FileExists(dates)) return c;
-        const std::vector<std::string> lines = os::ReadTextLines(dates);
-        if (lines.size() < 2) return c;  // a file of one line cannot be read to its second
-        c.UpdaterStamp = lines[1];
-        if (lines[0] != c.MainStamp) return c;
+        const std::optional<client::ReadStamps> dates =
+            client::ReadUpdateStamps(records::FileIn(clientFolder, client::UpdateDatesFile));
+        // A file missing or unreadable, or of one line, which cannot be read to its second.
+        if (!dates || !dates->secondLine) return c;
+        c.UpdaterStamp = dates->updater;
+        if (dates->main != c.MainStamp) return c;
         for (const std::string& name : os::ListDir(clientFolder, "*.exe")) {
             if (text::UCase(name) == "SETUP.EXE") continue;
             const std::optional<os::FileVersion> v = os::FileVerGet(In(clientFolder, name));
@@ -129,8 +129,8 @@ UpdateCheck ADATEGET(std::string_view clientFolder, std::string_view setupFolder
 }
 
 void ADATEPUT(std::string_view clientFolder, const UpdateCheck& stamps) {
-    const client::SaveResult r =
-        client::WriteUpdateStamps(In(clientFolder, client::UpdateDatesFile), {stamps.MainStamp, stamps.UpdaterStamp});
+    const client::SaveResult r = client::WriteUpdateStamps(records::FileIn(clientFolder, client::UpdateDatesFile),
+                                                           {stamps.MainStamp, stamps.UpdaterStamp});
     if (!r.ok()) throw *r.error;
 }
 
@@ -222,7 +222,7 @@ Outcome Updater::Sequence() {
 
     // The shared data may take a while to become reachable (a network drive waking up): one look
     // every 100 ms for the seconds asked. The count is 64-bit, so no setting can overflow it.
-    const std::string alldata = ServerFolder + "AllData.tmp";
+    const std::string alldata = ServerFolder + std::string(records::AlldataFile);
     for (std::int64_t i = 0; i <= std::int64_t{ServerWaitSeconds} * 10; ++i) {
         if (os::FileExists(alldata)) break;
         services_.pause(PollMs);
@@ -271,10 +271,11 @@ void Updater::CopyRosterFiles() {
 }
 
 void Updater::UpdateParts() {
-    if (!os::FileExists(Client("Lumbrisk.ini"))) Copy(Setup("Lumbrisk.ini"), "Lumbrisk.ini");
+    if (!os::FileExists(Client(client::LauncherIniFile))) Copy(Setup(client::LauncherIniFile), client::LauncherIniFile);
 
     if (CopyProgram(programs::LauncherEXE, programs::LauncherEXE)) {
-        if (!os::FileExists(Client("Lumbrisk.ico"))) Copy(Setup("Lumbrisk.ico"), "Lumbrisk.ico");
+        if (!os::FileExists(Client(client::LauncherIconFile)))
+            Copy(Setup(client::LauncherIconFile), client::LauncherIconFile);
         PartsDone += LauncherBit;
     }
     // The memo reader and the schedule program count as done when SETUP holds none; their local
@@ -293,7 +294,8 @@ void Updater::UpdateParts() {
     if (os::FileExists(Setup(programs::Timesheet))) {
         if (CopyProgram(programs::Timesheet, programs::Timesheet)) {
             CopyRosterFiles();
-            if (os::FileExists(Setup("MASTER.xls"))) Copy(Setup("MASTER.xls"), "MASTER.xls");
+            if (os::FileExists(Setup(UpdaterWorkbookTemplate)))
+                Copy(Setup(UpdaterWorkbookTemplate), UpdaterWorkbookTemplate);
             for (std::string_view program : {programs::GroupSummary, programs::WorkRecord}) {
                 if (os::FileExists(Setup(program)))
                     CopyImage(program, program);
@@ -304,8 +306,8 @@ void Updater::UpdateParts() {
         }
     } else {
         for (std::string_view gone :
-             {programs::Timesheet, std::string_view("MASTER.xls"), programs::GroupSummary, programs::WorkRecord,
-              std::string_view("Kinmu.tmp"), std::string_view("CALEN.tmp")})
+             {programs::Timesheet, UpdaterWorkbookTemplate, programs::GroupSummary, programs::WorkRecord,
+              records::KinmuFile, records::CalenFile})
             helpers::KillQuietly(Client(gone));
         PartsDone += TimesheetBit;
     }

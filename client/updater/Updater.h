@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/core/msgbox.h"
+#include "shared/client/PathFile.h"
 #include "shared/client/Refusals.h"
 
 namespace updater {
@@ -36,10 +37,7 @@ inline int DRIVCHK(std::string_view clientFolder) { return client::ServerCopyPla
 
 // The server folder and its parent from the first line of Path.ini: the line up to and including
 // its last backslash, and that without its last character up to and including its last backslash.
-struct ServerPaths {
-    std::string ServerFolder;
-    std::string ServerRoot;
-};
+using client::ServerPaths;
 // nullopt for a missing or empty Path.ini, a line without a backslash, or a file that cannot be read.
 std::optional<ServerPaths> SAVAGET(std::string_view clientFolder);
 

@@ -7,6 +7,7 @@
 
 #include "satellites/dutyrota/Rota.h"
 #include "shared/client/AKidouPack.h"
+#include "shared/records/recordfiles.h"
 
 namespace ui {
 class Form;
@@ -37,7 +38,7 @@ public:
 
     std::string RotaPath() const { return pack.ServerFile(RotaFile); }
     // The local calendar copy in the program folder.
-    std::string CalenPath() const { return pack.ClientFile("calen.tmp"); }
+    std::string CalenPath() const { return pack.ClientFile(records::CalenFile); }
     int RosterStartDay() const { return pack.AllData.RosterStartDay; }
 };
 

@@ -6,7 +6,6 @@
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
 #include "shared/client/Identity.h"
-#include "shared/helpers/keylines.h"
 #include "shared/helpers/ui/placement.h"
 #include "shared/loans/KanriFile.h"
 #include "shared/records/messages.h"
@@ -30,7 +29,7 @@ void frmKanriUser::KojinIniRead() {
     KanriPath = pack_.ServerFile(records::KanriFile);
     // The last [NAME  ] line of the identity, as it stands.
     client::Identity identity;
-    client::ReadIdentityLines(identity, helpers::ReadLinesQuietly(pack_.ClientFile(client::IdentityFile)));
+    client::ReadIdentityFile(identity, pack_.ClientFolder);
     UserName = identity.OwnName;
 }
 

@@ -13,6 +13,7 @@
 #include "shared/helpers/keylines.h"
 #include "shared/helpers/paths.h"
 #include "shared/client/ClientFiles.h"
+#include "shared/client/KojinFile.h"
 #include "shared/client/PathFile.h"
 #include "shared/records/recordfiles.h"
 
@@ -42,16 +43,12 @@ void AKidouPack::KidouPack(ui::Form& form) {
 }
 
 void AKidouPack::KojinIniRead(ui::Form& form) {
-    // Each key is taken as its line comes; a later line overrides an earlier one.
-    for (const std::string& line : helpers::ReadLinesQuietly(ClientFile(KojinFile))) {
-        const std::string key = helpers::KeyOfLine(line), value = helpers::ValueOfLine(line);
-        if (key == "[LEFT  ]") {
-            form.Left(text::Val(value));
-        } else if (key == "[TOP   ]") {
-            form.Top(text::Val(value));
-        } else if (key == "[NODEL ]") {
+    // A later line overrides an earlier one; a [NODEL ] value beyond 32 bits keeps what was read before.
+    if (const std::optional<KojinKeyLines> kojin = ReadKojinFile(ClientFolder)) {
+        if (const std::optional<std::string> left = kojin->Value("[LEFT  ]")) form.Left(text::Val(*left));
+        if (const std::optional<std::string> top = kojin->Value("[TOP   ]")) form.Top(text::Val(*top));
+        for (const std::string& value : kojin->Values("[NODEL ]"))
             if (const std::optional<std::int32_t> v = helpers::KeyValueLong(value)) NoDelFlag = *v;
-        }
     }
 
     // Only the first line of the path file counts.

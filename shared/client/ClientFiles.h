@@ -20,6 +20,11 @@ inline constexpr std::string_view PathFileLowerCase =
     "path.ini";                                         // the same file as the board's environment check names it
 inline constexpr std::string_view WebFile = "Web.ini";  // "1": a web view is available
 inline constexpr std::string_view UpdateDatesFile = "更新日付.ini";  // the updater's stamps (Stamps.h)
+// The tray launcher's list and icon, installed from SETUP by the updater when the PC has none.
+inline constexpr std::string_view LauncherIniFile = "Lumbrisk.ini";
+inline constexpr std::string_view LauncherIconFile = "Lumbrisk.ico";
+// The timesheet's workbook template, installed from SETUP with the timesheet program.
+inline constexpr std::string_view WorkbookTemplateFile = "MASTER.XLS";
 // The board's server-switch path file of entry `index` (1 to 10): "SERVER" and the index as four
 // digits, ".ini" ("SERVER0003.ini"); its first line names a file in that server's folder.
 std::string ServerPathFileName(int index);

@@ -1,6 +1,7 @@
 #include "shared/client/Identity.h"
 
 #include "shared/helpers/keylines.h"
+#include "shared/records/recordfiles.h"
 
 namespace client {
 
@@ -35,9 +36,17 @@ std::optional<std::int16_t> ReadIdentityLines(Identity& identity, const std::vec
     return id;
 }
 
+std::optional<std::int16_t> ReadIdentityFile(Identity& identity, std::string_view programFolder) {
+    return ReadIdentityLines(identity, helpers::ReadLinesQuietly(records::FileIn(programFolder, IdentityFile)));
+}
+
 std::vector<std::string> IdentityFileLines(const Identity& identity) {
     return {helpers::KeyLine(NameKey, identity.OwnName), helpers::KeyLine(IdKey, std::to_string(identity.OwnSeat)),
             helpers::KeyLine(PcNameKey, identity.OwnPcName), helpers::KeyLine(IpKey, identity.OwnIpAddress)};
+}
+
+SaveResult WriteIdentityFile(std::string_view programFolder, const Identity& identity) {
+    return WriteLinesWhole(records::FileIn(programFolder, IdentityFile), IdentityFileLines(identity));
 }
 
 }  // namespace client

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "shared/client/ClientFiles.h"
 
 namespace client {
 
@@ -27,7 +30,13 @@ bool ValidOwnSeat(std::int32_t seat, std::optional<std::int32_t> seatCount);
 // missing line keeps the value held). Returns the [ID    ] value read, nullopt when no line gave one.
 std::optional<std::int16_t> ReadIdentityLines(Identity& identity, const std::vector<std::string>& lines);
 
+// ReadIdentityLines over 個人名称.ini of the program folder; a missing or unreadable file gives no
+// lines, so that the values held stay and nullopt is returned.
+std::optional<std::int16_t> ReadIdentityFile(Identity& identity, std::string_view programFolder);
+
 // The four lines of 個人名称.ini for the identity.
 std::vector<std::string> IdentityFileLines(const Identity& identity);
+// Writes 個人名称.ini of the program folder whole (IdentityFileLines).
+SaveResult WriteIdentityFile(std::string_view programFolder, const Identity& identity);
 
 }  // namespace client

@@ -34,13 +34,20 @@ std::string PathFileLine(std::string_view pathFile) {
     return lines.empty() ? std::string() : os::NormalizeWindowsPath(lines.front());
 }
 
-ServerPaths SplitServerPath(std::string_view line) {
+ServerPaths SplitServerPathUntrimmed(std::string_view line) {
     const std::size_t last = line.rfind('\\');
     const std::size_t before =
         (last == std::string_view::npos || last == 0) ? std::string_view::npos : line.rfind('\\', last - 1);
     ServerPaths paths;
-    if (last != std::string_view::npos) paths.ServerFolder = text::Trim(line.substr(0, last + 1));
-    if (before != std::string_view::npos) paths.ServerRoot = text::Trim(line.substr(0, before + 1));
+    if (last != std::string_view::npos) paths.ServerFolder = line.substr(0, last + 1);
+    if (before != std::string_view::npos) paths.ServerRoot = line.substr(0, before + 1);
+    return paths;
+}
+
+ServerPaths SplitServerPath(std::string_view line) {
+    ServerPaths paths = SplitServerPathUntrimmed(line);
+    paths.ServerFolder = text::Trim(paths.ServerFolder);
+    paths.ServerRoot = text::Trim(paths.ServerRoot);
     return paths;
 }
 

@@ -30,6 +30,8 @@ struct ServerPaths {
 };
 // The parts as the line spells them (a relative line gives relative parts).
 ServerPaths SplitServerPath(std::string_view line);
+// The same parts with their blanks kept: the updater takes the line as it stands.
+ServerPaths SplitServerPathUntrimmed(std::string_view line);
 // The parts, each resolved through PathChg against the program folder.
 ServerPaths ResolveServerPaths(std::string_view line, std::string_view programFolder);
 

@@ -7,6 +7,7 @@
 #include "platform/text/dates.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/keylines.h"
+#include "shared/records/recordfiles.h"
 
 namespace client {
 
@@ -135,10 +136,8 @@ void SetPersonalDefaults(PersonalSettings& s) {
     s.LIST.clear();
 }
 
-void ReadKojinLines(PersonalSettings& s, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const std::string key = helpers::KeyOfLine(line);
-        const std::string value = helpers::ValueOfLine(line);
+void ReadKojinLines(PersonalSettings& s, const KojinKeyLines& kojin) {
+    for (const auto& [key, value] : kojin.Lines()) {
         if (key == ListKey) {
             s.LIST.push_back(text::Trim(value));
         } else if (key == OldWebKey) {
@@ -152,6 +151,14 @@ void ReadKojinLines(PersonalSettings& s, const std::vector<std::string>& lines) 
     }
 }
 
+void ReadKojinLines(PersonalSettings& s, const std::vector<std::string>& lines) {
+    ReadKojinLines(s, KojinKeyLines(lines));
+}
+
+void ReadPersonalSettingsFile(PersonalSettings& s, std::string_view programFolder) {
+    if (const std::optional<KojinKeyLines> kojin = ReadKojinFile(programFolder)) ReadKojinLines(s, *kojin);
+}
+
 std::vector<std::string> KojinFileLines(const PersonalSettings& s, const std::array<std::string, 8>& presets) {
     std::vector<std::string> out;
     out.reserve(56);
@@ -159,6 +166,11 @@ std::vector<std::string> KojinFileLines(const PersonalSettings& s, const std::ar
     for (const std::string& preset : presets) out.push_back(helpers::KeyLine(ListKey, preset));
     AppendLines(out, s, TailKeys);
     return out;
+}
+
+SaveResult WritePersonalSettingsFile(std::string_view programFolder, const PersonalSettings& s,
+                                     const std::array<std::string, 8>& presets) {
+    return WriteLinesWhole(records::FileIn(programFolder, KojinFile), KojinFileLines(s, presets));
 }
 
 std::string ServerViewFileName(std::string_view pathValue) {

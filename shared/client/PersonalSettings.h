@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/client/ClientFiles.h"
+#include "shared/client/KojinFile.h"
 #include "shared/helpers/windowbox.h"
 
 namespace client {
@@ -82,10 +84,16 @@ void SetPersonalDefaults(PersonalSettings& s);
 
 // Applies the lines of 個人情報.ini in order: each [LIST  ] line appends its trimmed value to LIST;
 // the old key [WEB   ] sets both [WAKEWB] and [STOPWB].
+void ReadKojinLines(PersonalSettings& s, const KojinKeyLines& kojin);
 void ReadKojinLines(PersonalSettings& s, const std::vector<std::string>& lines);
+// Applies 個人情報.ini of the program folder; a missing or unreadable file changes nothing.
+void ReadPersonalSettingsFile(PersonalSettings& s, std::string_view programFolder);
 
 // The 56 lines of 個人情報.ini in their order; the eight [LIST  ] lines carry the presets given.
 std::vector<std::string> KojinFileLines(const PersonalSettings& s, const std::array<std::string, 8>& presets);
+// Writes 個人情報.ini of the program folder whole (KojinFileLines).
+SaveResult WritePersonalSettingsFile(std::string_view programFolder, const PersonalSettings& s,
+                                     const std::array<std::string, 8>& presets);
 
 // The per-server window file of a SecondaryBoard: for a /Path= value holding "\SERVER00", the name
 // after "\SERVER" ("...\SERVER0003.ini" gives "0003.ini"); empty when the marker is missing.

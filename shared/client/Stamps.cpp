@@ -30,13 +30,14 @@ UpdateStamps SetupStamps(std::string_view programFolder, std::string_view server
             FileStamp(SetupImage(programFolder, serverRoot, programs::Updater)).value_or("")};
 }
 
-std::optional<UpdateStamps> ReadUpdateStamps(std::string_view datesFile) {
+std::optional<ReadStamps> ReadUpdateStamps(std::string_view datesFile) {
     try {
         if (!os::FileExists(datesFile)) return std::nullopt;
         const std::vector<std::string> lines = os::ReadTextLines(datesFile);
-        UpdateStamps stamps;
+        ReadStamps stamps;
         if (lines.size() > 0) stamps.main = lines[0];
         if (lines.size() > 1) stamps.updater = lines[1];
+        stamps.secondLine = lines.size() > 1;
         return stamps;
     } catch (const os::IoError&) {
         return std::nullopt;

@@ -30,9 +30,15 @@ struct UpdateStamps {
 // empty stamp.
 UpdateStamps SetupStamps(std::string_view programFolder, std::string_view serverRoot);
 
+// 更新日付.ini as read, and whether the file holds a second line at all: a file of one line reads
+// an empty updater stamp as one whose second line is empty does, but tells the updater that an
+// update is due.
+struct ReadStamps : UpdateStamps {
+    bool secondLine = false;
+};
 // 更新日付.ini as read: a missing line is an empty stamp; nothing when the file is missing or
 // cannot be read.
-std::optional<UpdateStamps> ReadUpdateStamps(std::string_view datesFile);
+std::optional<ReadStamps> ReadUpdateStamps(std::string_view datesFile);
 // Writes both lines as the whole file; a symbolic link there is replaced by the file, never written
 // through.
 SaveResult WriteUpdateStamps(std::string_view datesFile, const UpdateStamps& stamps);

@@ -146,27 +146,8 @@ TEST_F(PersonalSettingsTest, ReadingRules) {
         std::vector<std::string> lines;
         std::function<void(const client::PersonalSettings&)> check;
     };
+    // The file's own reading rules are the client layer's (tests/client); these are the board's.
     const std::vector<Case> cases = {
-        {"empty value reads as 0", {"[FONT  ]"}, [](const client::PersonalSettings& p) { EXPECT_EQ(p.FONT, 0); }},
-        {"keys match with their case",
-         {"[font  ]12"},
-         [](const client::PersonalSettings& p) { EXPECT_EQ(p.FONT, 10); }},
-        {"a later line counts",
-         {"[MUKI  ]1", "[MUKI  ]3"},
-         [](const client::PersonalSettings& p) { EXPECT_EQ(p.MUKI, 3); }},
-        {"Integer overflow keeps the field",
-         {"[BAIRIT]70000"},
-         [](const client::PersonalSettings& p) { EXPECT_EQ(p.BAIRIT, 100); }},
-        {"leading number, halves to even",
-         {"[FONT  ] \t9.5pt", "[TIME  ]2.5", "[MUKI  ]&H3"},
-         [](const client::PersonalSettings& p) {
-             EXPECT_EQ(p.FONT, 10);
-             EXPECT_EQ(p.TIME, 2);
-             EXPECT_EQ(p.MUKI, 3);
-         }},
-        {"no date keeps the zero date",
-         {"[DATE  ]yesterday"},
-         [](const client::PersonalSettings& p) { EXPECT_EQ(p.DATE, 0.0); }},
         {"server timeout wins over [STIMER]",
          {"[STIMER]99"},
          [](const client::PersonalSettings& p) { EXPECT_EQ(p.STIMER, 10); }},
@@ -176,31 +157,12 @@ TEST_F(PersonalSettingsTest, ReadingRules) {
              EXPECT_EQ(p.MTOP, -1);
              EXPECT_EQ(p.MLEFT, 200);
          }},
-        {"texts trimmed",
-         {"[IPMSG ]  C:\\ipmsg.exe ", "[YOYAK2] 出張 ", "[LIST  ]  外出  "},
-         [](const client::PersonalSettings& p) {
-             EXPECT_EQ(p.IPMSG, "C:\\ipmsg.exe");
-             EXPECT_EQ(p.YOYAK2, "出張");
-             EXPECT_EQ(p.LIST, std::vector<std::string>{"外出"});
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeClient("個人情報.ini", c.lines);
         c.check(read().personal);
     }
-}
-
-TEST_F(PersonalSettingsTest, OldWebKeySetsBothSwitchesAndIsNotWrittenAgain) {
-    writeClient("個人情報.ini", {"[WEB   ]1"});
-    board::BoardSession s = read();
-    EXPECT_EQ(s.personal.WAKEWB, 1);
-    EXPECT_EQ(s.personal.STOPWB, 1);
-    ASSERT_TRUE(s.subKojinWrite(nullptr, nullptr).ok());
-    std::vector<std::string> lines = clientLines("個人情報.ini");
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[WAKEWB]1"), 1);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[STOPWB]1"), 1);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("[WEB   ]"); }), 0);
 }
 
 TEST_F(PersonalSettingsTest, WindowSettingsForcedByTheSettingsRecord) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/text/strings.h"
 #include "shared/client/PathFile.h"
 #include "tests/support/client_folder.h"
 
@@ -48,6 +49,23 @@ TEST(SplitServerPath, UpToTheLastBackslashAndTheOneBefore) {
         EXPECT_EQ(client::SplitServerPath(c.line), (client::ServerPaths{c.serverFolder, c.serverRoot})) << c.line;
         EXPECT_EQ(client::ResolveServerPaths(c.line, "C:\\PC\\Ombrel"),
                   (client::ServerPaths{c.resolvedFolder, c.resolvedRoot}))
+            << c.line;
+    }
+}
+
+// The updater takes the line as it stands: blanks stay where they are.
+TEST(SplitServerPath, UntrimmedKeepsTheBlanks) {
+    struct Case {
+        std::string line, serverFolder, serverRoot;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {" C:\\Ombrel Data\\a b \\Zaseki .tmp", " C:\\Ombrel Data\\a b \\", " C:\\Ombrel Data\\"},
+             {"\\Zaseki.tmp", "\\", ""},
+             {"Zaseki.tmp ", "", ""},
+         }) {
+        EXPECT_EQ(client::SplitServerPathUntrimmed(c.line), (client::ServerPaths{c.serverFolder, c.serverRoot})) << c.line;
+        EXPECT_EQ(client::SplitServerPath(c.line),
+                  (client::ServerPaths{text::Trim(c.serverFolder), text::Trim(c.serverRoot)}))
             << c.line;
     }
 }

@@ -54,6 +54,24 @@ TEST(UpdateStamps, WrittenAndReadBack) {
     EXPECT_EQ(client::ReadUpdateStamps(dates), (client::UpdateStamps{"", ""}));
 }
 
+// A file of one line is told apart from one whose second line is empty.
+TEST(UpdateStamps, AFileOfOneLineHasNoSecondLine) {
+    testsupport::ClientFolder pc;
+    const std::string dates = pc.client.win(client::UpdateDatesFile);
+    struct Case {
+        std::string bytes;
+        bool secondLine;
+    };
+    for (const Case& c : {Case{"2026/01/02 03:04:05\r\n", false}, Case{"2026/01/02 03:04:05", false},
+                          Case{"2026/01/02 03:04:05\r\n\r\n", true}, Case{"2026/01/02 03:04:05\r\n \r\n", true},
+                          Case{"", false}}) {
+        pc.client.put(client::UpdateDatesFile, c.bytes);
+        const auto stamps = client::ReadUpdateStamps(dates);
+        ASSERT_TRUE(stamps.has_value()) << c.bytes;
+        EXPECT_EQ(stamps->secondLine, c.secondLine) << c.bytes;
+    }
+}
+
 TEST(UpdateStamps, AFailedWriteIsReportedAndKeepsTheFile) {
     testsupport::ClientFolder pc;
     pc.writeLines(client::UpdateDatesFile, {"old main", "old updater"});

@@ -38,10 +38,10 @@ TEST_F(OfflineSet, CopiesTheSetWithoutThePassword) {
     make();
     EXPECT_EQ(ui.folderRequests()[0].prompt, "ｵﾌﾗｲﾝ起動ｾｯﾄを登録するﾌｫﾙﾀﾞを指定して下さい。");
     EXPECT_EQ(ui.boxes()[0].title, "作成完了");
-    EXPECT_EQ(target.list("OFLINE"), (std::vector<std::string>{"Alldata.tmp", "CALEN.tmp", "Kinmu.tmp", "MASTER.XLS",
-                                                                "Path.ini", "Zaseki.tmp", "timgu.tmp", "timki.tmp",
-                                                                "tuki.tmp", "個人情報.ini", "勤務表.exe"}));
-    EXPECT_EQ(target.bytes("OFLINE/tuki.tmp"), "data of Tuki.tmp");
+    EXPECT_EQ(target.list("OFLINE"), (std::vector<std::string>{"Alldata.tmp", "Calen.tmp", "Kinmu.tmp", "MASTER.XLS",
+                                                                "Path.ini", "Timgu.tmp", "Timki.tmp", "Tuki.tmp",
+                                                                "Zaseki.tmp", "個人情報.ini", "勤務表.exe"}));
+    EXPECT_EQ(target.bytes("OFLINE/Tuki.tmp"), "data of Tuki.tmp");
     EXPECT_EQ(target.bytes("OFLINE/勤務表.exe"), "program");
     const auto copied = records::AlldataRecord::decode(target.bytes("OFLINE/Alldata.tmp"));
     EXPECT_EQ(copied.AdminPassword.get(), "");
@@ -56,9 +56,9 @@ TEST_F(OfflineSet, CopiesTheFilesInTheirOrder) {
         std::string source, inSet;
     } order[] = {
         {server.data, "Alldata.tmp", "Alldata.tmp"}, {server.data, "Zaseki.tmp", "Zaseki.tmp"},
-        {server.data, "Tuki.tmp", "tuki.tmp"},       {server.data, "Timgu.tmp", "timgu.tmp"},
-        {server.data, "Timki.tmp", "timki.tmp"},     {server.client, "Path.ini", "Path.ini"},
-        {server.client, "個人情報.ini", "個人情報.ini"}, {server.client, "Calen.tmp", "CALEN.tmp"},
+        {server.data, "Tuki.tmp", "Tuki.tmp"},       {server.data, "Timgu.tmp", "Timgu.tmp"},
+        {server.data, "Timki.tmp", "Timki.tmp"},     {server.client, "Path.ini", "Path.ini"},
+        {server.client, "個人情報.ini", "個人情報.ini"}, {server.client, "Calen.tmp", "Calen.tmp"},
         {server.client, "勤務表.exe", "勤務表.exe"},   {server.client, "MASTER.XLS", "MASTER.XLS"},
         {server.client, "Kinmu.tmp", "Kinmu.tmp"},
     };

@@ -1,7 +1,7 @@
 #pragma once
 // An office for the timesheet: the server folder (DATA) with a settings record, five seats, the
-// duty patterns and the calendar, and a PC's program folder (CLIENT) as the board leaves it, with
-// Path.ini naming the server's Zaseki.tmp and the board's 個人情報.ini. Today is 12 May 2026 with
+// duty patterns and the calendar, and a PC's program folder (CLIENT) as installed (the client-folder
+// fixture: Path.ini naming the server's Zaseki.tmp) with the board's 個人情報.ini. Today is 12 May 2026 with
 // the roster start day 21, so today's roster month is 5 (21 April to 20 May) in the odd area.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
 #include "shared/records/zaseki.h"
+#include "tests/support/client_folder.h"
 #include "tests/support/faults.h"
 #include "tests/support/server_folder.h"
 #include "tests/support/support.h"
@@ -61,7 +62,6 @@ public:
         for (int m = 1; m <= 12; ++m) server.write(m, records::CalenRecord{});
         server.write(2, records::TukiRecord{});
         server.client.put("個人情報.ini", testsupport::CrLfLines({"[LEFT  ]1200", "[TOP   ]900"}));
-        server.client.put("Path.ini", testsupport::CrLfLines({server.data.win("Zaseki.tmp")}));
     }
 
     // The session the board's start for seat `seat` gives.
@@ -70,7 +70,7 @@ public:
     }
     std::string serverFolder() const { return server.data.win() + "\\"; }
 
-    testsupport::ServerFolder server;
+    testsupport::ClientFolder server;
     testsupport::TestClock clock{testsupport::At(2026, 5, 12, 10)};
     ui::test::Session ui;
     records::AlldataRecord settings;

@@ -1,7 +1,7 @@
 #pragma once
-// A PC's program folder with the launcher's files beside a server folder (the server-folder
-// fixture): Path.ini naming DATA, 更新日付.ini with two stamps of one day, 個人情報.ini with the
-// launcher resident and asking at a shutdown, an identity for seat 5, a settings record with the
+// A PC's program folder with the launcher's files beside a server folder (the client-folder
+// fixture: Path.ini naming DATA, an identity for seat 5): 更新日付.ini with two stamps of one day,
+// 個人情報.ini with the launcher resident and asking at a shutdown, a settings record with the
 // default statuses and a Lumbrisk.ini with the board as default item. The desktop is a stand-in
 // that records what the launcher starts and asks of it.
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "client/launcher/LauncherSession.h"
 #include "shared/records/create.h"
 #include "shared/records/defaults.h"
-#include "tests/support/server_folder.h"
+#include "tests/support/client_folder.h"
 #include "tests/support/support.h"
 
 namespace launchertest {
@@ -34,10 +34,8 @@ struct DesktopLog {
 class LauncherFolders {
 public:
     LauncherFolders() {
-        client().put("Path.ini", testsupport::CrLfLines({server.data.win("Zaseki.tmp")}));
         client().put("更新日付.ini", testsupport::CrLfLines({"2024/05/13 08:00:00", "2024/05/13 23:59:59"}));
         client().put("個人情報.ini", testsupport::CrLfLines({"[JYOCYU]1", "[WinEnd]1", "[WinEd2]0", "[STOPWB]0"}));
-        client().put("個人名称.ini", testsupport::CrLfLines({"[NAME  ]山田", "[ID    ]5"}));
         client().put("Lumbrisk.ini", testsupport::CrLfLines({"TITLE = Lumbrisk", "DEFLT = 1 1", "HIDARI = 0",
                                                              client().win("Velkor.exe") + " MAIN", "Memo.txt"}));
         client().put("MEMO.exe", "memo");
@@ -74,7 +72,7 @@ public:
         return std::make_unique<launcher::LauncherSession>(client().win(), commandLine, "Tirrow.exe", std::move(d));
     }
 
-    testsupport::ServerFolder server;
+    testsupport::ClientFolder server;   // seat 5, 山田
     DesktopLog log;
 };
 
