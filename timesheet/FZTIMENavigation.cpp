@@ -39,12 +39,14 @@ void FZTIME::SaveTimesheet() {
     const int entry = NAMELIST.ListIndex();
     request.year = {entry >= 0 ? NAMELIST.List(entry) : std::string(), m_.PersonGroup, core::Today()};
     request.storeItemRows = [this] { StoreItemRows(); };
+    request.ask = [](const core::MessageBoxRequest& question) { return core::MsgBox(question) == core::vbYes; };
     State.SaveOk = -1;
-    const SaveOutcome outcome = timesheet::SaveTimesheet(request);
-    if (outcome == SaveOutcome::MonthFailed) State.SaveOk = 0;
+    const SaveResult saved = timesheet::SaveTimesheet(request);
+    if (saved.message) core::MsgBox(*saved.message);
+    if (saved.outcome == SaveOutcome::MonthFailed) State.SaveOk = 0;
     // The month counts as saved once its work items are written too: a stopped or failed write
     // keeps the question when the window closes.
-    if (outcome == SaveOutcome::Saved) State.Changed = 0;
+    if (saved.outcome == SaveOutcome::Saved) State.Changed = 0;
 }
 
 // ================================ navigation ================================

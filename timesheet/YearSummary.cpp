@@ -1,7 +1,6 @@
 #include "timesheet/YearSummary.h"
 
 #include "platform/text/strings.h"
-#include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
 
 namespace timesheet {
@@ -35,9 +34,9 @@ void FillNendataMonth(records::NendataMonth& target, const YearEntry& entry, con
     target.IndirectHours = Shown(f.IndirectHours, "##0.00");
 }
 
-bool WriteNendataMonth(const std::string& nendataPath, int seat, int month, const YearEntry& entry,
-                       const MonthFigures& figures) {
-    if (seat < 1 || month < 1 || month > 12) return true;
+client::SaveResult WriteNendataMonth(const std::string& nendataPath, int seat, int month, const YearEntry& entry,
+                                     const MonthFigures& figures) {
+    if (seat < 1 || month < 1 || month > 12) return {};
     try {
         records::RecordFileOf<records::NendataRecord> file(nendataPath);
         records::NendataRecord record = file.read(seat);
@@ -45,10 +44,9 @@ bool WriteNendataMonth(const std::string& nendataPath, int seat, int month, cons
         file.write(seat, record);
         file.close();
     } catch (const os::IoError& error) {
-        records::ShowWriteFailure(error);
-        return false;
+        return {error};
     }
-    return true;
+    return {};
 }
 
 }  // namespace timesheet
