@@ -92,6 +92,7 @@ public:
 
     // The month's figures as the labels show them (the yearly summary entry takes them).
     MonthFigures Totals;
+    // The window's own state (the month's record buffers are the session's month model).
     FormState State;
 
     // ---- procedures the timesheet's parts share ----
@@ -192,6 +193,7 @@ public:
     void READ_Click();
 
 private:
+    // The controls' places, captions and tips, and the quick help's tables (FZTIMELayout.cpp).
     void LayOut();
     void LayOutDayGrid();
     void LayOutTotals();
