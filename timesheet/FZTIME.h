@@ -3,15 +3,26 @@
 // times, a memo per day, ten work-item rows with their hours per day, and the month's totals. It
 // loads the person the start-up names, shows the area of today's roster month and the month last
 // saved in it, and scrolls to today.
+#include <cstdint>
 #include <functional>
 
 #include "platform/office/office.h"
 #include "platform/ui/ui.h"
-#include "shared/records/recordfiles.h"
 #include "timesheet/MonthTotals.h"
 #include "timesheet/TimesheetSession.h"
 
 namespace timesheet {
+
+// The window's own state: while it writes its own boxes, whether the month has unsaved edits, the
+// lists' guards against their own changes, and the cell and memo the entry works on.
+struct FormState {
+    std::int16_t Ready = 0;     // 0 while the window writes its own boxes
+    std::int16_t Changed = 0;   // -1: edits not saved
+    std::int16_t NameListArmed = 1, AreaListArmed = 1;
+    std::int16_t MemoAutoSet = 0;
+    std::int16_t SaveOk = 0;
+    std::int16_t GridRow = 0, GridColumn = 0;
+};
 
 class FZTIME : public ui::Form {
 public:
@@ -81,11 +92,12 @@ public:
 
     // The month's figures as the labels show them (the yearly summary entry takes them).
     MonthFigures Totals;
+    // The window's own state (the month's record buffers are the session's month model).
+    FormState State;
 
     // ---- procedures the timesheet's parts share ----
     void ReloadPerson();
     void LoadPersonMonth();
-    records::RecordFileOf<records::TimRecord> OpenItemFile(int area, bool forWrite) const;
     void RefreshPersonView();
     void FillWorkItemRows(int renew);
     void ShowWorkItemRows();
@@ -181,6 +193,7 @@ public:
     void READ_Click();
 
 private:
+    // The controls' places, captions and tips, and the quick help's tables (FZTIMELayout.cpp).
     void LayOut();
     void LayOutDayGrid();
     void LayOutTotals();
@@ -192,8 +205,6 @@ private:
     // A load that cannot go on: the message, and the program ends writing nothing.
     [[noreturn]] void ReadFailed();
     void BindEntry();
-    // Reads the calendar record of ShownMonth; false when it cannot be read.
-    [[nodiscard]] bool ReadCalendarMonth();
     // Selects the person list's entry of CurrentSeat again without asking.
     void ReselectPerson();
     // Entering a box: its text selected for overwriting, and the month counts as changed.

@@ -52,7 +52,7 @@ void FZTIME::BindEntry() {
 void FZTIME::SelectForEntry(ui::TextBox& box, int length) {
     box.SelStart(0);
     box.SelLength(length);
-    m_.Changed = -1;
+    State.Changed = -1;
 }
 
 void FZTIME::YKdat_GotFocus(int c) { SelectForEntry(YKdat[c], YKdat[c].length()); }
@@ -65,19 +65,19 @@ void FZTIME::COM1_GotFocus(int r) { SelectForEntry(COM1[r], COM1[r].length()); }
 void FZTIME::Kijundat_GotFocus(int i) { SelectForEntry(Kijundat[i], Kijundat[i].length()); }
 
 void FZTIME::YKdat_Change(int c) {
-    if (m_.Ready != 1) return;
+    if (State.Ready != 1) return;
     m_.CurrentArea().PlanStart[static_cast<std::size_t>(m_.FirstVisibleDay + c)] = TimeBoxValue(YKdat[c].Text());
     ShowExpectedOvertime();
 }
 
 void FZTIME::YSdat_Change(int c) {
-    if (m_.Ready != 1) return;
+    if (State.Ready != 1) return;
     m_.CurrentArea().PlanEnd[static_cast<std::size_t>(m_.FirstVisibleDay + c)] = TimeBoxValue(YSdat[c].Text());
     ShowExpectedOvertime();
 }
 
 void FZTIME::JKdat_Change(int c) {
-    if (m_.Ready != 1) return;
+    if (State.Ready != 1) return;
     const int day = m_.FirstVisibleDay + c;
     const std::int16_t start = TimeBoxValue(JKdat[c].Text());
     m_.CurrentArea().ActualStart[static_cast<std::size_t>(day)] = start;
@@ -99,7 +99,7 @@ void FZTIME::JKdat_Change(int c) {
 }
 
 void FZTIME::JSdat_Change(int c) {
-    if (m_.Ready != 1) return;
+    if (State.Ready != 1) return;
     const int day = m_.FirstVisibleDay + c;
     records::TukiArea& area = m_.CurrentArea();
     const auto k = static_cast<std::size_t>(day);
@@ -116,12 +116,12 @@ void FZTIME::JSdat_Change(int c) {
         const core::MsgBoxResult answer =
             core::MsgBox(AfternoonPrompt, core::vbYesNoCancel | core::vbExclamation, WorkTypeTitle);
         if (answer == core::vbYes || answer == core::vbNo) {
-            m_.MemoAutoSet = 1;
+            State.MemoAutoSet = 1;
             MUMO[c].Text(answer == core::vbYes ? "ＰＭ" : "明休");
         }
     }
     if (both) {
-        m_.MemoAutoSet = 0;
+        State.MemoAutoSet = 0;
         CheckDayHoursChanged(c);
         SplitDayItemHours();
         ShowDirectRatio();
@@ -165,12 +165,12 @@ void FZTIME::ClearGridColumn(int c) {
 void FZTIME::WarnOver24Hours() { core::MsgBox(Over24Prompt, core::vbOKOnly | core::vbCritical, Over24Title); }
 
 void FZTIME::M1_Change(int r) {
-    if (m_.Ready != 1 || (m_.ItemView != 0 && m_.ItemView != 1)) return;
+    if (State.Ready != 1 || (m_.ItemView != 0 && m_.ItemView != 1)) return;
     m_.ItemMonth.ItemName[static_cast<std::size_t>(m_.ItemView * 10 + r)].set(text::Trim(M1[r].Text()));
 }
 
 void FZTIME::COM1_Change(int r) {
-    if (m_.Ready != 1 || (m_.ItemView != 0 && m_.ItemView != 1)) return;
+    if (State.Ready != 1 || (m_.ItemView != 0 && m_.ItemView != 1)) return;
     m_.ItemMonth.ItemCode[static_cast<std::size_t>(m_.ItemView * 10 + r)].set(text::Trim(COM1[r].Text()));
     ShowDirectRatio();
 }
@@ -180,7 +180,7 @@ void FZTIME::txtHelp_Click(int) { frmHelp.Visible(false); }
 // ================================ the work-item grid ================================
 
 void FZTIME::SplitDayItemHours() {
-    if (m_.MemoAutoSet == 1) return;
+    if (State.MemoAutoSet == 1) return;
     timesheet::SplitDayItemHours(m_);
     ShowWeekDayTotals();
 }
@@ -188,18 +188,18 @@ void FZTIME::SplitDayItemHours() {
 void FZTIME::TIMDAT_GotFocus(int index) {
     TIMDAT[index].SelStart(0);
     TIMDAT[index].SelLength(5);
-    m_.Changed = -1;
+    State.Changed = -1;
 }
 
 void FZTIME::TIMDAT_Change(int index) {
-    if (m_.Ready != 1) return;
-    m_.GridRow = static_cast<std::int16_t>(index / 100);
-    m_.GridColumn = static_cast<std::int16_t>(index % 100);
-    const int day = m_.FirstVisibleDay + m_.GridColumn;
+    if (State.Ready != 1) return;
+    State.GridRow = static_cast<std::int16_t>(index / 100);
+    State.GridColumn = static_cast<std::int16_t>(index % 100);
+    const int day = m_.FirstVisibleDay + State.GridColumn;
     if (day > 31) return;
     // A value beyond the cell's range, or one that takes the day's regular or overtime part
     // beyond 24 hours, is refused before it is stored: the stored value comes back.
-    if (!HourCellFits(m_, m_.ItemView * 10 + m_.GridRow, day, CellValue(TIMDAT[index].Text()))) {
+    if (!HourCellFits(m_, m_.ItemView * 10 + State.GridRow, day, CellValue(TIMDAT[index].Text()))) {
         WarnOver24Hours();
         ShowHourCell(index);
         return;
@@ -252,7 +252,7 @@ void FZTIME::StoreDayOvertime(int c) {
 }
 
 void FZTIME::TTMAX_Change(int c) {
-    if (m_.Ready != 1 || m_.FirstVisibleDay + c > 31) return;
+    if (State.Ready != 1 || m_.FirstVisibleDay + c > 31) return;
     if (CellValue(TTMAX[c].Caption()) > 24) {
         WarnOver24Hours();
         ShowDayRegular(c);
@@ -263,7 +263,7 @@ void FZTIME::TTMAX_Change(int c) {
 }
 
 void FZTIME::ZZMAX_Change(int c) {
-    if (m_.Ready != 1 || m_.FirstVisibleDay + c > 31) return;
+    if (State.Ready != 1 || m_.FirstVisibleDay + c > 31) return;
     if (CellValue(ZZMAX[c].Caption()) > 24) {
         WarnOver24Hours();
         ShowDayOvertime(c);
@@ -301,7 +301,7 @@ void FZTIME::ShowOvertimeTotal() {
 }
 
 void FZTIME::MUMO_Change(int c) {
-    if (m_.Ready != 1) return;
+    if (State.Ready != 1) return;
     m_.CurrentArea().DayMemo[static_cast<std::size_t>(m_.FirstVisibleDay + c)].set(text::Trim(MUMO[c].Text()));
     CheckDayHoursChanged(c);
     SplitDayItemHours();

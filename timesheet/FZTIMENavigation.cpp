@@ -5,13 +5,12 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/msgbox.h"
-#include "platform/os/errors.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/helpers/chars.h"
-#include "shared/records/recordfiles.h"
 #include "timesheet/DayEntry.h"
 #include "timesheet/FZTIME.h"
+#include "timesheet/MonthLoader.h"
 #include "timesheet/SaveMonth.h"
 
 namespace timesheet {
@@ -31,7 +30,7 @@ void FZTIME::SaveTimesheet() {
     SaveRequest request;
     request.tukiPath = session_.ServerFile(records::TukiFile);
     request.nendataPath = session_.ServerFile(records::NendataFile);
-    request.openItemFile = [this] { return OpenItemFile(m_.Area, true); };
+    request.openItemFile = [this] { return OpenItemFileOf(session_, m_.Area, true); };
     request.seat = session_.CurrentSeat;
     request.offline = session_.OfflineMode == 1;
     request.baseBoxes = {Kijundat[0].Text(), Kijundat[1].Text()};
@@ -40,12 +39,14 @@ void FZTIME::SaveTimesheet() {
     const int entry = NAMELIST.ListIndex();
     request.year = {entry >= 0 ? NAMELIST.List(entry) : std::string(), m_.PersonGroup, core::Today()};
     request.storeItemRows = [this] { StoreItemRows(); };
-    m_.SaveOk = -1;
-    const SaveOutcome outcome = timesheet::SaveTimesheet(request);
-    if (outcome == SaveOutcome::MonthFailed) m_.SaveOk = 0;
+    request.ask = [](const core::MessageBoxRequest& question) { return core::MsgBox(question) == core::vbYes; };
+    State.SaveOk = -1;
+    const SaveResult saved = timesheet::SaveTimesheet(request);
+    if (saved.message) core::MsgBox(*saved.message);
+    if (saved.outcome == SaveOutcome::MonthFailed) State.SaveOk = 0;
     // The month counts as saved once its work items are written too: a stopped or failed write
     // keeps the question when the window closes.
-    if (outcome == SaveOutcome::Saved) m_.Changed = 0;
+    if (saved.outcome == SaveOutcome::Saved) State.Changed = 0;
 }
 
 // ================================ navigation ================================
@@ -53,29 +54,22 @@ void FZTIME::SaveTimesheet() {
 void FZTIME::ReselectPerson() {
     for (int i = 0; i < NAMELIST.ListCount() && i < 300; ++i) {
         if (m_.ListSeat[static_cast<std::size_t>(i)] != session_.CurrentSeat) continue;
-        m_.NameListArmed = 0;
+        State.NameListArmed = 0;
         NAMELIST.ListIndex(i);
     }
 }
 
 void FZTIME::NAMELIST_Click() {
-    if (m_.Ready != 1 || m_.NameListArmed != 1) return;
+    if (State.Ready != 1 || State.NameListArmed != 1) return;
     if (AskSettingDone()) {
-        m_.Ready = 0;
+        State.Ready = 0;
         const int entry = NAMELIST.ListIndex();
         const std::int16_t seat = entry >= 0 ? m_.ListSeat[static_cast<std::size_t>(entry)] : session_.CurrentSeat;
-        bool read = true;
-        try {
-            records::RecordFileOf<records::ZasekiRecord> file(session_.ServerFile(records::ZasekiFile), false);
-            m_.SeatRecord = file.read(seat);
-        } catch (const os::IoError&) {
-            read = false;
-        }
-        if (!read) {
+        if (ReadSeat(session_, seat, m_.SeatRecord) == ReadOutcome::Failed) {
             // The seat file cannot be read: the person shown stays.
             core::MsgBox("データの読み込みに失敗しました。", core::vbOKOnly | core::vbCritical, "エラー");
             ReselectPerson();
-            m_.Ready = 1;
+            State.Ready = 1;
         } else {
             session_.CurrentSeat = seat;
             m_.PersonGroup = text::Trim(m_.SeatRecord.Group.get());
@@ -84,24 +78,24 @@ void FZTIME::NAMELIST_Click() {
             Caption(TimesheetCaption(session_.Settings, seat));
             ReloadPerson();
             ShowDayHeader();
-            m_.Ready = 1;
+            State.Ready = 1;
             RecomputeTotals();
         }
     } else {
         ReselectPerson();
     }
-    m_.NameListArmed = 1;
+    State.NameListArmed = 1;
 }
 
 void FZTIME::HOZNLIST_Click() {
-    if (m_.Ready != 1 || m_.AreaListArmed != 1) return;
+    if (State.Ready != 1 || State.AreaListArmed != 1) return;
     if (!AskSettingDone()) {
-        m_.AreaListArmed = 0;
+        State.AreaListArmed = 0;
         HOZNLIST.ListIndex(m_.Area);
-        m_.AreaListArmed = 1;
+        State.AreaListArmed = 1;
         return;
     }
-    m_.Ready = 0;
+    State.Ready = 0;
     std::array<std::string, 20> names, codes;
     for (std::size_t j = 0; j < 20; ++j) {
         names[j] = helpers::FirstWordGet(m_.ItemMonth.ItemName[j].get());
@@ -119,25 +113,25 @@ void FZTIME::HOZNLIST_Click() {
     }
     RefreshPersonView();
     ShowDayHeader();
-    m_.Ready = 1;
+    State.Ready = 1;
     RecomputeTotals();
-    m_.AreaListArmed = 1;
+    State.AreaListArmed = 1;
 }
 
 void FZTIME::NGBTN_Click() {
-    m_.Ready = 0;
+    State.Ready = 0;
     ReloadPerson();
     ShowWorkItemRows();
     RefreshHourGrid();
     ShowWeekTimes(1);
     ShowDayHeader();
-    m_.Ready = 1;
+    State.Ready = 1;
     RecomputeTotals();
-    m_.Changed = 0;
+    State.Changed = 0;
 }
 
 void FZTIME::KIJYUN_Click() {
-    m_.Ready = 0;
+    State.Ready = 0;
     ReadShownMonth();
     const int start = BaseFillStartDay(m_.ShownMonth, core::Now(), m_.RosterDayShift);
     if (m_.ShownMonth >= 1 && m_.ShownMonth <= 12) {
@@ -147,9 +141,9 @@ void FZTIME::KIJYUN_Click() {
     }
     ShowDayHeader();
     ShowWeekTimes(0);
-    m_.Ready = 1;
+    State.Ready = 1;
     RecomputeTotals();
-    m_.Changed = -1;
+    State.Changed = -1;
 }
 
 }  // namespace timesheet

@@ -16,8 +16,8 @@
 #include "shared/helpers/ui/FINSATU.h"
 #include "shared/helpers/ui/dialogs.h"
 #include "shared/helpers/ui/progress.h"
-#include "shared/records/recordfiles.h"
 #include "timesheet/FZTIME.h"
+#include "timesheet/MonthLoader.h"
 #include "timesheet/MonthWorkbook.h"
 
 namespace timesheet {
@@ -138,7 +138,7 @@ void FZTIME::READ_Click() {
         core::MsgBox("エクセルファイルではありません。", core::vbOKOnly | core::vbCritical, "ファイル指定エラー");
         return;
     }
-    m_.Changed = -1;
+    State.Changed = -1;
     const std::string stepText = ImportFromExcel(path);
     if (!stepText.empty()) {
         core::MsgBox("エクセルデータのインポートを失敗しました。\r\n" + stepText, core::vbOKOnly, "インポート完了");
@@ -190,25 +190,21 @@ void FZTIME::ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::P
         m_.Area = static_cast<std::int16_t>(static_cast<int>(month) % 2 == 0 ? 1 : 0);
         FillMonthList(static_cast<int>(month));
 
-        m_.Ready = 0;
+        State.Ready = 0;
         NAMELIST.ListIndex(entry);
         HOZNLIST.ListIndex(m_.Area);
         session_.CurrentSeat = m_.ListSeat[static_cast<std::size_t>(entry)];
-        m_.PersonMonth =
-            records::ReadAgreedRecordOf<records::TukiRecord>(session_.ServerFile(records::TukiFile), session_.CurrentSeat);
+        if (ReadPersonMonth(session_, session_.CurrentSeat, m_.PersonMonth) == ReadOutcome::Failed) return;
         for (int j = 0; j < 2; ++j)
             Kijundat[j].Text(BaseTimeDigits(m_.PersonMonth.BaseTime[static_cast<std::size_t>(j)].stored()));
-        {
-            records::RecordFileOf<records::ZasekiRecord> seats(session_.ServerFile(records::ZasekiFile), false);
-            m_.SeatRecord = seats.read(session_.CurrentSeat);
-        }
+        if (ReadSeat(session_, session_.CurrentSeat, m_.SeatRecord) == ReadOutcome::Failed) return;
         m_.PersonGroup = text::Trim(m_.SeatRecord.Group.get());
         // The workbook's person comes with the duty patterns and roster type of that person.
         LoadKinmuPatterns(m_, session_.Settings, session_.CurrentSeat, session_.ProgramFile(records::KinmuFile));
         Caption(TimesheetCaption(session_.Settings, session_.CurrentSeat));
         ShowDayHeader();
         SetDayCount();
-        if (!ReadCalendarMonth()) return;
+        if (ReadCalendarMonth(session_, m_) == ReadOutcome::Failed) return;
 
         if (!ReadMonthDays(sheet, m_.DayCount, m_.CurrentArea(), m_.ItemMonth, stepText, percent)) return;
 
@@ -217,7 +213,7 @@ void FZTIME::ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::P
         RefreshHourGrid();
         ShowWeekTimes(0);
         ShowExpectedOvertime();
-        m_.Ready = 1;
+        State.Ready = 1;
         RecomputeTotals();
         percent(100);
         stepText.clear();

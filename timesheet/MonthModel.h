@@ -1,7 +1,8 @@
 #pragma once
-// The timesheet's month model: the record buffers of the person shown and the window state every
-// part of the timesheet works on, and the procedures on them that need no window (the roster
-// month's days and header, the duty-pattern choice, the day marks, the work-item rows).
+// The timesheet's month model: the record buffers of the person shown and the month, area, days and
+// work items shown from them, which every part of the timesheet works on, and the procedures on
+// them that need no window (the roster month's days and header, the duty-pattern choice, the day
+// marks, the work-item rows). The window keeps its own state apart (FZTIME's FormState).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,10 +30,7 @@ struct MonthModel {
     records::NendataRecord YearRecord;
     std::array<records::KinmuRecord, 41> DutyPatterns{};   // 1 to 20 used
 
-    // ---- window state ----
-    std::int16_t Ready = 0;             // 0 while the window writes its own boxes
-    std::int16_t Changed = 0;           // -1: edits not saved
-    std::int16_t NameListArmed = 1, AreaListArmed = 1;
+    // ---- the month shown ----
     std::array<std::int16_t, 301> ListSeat{};   // seat of each person-list entry
     std::string PersonGroup;
     std::array<std::string, 7> WeekdayName;     // Sunday first
@@ -47,9 +45,6 @@ struct MonthModel {
     std::array<std::int16_t, 32> DayItemRegular{}, DayItemOvertime{};
     std::array<float, 32> DayRegularHours{};
     std::array<std::int32_t, 21> ItemMonthTotal{};
-    std::int16_t MemoAutoSet = 0;
-    std::int16_t SaveOk = 0;
-    std::int16_t GridRow = 0, GridColumn = 0;
 
     // The area of PersonMonth that Area selects.
     records::TukiArea& CurrentArea() { return Area == 0 ? PersonMonth.OddArea : PersonMonth.EvenArea; }

@@ -1,10 +1,14 @@
 #pragma once
 // Saving the shown person's month: the two questions, the monthly record, the work-item record after
-// the 24-hour check, and the yearly summary entry when online.
+// the 24-hour check, and the yearly summary entry when online. The save shows nothing itself: the
+// window answers its questions and shows the message it returns.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/core/msgbox.h"
+#include "shared/client/ClientFiles.h"
 #include "shared/records/recordfiles.h"
 #include "timesheet/YearSummary.h"
 
@@ -13,12 +17,13 @@ namespace timesheet {
 // The work-item file of the shown area, opened for reading and writing (created when missing).
 using ItemFileOpener = std::function<records::RecordFileOf<records::TimRecord>()>;
 
-// Writes record `seat` of the month file (tuki.tmp); a failure shows the shared write-failure
-// message and gives false.
-[[nodiscard]] bool WriteTuki(const std::string& tukiPath, int seat, const records::TukiRecord& person);
-// Writes record `seat` of the work-item file. A failure shows the shared write-failure message;
-// returns the error number, 0 on success.
-[[nodiscard]] int WriteTim(const ItemFileOpener& openItemFile, int seat, const records::TimRecord& items);
+// Writes record `seat` of the month file (tuki.tmp); a failure gives its error.
+client::SaveResult WriteTuki(const std::string& tukiPath, int seat, const records::TukiRecord& person);
+// Writes record `seat` of the work-item file; a failure gives its error.
+client::SaveResult WriteTim(const ItemFileOpener& openItemFile, int seat, const records::TimRecord& items);
+
+// Asks one of the save's questions (yes or no, No the default) and gives true for Yes.
+using SaveQuestion = std::function<bool(const core::MessageBoxRequest& question)>;
 
 // What a save works on: the window's month model (its Area and ShownMonth, stored as 0 outside 1
 // to 12) and the texts of its base-time boxes.
@@ -34,6 +39,8 @@ struct SaveRequest {
     YearEntry year;
     // Stores the shown work-item names and codes into the work items.
     std::function<void()> storeItemRows;
+    // Asks the questions before anything is written: a differing day's hours, a missing work code.
+    SaveQuestion ask;
 };
 
 enum class [[nodiscard]] SaveOutcome {
@@ -44,7 +51,15 @@ enum class [[nodiscard]] SaveOutcome {
     Saved,          // both records written (the yearly entry too when online)
 };
 
+// How a save went, and the message the window shows for it: the 24-hour warning (LimitStopped), the
+// shared write-failure message (MonthFailed, ItemsFailed, or Saved with a failed yearly entry,
+// which leaves the month and its work items saved); none otherwise.
+struct [[nodiscard]] SaveResult {
+    SaveOutcome outcome = SaveOutcome::Saved;
+    std::optional<core::MessageBoxRequest> message;
+};
+
 // The save in its order; the month counts as saved (no close question) only on Saved.
-SaveOutcome SaveTimesheet(const SaveRequest& request);
+SaveResult SaveTimesheet(const SaveRequest& request);
 
 }  // namespace timesheet

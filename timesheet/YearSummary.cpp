@@ -1,7 +1,6 @@
 #include "timesheet/YearSummary.h"
 
 #include "platform/text/strings.h"
-#include "shared/records/messages.h"
 #include "shared/records/recordfiles.h"
 
 namespace timesheet {
@@ -35,10 +34,10 @@ void FillNendataMonth(records::NendataMonth& target, const YearEntry& entry, con
     target.IndirectHours = Shown(f.IndirectHours, "##0.00");
 }
 
-bool WriteNendataMonth(const std::string& nendataPath, int seat, int month, const YearEntry& entry,
-                       const MonthFigures& figures) {
-    if (seat < 1 || month < 1 || month > 12) return true;
-    return records::WriteOrShowFailure([&] {
+client::SaveResult WriteNendataMonth(const std::string& nendataPath, int seat, int month, const YearEntry& entry,
+                                     const MonthFigures& figures) {
+    if (seat < 1 || month < 1 || month > 12) return {};
+    return client::Attempt(nendataPath, [&] {
         records::RewriteRecordOf<records::NendataRecord>(nendataPath, seat, [&](records::NendataRecord& record) {
             FillNendataMonth(record.MonthEntry[static_cast<std::size_t>(month)], entry, figures);
         });

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shared/client/ClientFiles.h"
 #include "timesheet/MonthTotals.h"
 
 namespace timesheet {
@@ -16,9 +17,9 @@ struct YearEntry {
 
 // Writes entry `month` of record `seat` of the yearly file (Nendata.tmp); the rest of the record keeps
 // its bytes. Nothing happens for a seat below 1 or a month outside 1 to 12. A failed open, read or
-// write shows the shared write-failure message; returns false then.
-[[nodiscard]] bool WriteNendataMonth(const std::string& nendataPath, int seat, int month, const YearEntry& entry,
-                       const MonthFigures& figures);
+// write gives its error.
+client::SaveResult WriteNendataMonth(const std::string& nendataPath, int seat, int month, const YearEntry& entry,
+                                     const MonthFigures& figures);
 
 // The month entry as the save writes it into a record.
 void FillNendataMonth(records::NendataMonth& target, const YearEntry& entry, const MonthFigures& figures);

@@ -266,7 +266,7 @@ void frm4::OKBTN_Click() {
         ui::MsgBox("最終設定の年月を見直して下さい", ui::vbOKOnly | ui::vbExclamation, "入力エラー");
         return;
     case CalendarMonthWrite::Outcome::WriteFailed:
-        records::ShowWriteFailure(*w.error);
+        core::MsgBox(records::WriteFailureRequest(*w.error));
         return;
     case CalendarMonthWrite::Outcome::Written:
         break;

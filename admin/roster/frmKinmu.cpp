@@ -307,7 +307,7 @@ void frmKinmu::cmdDel_Click() {
 void frmKinmu::cmdSave_Click() {
     if (shown_ != 0 && !StoreDutyPattern(shown_)) return;
     if (const PatternWrite w = WriteDutyPatterns(session_.folder(), patterns_); !w.written())
-        records::ShowWriteFailure(*w.error);
+        core::MsgBox(records::WriteFailureRequest(*w.error));
 }
 
 void frmKinmu::cmdCancel_Click() {

@@ -41,7 +41,7 @@ void frmKanriAdmin::KanriListShow() {
         try {
             loans::CreateKanriFile(KanriPath);
         } catch (const os::IoError& e) {
-            records::ShowWriteFailure(e);
+            core::MsgBox(records::WriteFailureRequest(e));
         }
         ShowLoanRows(loans::EmptyLoanRows());
         return;
@@ -74,7 +74,7 @@ void frmKanriAdmin::cmdSetubi_Click() {
             loans::KanriSaveItem(KanriPath, selected + 1, txtSetubi.Text(), txtBikou.Text());
         } catch (const os::IoError& e) {
             // The place stays as it was, and so does the register's name in the record.
-            records::ShowWriteFailure(e);
+            core::MsgBox(records::WriteFailureRequest(e));
             return;
         }
     }

@@ -45,13 +45,13 @@ int main() {
     }
     timesheet::FZTIME w(session);
     w.HScroll1.Max(24 * 900);
-    m.Ready = 1;
+    w.State.Ready = 1;
 
     const double recompute = bench::MicrosPerPass(kRounds, kRepeats, [&](int) {
         w.RecomputeTotals();
-        m.Ready = 0;
+        w.State.Ready = 0;
         w.RefreshHourGrid();
-        m.Ready = 1;
+        w.State.Ready = 1;
         bench::g_sink = static_cast<std::size_t>(m.DayItemOvertime[30]);
     });
     const double scroll = bench::MicrosPerPass(kRounds, kRepeats, [&](int round) {

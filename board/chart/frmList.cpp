@@ -230,7 +230,7 @@ void frmList::RefreshPersonList() {
         Shape1[1].Left(query.groupFirst ? 240 : 1320);
     }
     if (list.error) {
-        records::ShowWriteFailure(*list.error);
+        core::MsgBox(records::WriteFailureRequest(*list.error));
         return;
     }
     for (int i = 0; i <= UnsetOption; ++i)

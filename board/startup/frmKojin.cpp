@@ -431,7 +431,7 @@ void frmKojin::cmdOk_Click() {
 
 bool frmKojin::SaveSettings(bool registering) {
     auto saved = [](const client::SaveResult& r) {
-        if (!r.ok()) records::ShowWriteFailure(*r.error);
+        if (!r.ok()) core::MsgBox(records::WriteFailureRequest(*r.error));
         return r.ok();
     };
 

@@ -123,7 +123,7 @@ bool frmToban::RotaWrite() {
     try {
         dutyrota::RotaWrite(session_.RotaPath(), session_.Months, RotaMonth);
     } catch (const os::IoError& e) {
-        records::ShowWriteFailure(e);
+        core::MsgBox(records::WriteFailureRequest(e));
         return false;
     }
     RotaChanged = false;

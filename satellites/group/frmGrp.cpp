@@ -282,7 +282,7 @@ void frmGrp::NendataDel() {
     const int i = Main.ListIndex();
     const std::int32_t record = static_cast<std::int32_t>(text::Val(Sublist.List(i)));
     if (const std::optional<os::IoError> failed = gantrel::NendataDel(session_.NendataPath(), record))
-        records::ShowWriteFailure(*failed);
+        core::MsgBox(records::WriteFailureRequest(*failed));
 }
 
 void frmGrp::Sinbtn_Click() {
@@ -297,7 +297,7 @@ void frmGrp::GrpSinsei() {
     if (const std::optional<os::IoError> failed =
             gantrel::GrpSinsei(session_.NendataPath(), Grplist.ListIndex(), ChosenMonth(), Grplist.Text(), GrpTotals,
                                MemberCnt, core::Now()))
-        records::ShowWriteFailure(*failed);
+        core::MsgBox(records::WriteFailureRequest(*failed));
 }
 
 // ---- the half-year reports ----

@@ -167,7 +167,7 @@ void frmKanri::cmdSave_Click(int index) {
             KanriReturn(KanriPath, selected + 1, txtBikou.Text());
         }
     } catch (const os::IoError& e) {
-        records::ShowWriteFailure(e);
+        core::MsgBox(records::WriteFailureRequest(e));
         return;
     }
     if (lent) ui::MsgBox(lentTo + " さんが借用しています", ui::vbOKOnly | ui::vbExclamation, "残念！");

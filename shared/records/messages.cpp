@@ -16,11 +16,9 @@ core::MessageBoxRequest WriteFailureRequest(int number, std::string_view descrip
     return r;
 }
 
-void ShowWriteFailure(int number, std::string_view description) {
-    core::MsgBox(WriteFailureRequest(number, description));
+core::MessageBoxRequest WriteFailureRequest(const os::IoError& error) {
+    return WriteFailureRequest(error.number(), error.description());
 }
-
-void ShowWriteFailure(const os::IoError& error) { ShowWriteFailure(error.number(), error.description()); }
 
 core::MessageBoxRequest ReadErrorRequest(std::string_view file) {
     core::MessageBoxRequest r;

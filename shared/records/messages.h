@@ -13,21 +13,9 @@ namespace records {
 // The failed-write message shared by every program: a write the user asked for failed and is
 // dropped. Title "オープンエラー" for error 70, "書き込みロック中" for error 75, the error's own
 // text otherwise; the prompt gives the error number and asks to try again later; critical icon.
+// The procedure whose write failed shows it through the message-box service.
 core::MessageBoxRequest WriteFailureRequest(int number, std::string_view description);
-void ShowWriteFailure(int number, std::string_view description);
-void ShowWriteFailure(const os::IoError& error);
-// Runs a write the user asked for (one that throws os::IoError when it fails); a failure shows the
-// failed-write message and gives false.
-template <class Write>
-bool WriteOrShowFailure(Write&& write) {
-    try {
-        write();
-    } catch (const os::IoError& error) {
-        ShowWriteFailure(error);
-        return false;
-    }
-    return true;
-}
+core::MessageBoxRequest WriteFailureRequest(const os::IoError& error);
 
 // The read-error message of the client programs: "データの読み込みに失敗しました。", followed on the
 // next line by the file that could not be read when one is named; title "読み込みエラー", critical

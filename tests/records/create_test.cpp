@@ -362,7 +362,7 @@ TEST(SharedMessages, FailedWriteTitleByErrorNumber) {
          }) {
         testsupport::ScriptedBoxes boxes;
         boxes.answer("書き込み失敗しました", core::vbOK);
-        ShowWriteFailure(os::IoError(c.number, "Z:\\x\\Zaseki.tmp"));
+        core::MsgBox(WriteFailureRequest(os::IoError(c.number, "Z:\\x\\Zaseki.tmp")));
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].title, c.title);
         EXPECT_EQ(boxes.shown()[0].prompt,

@@ -68,19 +68,11 @@ TEST(RewriteRecordOf, AFailedReadWritesNothing) {
     EXPECT_TRUE(testsupport::SameBytes(before, server.snapshot("DATA")));
 }
 
-TEST(WriteOrShowFailure, AFailedWriteShowsTheFailedWriteMessage) {
-    std::vector<core::MessageBoxRequest> shown;
-    core::ScopedInterfaceServices boxes({.messageBox = [&](const core::MessageBoxRequest& request) {
-        shown.push_back(request);
-        return core::vbOK;
-    }});
-    EXPECT_TRUE(records::WriteOrShowFailure([] {}));
-    EXPECT_TRUE(shown.empty());
-    EXPECT_FALSE(records::WriteOrShowFailure([] { throw os::IoError(os::ErrPathFileAccess, "Tuki.tmp"); }));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].prompt, "書き込み失敗しました。（75）\r\nしばらくしてから再実行して下さい。");
-    EXPECT_EQ(shown[0].title, "書き込みロック中");
-    EXPECT_EQ(shown[0].icon(), core::vbCritical);
+TEST(WriteFailureRequest, AFailedWriteGivesTheFailedWriteMessage) {
+    const core::MessageBoxRequest shown = records::WriteFailureRequest(os::IoError(os::ErrPathFileAccess, "Tuki.tmp"));
+    EXPECT_EQ(shown.prompt, "書き込み失敗しました。（75）\r\nしばらくしてから再実行して下さい。");
+    EXPECT_EQ(shown.title, "書き込みロック中");
+    EXPECT_EQ(shown.icon(), core::vbCritical);
 }
 
 }  // namespace

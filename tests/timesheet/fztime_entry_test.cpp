@@ -52,7 +52,7 @@ TEST_F(Entry, TimesAreStoredAsTypedAndTheQuestionWaitsForTheFourthCharacter) {
     ASSERT_NE(w, nullptr);
     ui.type(w->YKdat[1], "0830");
     EXPECT_EQ(area().PlanStart[Today], 830);
-    EXPECT_EQ(s.month.Changed, -1);
+    EXPECT_EQ(w->State.Changed, -1);
     for (auto [typed, stored] : {std::pair{"0", 0}, {"9", 9}, {"3", 93}, {"0", 930}}) {
         ui.type(w->JKdat[1], typed);
         EXPECT_EQ(area().ActualStart[Today], stored) << typed;
@@ -96,7 +96,7 @@ TEST_F(Entry, TheAttendanceQuestionsWriteTheirMemos) {
     ui.answer("ＰＭ半休ですか？", core::vbNo);
     ui.type(w->JSdat[1], "1200");
     EXPECT_EQ(area().DayMemo[Today].get(), "明休");
-    EXPECT_EQ(s.month.MemoAutoSet, 0);
+    EXPECT_EQ(w->State.MemoAutoSet, 0);
     // 0830-1200 booked; on a 明休 day all of it counts as regular.
     EXPECT_EQ(hours(10, Today), 350);
     EXPECT_EQ(w->TTMAX[1].Caption(), "3.50");
@@ -119,7 +119,7 @@ TEST_F(Entry, AnEndTypedBeforeTheStartAsksNothingAndBookingsStillSplit) {
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_EQ(area().ActualEnd[Today], 0);
     EXPECT_EQ(w->MUMO[1].Text(), "");
-    EXPECT_EQ(s.month.MemoAutoSet, 0);
+    EXPECT_EQ(w->State.MemoAutoSet, 0);
     ui.type(w->TIMDAT[1], "5");
     EXPECT_EQ(w->TTMAX[1].Caption(), "7.75");
     EXPECT_EQ(w->ZZMAX[1].Caption(), "-2.75");
@@ -136,7 +136,7 @@ TEST_F(Entry, TheAfternoonAnswerIsFollowedByBookingsThatSplit) {
     ui.type(w->JSdat[1], "1200");
     EXPECT_EQ(w->MUMO[1].Text(), "ＰＭ");
     EXPECT_EQ(area().DayMemo[Today].get(), "ＰＭ");
-    EXPECT_EQ(s.month.MemoAutoSet, 0);
+    EXPECT_EQ(w->State.MemoAutoSet, 0);
     // 0830-1200 (3.50) booked on an afternoon-leave day of 3.75 regular hours.
     EXPECT_EQ(hours(10, Today), 350);
     EXPECT_EQ(w->TTMAX[1].Caption(), "3.75");
@@ -235,7 +235,7 @@ TEST_F(Entry, SavingWritesTheMonthItsWorkItemsAndTheYearlyEntry) {
     ui.type(w->JSdat[1], "1930");
     ui.click(w->OKBTN);
     EXPECT_TRUE(ui.boxes().empty());
-    EXPECT_EQ(s.month.Changed, 0);
+    EXPECT_EQ(w->State.Changed, 0);
 
     auto tuki = server.read<records::TukiRecord>(2);
     EXPECT_EQ(tuki.BaseTime[0].get(), "830");
@@ -273,7 +273,7 @@ TEST_F(Entry, AStoppedOrFailedSaveKeepsTheCloseQuestion) {
     ui.answer("4日の設定内容を修正して下さい。", core::vbOK);
     ui.focus(w->YKdat[0]);
     ui.click(w->OKBTN);
-    EXPECT_EQ(s.month.Changed, -1);
+    EXPECT_EQ(w->State.Changed, -1);
     EXPECT_EQ(server.read<records::TukiRecord>(2).OddArea.Month, 5);
     EXPECT_EQ(server.read<records::TimRecord>(records::TimkiFile, 2).ItemHours[10][3], 2500);
     EXPECT_FALSE(server.data.exists("Nendata.tmp"));
@@ -285,7 +285,7 @@ TEST_F(Entry, AStoppedOrFailedSaveKeepsTheCloseQuestion) {
         ui.answer("書き込み失敗しました。", core::vbOK);
         ui.click(w->OKBTN);
     }
-    EXPECT_EQ(s.month.Changed, -1);
+    EXPECT_EQ(w->State.Changed, -1);
     ui.answer("変更内容を保存して終了しますか？", core::vbCancel);
     ui.click(w->ENDBTN);
     ASSERT_NE(program.Window(), nullptr);
@@ -307,7 +307,7 @@ TEST_F(Entry, BaseTimesFillThePlannedTimesFromToday) {
     EXPECT_EQ(area().PlanEnd[Today], 1715);
     EXPECT_EQ(area().PlanStart[30], 830);
     EXPECT_EQ(w->YKdat[1].Text(), "0830");
-    EXPECT_EQ(s.month.Changed, -1);
+    EXPECT_EQ(w->State.Changed, -1);
 }
 
 TEST_F(Entry, PersonChangeAsksAndLoadsTheOtherRosterType) {

@@ -141,7 +141,7 @@ TEST(FZTIMEOnScreen, TypedTimesAndHoursAreSavedAndShownAgain) {
         program.Start();
         timesheet::FZTIME* w = program.Window();
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(*w) && session.month.Ready == 1; }, 5000));
+        ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(*w) && w->State.Ready == 1; }, 5000));
         wxt::RunEventsFor(300);
         // Today, 12 May, stands in the second column.
         TypeInto(w->YKdat[1], "0830");
@@ -158,7 +158,7 @@ TEST(FZTIMEOnScreen, TypedTimesAndHoursAreSavedAndShownAgain) {
         std::string why;
         EXPECT_TRUE(wxt::SaveScreenshot(*w, testsupport::ShotPath("FZTIME-entered.png"), &why)) << why;
         ClickOn(w->OKBTN);
-        EXPECT_EQ(session.month.Changed, 0);
+        EXPECT_EQ(w->State.Changed, 0);
         ui::Unload(*w);
         wxt::RunEventsFor(200);
     }
@@ -169,7 +169,7 @@ TEST(FZTIMEOnScreen, TypedTimesAndHoursAreSavedAndShownAgain) {
     program.Start();
     timesheet::FZTIME* w = program.Window();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(*w) && session.month.Ready == 1; }, 5000));
+    ASSERT_TRUE(wxt::RunEventsUntil([&] { return wxt::NativeShown(*w) && w->State.Ready == 1; }, 5000));
     wxt::RunEventsFor(300);
     EXPECT_EQ(w->JSdat[1].Text(), "1930");
     EXPECT_EQ(w->TIMDAT[1].Text(), "9.75");

@@ -109,7 +109,7 @@ TEST_F(Window, ShowsThePersonsMonthAroundToday) {
     EXPECT_TRUE(w->M1[2].Enabled());
     EXPECT_EQ(w->TIMDAT[1].Text(), "7.50");
     EXPECT_EQ(w->TIMDAT[0].Text(), "");
-    EXPECT_EQ(s.month.Ready, 1);
+    EXPECT_EQ(w->State.Ready, 1);
 
     // Entry is open, and so are the workbooks.
     EXPECT_FALSE(w->YKdat[1].Locked());
@@ -263,7 +263,7 @@ TEST_F(Window, ClearAllMarksTheMonthChangedAndClosingAsks) {
     FZTIME* w = open();
     ASSERT_NE(w, nullptr);
     ui.click(w->JIclr);
-    EXPECT_EQ(s.month.Changed, -1);
+    EXPECT_EQ(w->State.Changed, -1);
     EXPECT_EQ(w->YKdat[1].Text(), "");
     EXPECT_EQ(s.month.PersonMonth.OddArea.PlanStart[21], 0);
     EXPECT_EQ(s.month.PersonMonth.EvenArea.Month, 4);

@@ -34,6 +34,8 @@ struct SaveFixture {
         r.totals = &totals;
         r.year = {"山田", "G1", testsupport::At(2026, 5, 20)};
         r.storeItemRows = [this] { ++storedRows; };
+        // The questions go to the message boxes, as the window asks them.
+        r.ask = [](const core::MessageBoxRequest& q) { return core::MsgBox(q) == core::vbYes; };
         return r;
     }
 };
@@ -48,7 +50,9 @@ TEST(SaveTimesheet, WritesTheMonthTheWorkItemsAndTheYearlyEntry) {
     f.m.book(10, 4, 775);
     f.m.items.ItemName[10].set("設計"), f.m.items.ItemCode[10].set("52");
     f.totals.PlanRegular = 155;
-    EXPECT_EQ(timesheet::SaveTimesheet(f.request()), timesheet::SaveOutcome::Saved);
+    const timesheet::SaveResult result = timesheet::SaveTimesheet(f.request());
+    EXPECT_EQ(result.outcome, timesheet::SaveOutcome::Saved);
+    EXPECT_FALSE(result.message);
     EXPECT_EQ(f.storedRows, 1);
 
     auto saved = f.server.read<records::TukiRecord>(7);
@@ -78,40 +82,65 @@ TEST(SaveTimesheet, AnAnswerOtherThanYesWritesNothing) {
             boxes.answer("作業コードが入っていない個所があります。", core::vbNo);
         }
         auto before = f.server.snapshot();
-        EXPECT_EQ(timesheet::SaveTimesheet(f.request()), timesheet::SaveOutcome::Declined);
+        EXPECT_EQ(timesheet::SaveTimesheet(f.request()).outcome, timesheet::SaveOutcome::Declined);
         EXPECT_TRUE(testsupport::SameBytes(before, f.server.snapshot()));
         EXPECT_EQ(boxes.shown().back().title, "保存確認");
         EXPECT_EQ(boxes.shown().back().style, core::vbYesNo | core::vbExclamation | core::vbDefaultButton2);
     }
 }
 
+// The save shows nothing itself: the warning is the message it returns for the window to show.
 TEST(SaveTimesheet, ADayAboveTwentyFourHoursStopsAfterTheMonthlyRecord) {
     SaveFixture f;
     testsupport::ScriptedBoxes boxes;
     f.m.book(10, 8, 2401);
-    boxes.answer("警告　保存を中止します。\r\n\r\n9日の設定内容を修正して下さい。\r\n２４時間以上設定してます。", core::vbOK);
-    EXPECT_EQ(timesheet::SaveTimesheet(f.request()), timesheet::SaveOutcome::LimitStopped);
+    const timesheet::SaveResult saved = timesheet::SaveTimesheet(f.request());
+    EXPECT_EQ(saved.outcome, timesheet::SaveOutcome::LimitStopped);
+    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_TRUE(saved.message);
+    EXPECT_EQ(saved.message->prompt, "警告　保存を中止します。\r\n\r\n9日の設定内容を修正して下さい。\r\n２４時間以上設定してます。");
+    EXPECT_EQ(saved.message->title, "警告　データ不正");
+    EXPECT_EQ(saved.message->style, core::vbOKOnly | core::vbCritical);
     EXPECT_TRUE(f.server.data.exists("Tuki.tmp"));
     EXPECT_FALSE(f.server.data.exists("Timki.tmp"));
     EXPECT_FALSE(f.server.data.exists("Nendata.tmp"));
 }
 
+// A failed write is returned with the shared write-failure message; the save shows nothing itself.
 TEST(SaveTimesheet, FailedWritesReportTheirOutcome) {
     {
         SaveFixture f;
         testsupport::ScriptedBoxes boxes;
-        boxes.answer("書き込み失敗しました。", core::vbOK);
         testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterCalls{0});
-        EXPECT_EQ(timesheet::SaveTimesheet(f.request()), timesheet::SaveOutcome::MonthFailed);
+        const timesheet::SaveResult saved = timesheet::SaveTimesheet(f.request());
+        EXPECT_EQ(saved.outcome, timesheet::SaveOutcome::MonthFailed);
+        ASSERT_TRUE(saved.message);
+        EXPECT_NE(saved.message->prompt.find("書き込み失敗しました。"), std::string::npos);
+        EXPECT_TRUE(boxes.shown().empty());
         EXPECT_EQ(f.storedRows, 0);
     }
     {
         SaveFixture f;
         testsupport::ScriptedBoxes boxes;
-        boxes.answer("書き込み失敗しました。（61）", core::vbOK);
         testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterCalls{1});   // the work items fail
-        EXPECT_EQ(timesheet::SaveTimesheet(f.request(1)), timesheet::SaveOutcome::ItemsFailed);
+        const timesheet::SaveResult saved = timesheet::SaveTimesheet(f.request(1));
+        EXPECT_EQ(saved.outcome, timesheet::SaveOutcome::ItemsFailed);
+        ASSERT_TRUE(saved.message);
+        EXPECT_NE(saved.message->prompt.find("書き込み失敗しました。（61）"), std::string::npos);
+        EXPECT_TRUE(boxes.shown().empty());
         EXPECT_FALSE(f.server.data.exists("Nendata.tmp"));
+    }
+    {
+        // The yearly entry fails: the month and its work items stay saved, and the message comes.
+        SaveFixture f;
+        testsupport::ScriptedBoxes boxes;
+        testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterCalls{2});
+        const timesheet::SaveResult saved = timesheet::SaveTimesheet(f.request());
+        EXPECT_EQ(saved.outcome, timesheet::SaveOutcome::Saved);
+        ASSERT_TRUE(saved.message);
+        EXPECT_NE(saved.message->prompt.find("書き込み失敗しました。（61）"), std::string::npos);
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_TRUE(f.server.data.exists("Timki.tmp"));
     }
 }
 
@@ -120,7 +149,7 @@ TEST(SaveTimesheet, OfflineNeverWritesTheYearlyEntryAndNoMonthStoresZero) {
     auto r = f.request(1);
     r.offline = true;
     f.m.model.ShownMonth = -1;
-    EXPECT_EQ(timesheet::SaveTimesheet(r), timesheet::SaveOutcome::Saved);
+    EXPECT_EQ(timesheet::SaveTimesheet(r).outcome, timesheet::SaveOutcome::Saved);
     EXPECT_EQ(f.server.read<records::TukiRecord>(7).EvenArea.Month, 0);
     EXPECT_TRUE(f.server.data.exists("Timgu.tmp"));
     EXPECT_FALSE(f.server.data.exists("Nendata.tmp"));

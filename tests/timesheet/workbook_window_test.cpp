@@ -75,7 +75,7 @@ TEST_F(Workbooks, SaveAndPrintSavesTheMonthThenWritesThePersonsWorkbook) {
     exportMonth(w, core::vbYes);
     EXPECT_EQ(ui.pendingAnswers(), 0u);
     EXPECT_EQ(server.read<records::TukiRecord>(2).OddArea.PlanStart[21], 900);
-    EXPECT_EQ(s.month.Changed, 0);
+    EXPECT_EQ(w->State.Changed, 0);
 
     const office::FakeSheet sheet = saved();
     EXPECT_EQ(sheet.Value(2, 4), CellValue::Text("山田"));
@@ -137,7 +137,7 @@ TEST_F(Workbooks, FailuresSayWhatFailedAndNeverSuccess) {
     ui.answer(server.client.win("MASTER.XLS") + "がありません。", core::vbOK);
     ui.click(w->HOZON);
     EXPECT_EQ(lastBox().title, "ファイル無し");
-    EXPECT_EQ(s.month.Changed, 0);   // the save ran before
+    EXPECT_EQ(w->State.Changed, 0);   // the save ran before
     EXPECT_EQ(fake.logged("Start").size(), 3u);   // none for the missing template
 }
 
@@ -207,8 +207,8 @@ TEST_F(Import, AnExportedMonthComesBackAsUnsavedChanges) {
     EXPECT_EQ(s.month.ItemMonth.ItemHours[10][21], 750);
     EXPECT_EQ(s.month.FirstVisibleDay, 0);   // the month shown from its first day
     EXPECT_EQ(w->MUMO[0].Text(), "夜勤");
-    EXPECT_EQ(s.month.Changed, -1);
-    EXPECT_EQ(s.month.Ready, 1);
+    EXPECT_EQ(w->State.Changed, -1);
+    EXPECT_EQ(w->State.Ready, 1);
     EXPECT_EQ(fake.Alive(), 0);
     EXPECT_FALSE(exists("A_WRK.XLS"));
     // The chosen file is never written.
@@ -234,7 +234,7 @@ TEST_F(Import, TheWorkbookChoosesThePersonAndTheMonth) {
     EXPECT_EQ(s.month.ItemMonth.ItemName[1].get(), "会議");
     EXPECT_EQ(s.month.ItemMonth.ItemCode[1].get(), "07");
     EXPECT_EQ(s.month.ItemMonth.ItemHours[1][0], 250);
-    EXPECT_EQ(s.month.Changed, -1);
+    EXPECT_EQ(w->State.Changed, -1);
 }
 
 TEST_F(Import, RefusedFilesAndFailedImports) {
@@ -245,7 +245,7 @@ TEST_F(Import, RefusedFilesAndFailedImports) {
     ui.answer("エクセルデータをインポートします。", core::vbYes);
     ui.answerOpenFile(std::nullopt);
     ui.click(w->READ);
-    EXPECT_EQ(s.month.Changed, 0);
+    EXPECT_EQ(w->State.Changed, 0);
 
     read(w, server.client.win("none.xls"), server.client.win("none.xls") + "がありません。");
     EXPECT_EQ(lastBox().title, "ファイル指定エラー");
@@ -268,7 +268,7 @@ TEST_F(Import, RefusedFilesAndFailedImports) {
     for (const auto& c : cases) {
         read(w, workbook(c.name, c.month), "エクセルデータのインポートを失敗しました。\r\n" + c.step);
         EXPECT_EQ(lastBox().title, "インポート完了");
-        EXPECT_EQ(s.month.Changed, 0);   // the saved month is back
+        EXPECT_EQ(w->State.Changed, 0);   // the saved month is back
         EXPECT_EQ(s.month.PersonMonth.OddArea.PlanStart[21], 830);
     }
     read(w, workbook("山田", CellValue::Number(12.4)), "インポートを完了しました。");
@@ -286,7 +286,7 @@ TEST_F(Import, AFileTheOfficeReadsAsTextIsNoWorkbook) {
     office::FakeOffice::WriteWorkbook(server.client.win("MASTER.XLS"), text);
     FZTIME* w = open();
     read(w, server.client.win("data.xls"), "エクセルデータのインポートを失敗しました。\r\n原因不明");
-    EXPECT_EQ(s.month.Changed, 0);
+    EXPECT_EQ(w->State.Changed, 0);
     EXPECT_EQ(s.month.PersonMonth.OddArea.PlanStart[21], 830);
 
     ui.answer("表示中の勤務表データについて", core::vbYes);

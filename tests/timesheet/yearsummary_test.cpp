@@ -37,7 +37,7 @@ TEST(WriteNendataMonth, WritesTheShownMonthsEntryRoundedAsShown) {
     server.write(5, before);
 
     timesheet::YearEntry entry{" 山田 ", "G1", testsupport::At(2026, 5, 20)};
-    ASSERT_TRUE(timesheet::WriteNendataMonth(server.data.win("Nendata.tmp"), 5, 4, entry, SampleFigures()));
+    ASSERT_TRUE(timesheet::WriteNendataMonth(server.data.win("Nendata.tmp"), 5, 4, entry, SampleFigures()).ok());
 
     auto after = server.read<records::NendataRecord>(5);
     const records::NendataMonth& e = after.MonthEntry[4];
@@ -78,15 +78,20 @@ TEST(WriteNendataMonth, NoSeatOrNoMonthWritesNothing) {
     testsupport::ServerFolder server;
     auto before = server.snapshot();
     for (auto [seat, month] : {std::pair{0, 4}, {5, 0}, {5, 13}, {-1, 4}})
-        EXPECT_TRUE(timesheet::WriteNendataMonth(server.data.win("Nendata.tmp"), seat, month, {"a", "b", 1}, {}));
+        EXPECT_TRUE(timesheet::WriteNendataMonth(server.data.win("Nendata.tmp"), seat, month, {"a", "b", 1}, {}).ok());
     EXPECT_TRUE(testsupport::SameBytes(before, server.snapshot()));
 }
 
-TEST(WriteNendataMonth, AFailedWriteShowsTheSharedMessage) {
+// The save shows the failure's message; the write itself shows nothing.
+TEST(WriteNendataMonth, AFailedWriteGivesItsError) {
     testsupport::ServerFolder server;
     server.write(5, records::NendataRecord{});
     testsupport::ScriptedBoxes boxes;
-    boxes.answer("書き込み失敗しました。（61）", core::vbOK);
     testsupport::IoFault full(testsupport::Io::Write, testsupport::AfterCalls{0});
-    EXPECT_FALSE(timesheet::WriteNendataMonth(server.data.win("Nendata.tmp"), 5, 4, {"a", "b", 1}, SampleFigures()));
+    const client::SaveResult written =
+        timesheet::WriteNendataMonth(server.data.win("Nendata.tmp"), 5, 4, {"a", "b", 1}, SampleFigures());
+    EXPECT_FALSE(written.ok());
+    ASSERT_TRUE(written.error);
+    EXPECT_EQ(written.error->number(), 61);
+    EXPECT_TRUE(boxes.shown().empty());
 }

@@ -68,7 +68,7 @@ TEST_F(DemoTimesheet, TheFilledDaysBookWhatTheirTimesGive) {
     ASSERT_EQ(session.month.ShownMonth, 5);
     // No question: a box nobody answered fails the test.
     ui.click(w->OKBTN);
-    EXPECT_EQ(session.month.Changed, 0);
+    EXPECT_EQ(w->State.Changed, 0);
 }
 
 }  // namespace
