@@ -8,6 +8,7 @@
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
+#include "shared/client/PathFile.h"
 #include "shared/programs/programs.h"
 
 namespace board {
@@ -40,7 +41,7 @@ SwitchResult SwitchToServer(const BoardSession& session, int index) {
     }
     const std::string pathFile = ServerPathFile(session, index);
     try {
-        os::WriteTextLines(pathFile, {r.serverPath + "\\Zaseki.tmp"});
+        client::WritePathFile(pathFile, r.serverPath);
     } catch (const os::IoError&) {
         r.outcome = SwitchOutcome::Failed;
         return r;

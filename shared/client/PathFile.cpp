@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/strings.h"
 #include "shared/client/ClientFiles.h"
@@ -32,6 +33,10 @@ std::string PathFileOf(std::string_view programFolder, std::string_view pathValu
 std::string PathFileLine(std::string_view pathFile) {
     const std::vector<std::string> lines = helpers::ReadLinesQuietly(pathFile);
     return lines.empty() ? std::string() : os::NormalizeWindowsPath(lines.front());
+}
+
+void WritePathFile(std::string_view pathFile, std::string_view serverFolder) {
+    os::WriteTextLines(pathFile, {std::string(serverFolder) + "\\" + std::string(records::ZasekiFile)});
 }
 
 ServerPaths SplitServerPathUntrimmed(std::string_view line) {

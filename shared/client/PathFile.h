@@ -21,6 +21,10 @@ std::string PathFileOf(std::string_view programFolder, std::string_view pathValu
 // be read.
 std::string PathFileLine(std::string_view pathFile);
 
+// Writes a path file naming the server folder's Zaseki.tmp (the folder without its trailing
+// backslash); throws os::IoError when the file cannot be written.
+void WritePathFile(std::string_view pathFile, std::string_view serverFolder);
+
 // The server folder and the server root of a path line, each with its trailing backslash and
 // trimmed of blanks; empty when the line holds too few backslashes.
 struct ServerPaths {

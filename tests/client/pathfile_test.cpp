@@ -88,4 +88,14 @@ TEST(PathFileLine, FirstLineInWindowsFormOrNothing) {
         EXPECT_EQ(client::PathFileLine(pc.client.win(name)), "") << name;
 }
 
+TEST(WritePathFile, NamesTheServerFoldersSeatFile) {
+    testsupport::ClientFolder pc;
+    const std::string pathFile = pc.client.win("SERVER0001.ini");
+    const std::string folder = pc.serverFolder();
+    client::WritePathFile(pathFile, folder.substr(0, folder.size() - 1));
+    EXPECT_EQ(client::PathFileLine(pathFile), folder + "Zaseki.tmp");
+    EXPECT_EQ(client::ResolveServerPaths(client::PathFileLine(pathFile), pc.programFolder()),
+              (client::ServerPaths{folder, pc.serverRoot()}));
+}
+
 }  // namespace
