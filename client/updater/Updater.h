@@ -62,16 +62,20 @@ void ADATEPUT(std::string_view clientFolder, const UpdateCheck& stamps);
 // The bits of the update parts; all five make 31.
 enum PartBit : int { LauncherBit = 1, BoardBit = 2, TimesheetBit = 4, MemoBit = 8, ScheduleBit = 16, AllParts = 31 };
 
-// The messages: M1 to M6 refuse the start (title: the program's name, " 動作不可能 " and its version
-// "12.20"); M7 reports a failed copy, naming the last copy's source when there was one.
-core::MessageBoxRequest FileMissingMessage(std::string_view title, std::string_view path);          // M1
-core::MessageBoxRequest ServerStartMessage(std::string_view title, std::string_view serverRoot);    // M2
-core::MessageBoxRequest PathContentMessage(std::string_view title, std::string_view clientFolder);  // M3
+// The messages. Six refuse the start, each titled with the program's name, " 動作不可能 " and its
+// version "12.20": a file of the client folder missing (SETUPを実行して下さい), the client started in
+// the server's folder itself, a Path.ini whose content is not a server's path, the server's Alldata.tmp not
+// found within the seconds waited, the board's image missing from SETUP, and the updater's or the
+// launcher's image missing from SETUP. The last reports a failed copy (titled エラー), naming the last
+// copy's source when there was one.
+core::MessageBoxRequest FileMissingMessage(std::string_view title, std::string_view path);
+core::MessageBoxRequest ServerStartMessage(std::string_view title, std::string_view serverRoot);
+core::MessageBoxRequest PathContentMessage(std::string_view title, std::string_view clientFolder);
 core::MessageBoxRequest ServerWaitMessage(std::string_view title, std::int32_t seconds,
-                                          std::string_view serverFolder);                        // M4
-core::MessageBoxRequest BoardImageMessage(std::string_view title, std::string_view serverRoot);  // M5
-core::MessageBoxRequest ImageMissingMessage(std::string_view title, std::string_view image);     // M6
-core::MessageBoxRequest CopyFailedMessage(std::string_view lastCopySource);                      // M7
+                                          std::string_view serverFolder);
+core::MessageBoxRequest BoardImageMessage(std::string_view title, std::string_view serverRoot);
+core::MessageBoxRequest ImageMissingMessage(std::string_view title, std::string_view image);
+core::MessageBoxRequest CopyFailedMessage(std::string_view lastCopySource);
 
 // How a run ended.
 enum class [[nodiscard]] Outcome {

@@ -21,7 +21,8 @@
 // MouseDown, ...), never by calling handlers directly: the runtime keeps the event order, modal
 // blocking, capture and focus bookkeeping in one place for every backend.
 //
-// Windowless controls (Label, Shape; later Line and Image) have no peer: the backend paints them
+// Windowless controls (Label and Shape, the only two kinds; lines and pictures are drawn into a
+// picture box's image instead, see below) have no peer: the backend paints them
 // on their container's surface, in the order of container.children() (later ones on top), below
 // the windowed children, and repaints the container when changed() reports one of them. Hit
 // testing of windowless controls is the runtime's (pass the container to input::MouseDown...).
