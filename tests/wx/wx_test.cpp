@@ -448,10 +448,17 @@ TEST(WxMsgBox, JapaneseButtonsDefaultOnEnterCancelOnEsc) {
              {ui::vbRetryCancel, {"再試行", "キャンセル"}, "再試行", wxt::Key::Escape, ui::vbCancel},
          }) {
         std::optional<wxt::ShownBox> seen;
-        wxt::When([] { return wxt::MessageBoxShown().has_value(); }, [&] {
-            seen = wxt::MessageBoxShown();
-            wxt::PressKey(c.key);
-        });
+        // The box is looked at once its default button holds the focus: on a loaded machine the
+        // window manager may show it a moment before it gives it the focus.
+        wxt::When(
+            [] {
+                const std::optional<wxt::ShownBox> box = wxt::MessageBoxShown();
+                return box && !box->focused.empty();
+            },
+            [&] {
+                seen = wxt::MessageBoxShown();
+                wxt::PressKey(c.key);
+            });
         ui::MsgBoxResult r = ui::MsgBox("書き込み失敗しました。（70）\r\nしばらくしてから再実行して下さい。", c.style, "オープンエラー");
         EXPECT_EQ(r, c.expected) << c.style;
         ASSERT_TRUE(seen) << c.style;
