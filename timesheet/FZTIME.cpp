@@ -70,7 +70,7 @@ void FZTIME::Form_Load() {
     State.AreaListArmed = 1;
     LoadWindowSettings();
     helpers::FormPosChk(*this);
-    LoadKinmuPatterns(m_, session_.Settings, session_.CurrentSeat, session_.ProgramFile(records::KinmuFile));
+    if (ReadDutyPatterns(session_, session_.CurrentSeat, m_.DutyPatterns) == ReadOutcome::Failed) ReadFailed();
     HYOUJI_Click(1);
     LoadNameList();
     SelectRosterMonth();
@@ -87,7 +87,7 @@ void FZTIME::Form_Load() {
 void FZTIME::LoadWindowSettings() {
     m_.WeekdayName = {"日", "月", "火", "水", "木", "金", "土"};
     State.MemoAutoSet = 0;
-    m_.MonthListArea = -1;
+    State.MonthListArea = -1;
     try {
         if (const std::optional<client::KojinKeyLines> kojin = client::ReadKojinFile(session_.ProgramFolder)) {
             if (const std::optional<std::string> left = kojin->Value("[LEFT  ]")) Left(text::Val(*left));
@@ -137,7 +137,7 @@ void FZTIME::FillWorkItemRows(int renew) {
 
 void FZTIME::ShowWorkItemRows() {
     for (int r = 0; r < 10; ++r) {
-        const auto k = static_cast<std::size_t>(m_.ItemView * 10 + r);
+        const auto k = static_cast<std::size_t>(State.ItemView * 10 + r);
         M1[r].Text(text::Trim(text::Left(m_.ItemMonth.ItemName[k].get(), 16)));
         COM1[r].Text(m_.ItemMonth.ItemCode[k].get());
         M1[r].Enabled(m_.ItemEditable[k] != 0);
@@ -147,7 +147,7 @@ void FZTIME::ShowWorkItemRows() {
 
 void FZTIME::StoreItemRows() {
     for (int r = 0; r < 10; ++r) {
-        const auto k = static_cast<std::size_t>(m_.ItemView * 10 + r);
+        const auto k = static_cast<std::size_t>(State.ItemView * 10 + r);
         m_.ItemMonth.ItemName[k].set(text::Trim(M1[r].Text()));
         m_.ItemMonth.ItemCode[k].set(text::Trim(COM1[r].Text()));
     }
@@ -169,13 +169,13 @@ void FZTIME::ReadShownMonth() { m_.ShownMonth = ShownMonthOf(TUKILIST.ListIndex(
 
 void FZTIME::FillMonthList(int month) {
     const int i = MonthListIndexOf(month);
-    if (TUKILIST.ListIndex() == i && m_.MonthListArea == m_.Area) return;
+    if (TUKILIST.ListIndex() == i && State.MonthListArea == m_.Area) return;
     TUKILIST.Clear();
     const auto& entries = MonthListEntries(m_.Area);
     for (const std::string& e : entries) TUKILIST.AddItem(e);
     TUKILIST.ListIndex(i);
     for (int k = 0; k < 6; ++k) TUKILIST.ItemData(k, ShownMonthOf(k, m_.Area));
-    m_.MonthListArea = m_.Area;
+    State.MonthListArea = m_.Area;
 }
 
 void FZTIME::ShowDayHeader() {
@@ -183,7 +183,7 @@ void FZTIME::ShowDayHeader() {
     if (m_.ShownMonth < 1 || m_.ShownMonth > 12) return;
     const RosterDays days = RosterDaysOf(m_.ShownMonth, session_.Settings.RosterStartDay, core::Now());
     m_.RosterDayShift = days.RosterDayShift;
-    HI.Caption(DayHeaderText(days.FirstDay, m_.FirstVisibleDay, m_.WeekdayName));
+    HI.Caption(DayHeaderText(days.FirstDay, State.FirstVisibleDay, m_.WeekdayName));
 }
 
 void FZTIME::SetDayCount() {
@@ -254,7 +254,7 @@ void FZTIME::HYOUJI_Click(int index) {
     }
     HYOUJI[index].BackColor(ViewOn);
     HYOUJI[index].Enabled(false);
-    m_.ItemView = static_cast<std::int16_t>(index);
+    State.ItemView = static_cast<std::int16_t>(index);
     if (State.Ready == 1) {
         State.Ready = 0;
         ShowWorkItemRows();
@@ -268,9 +268,9 @@ void FZTIME::HYOUJI_Click(int index) {
 
 void FZTIME::HScroll1_Change() {
     const int value = HScroll1.Value();
-    m_.FirstVisibleDay = static_cast<std::int16_t>(value / DayColumnWidth);
+    State.FirstVisibleDay = static_cast<std::int16_t>(value / DayColumnWidth);
     if (value % DayColumnWidth != 0) {
-        HScroll1.Value(m_.FirstVisibleDay * DayColumnWidth);
+        HScroll1.Value(State.FirstVisibleDay * DayColumnWidth);
         return;
     }
     ShowDayHeader();
@@ -292,7 +292,7 @@ void FZTIME::ShowWeekTimes(int mode) {
         FillMonthList(a.Month);
     }
     for (int c = 0; c < 7; ++c) {
-        const int d = m_.FirstVisibleDay + c;
+        const int d = State.FirstVisibleDay + c;
         if (d > 31) break;
         const auto k = static_cast<std::size_t>(d);
         YKdat[c].Text(TimeBoxText(a.PlanStart[k]));
@@ -314,9 +314,9 @@ void FZTIME::RefreshHourGrid() {
 void FZTIME::ShowHourCell(int index) {
     State.GridRow = static_cast<std::int16_t>(index / 100);
     State.GridColumn = static_cast<std::int16_t>(index % 100);
-    const int day = m_.FirstVisibleDay + State.GridColumn;
+    const int day = State.FirstVisibleDay + State.GridColumn;
     if (day > 31) return;
-    const auto item = static_cast<std::size_t>(m_.ItemView * 10 + State.GridRow);
+    const auto item = static_cast<std::size_t>(State.ItemView * 10 + State.GridRow);
     TIMDAT[index].Text(HoursText(m_.ItemMonth.ItemHours[item][static_cast<std::size_t>(day)]));
 }
 

@@ -14,7 +14,8 @@
 namespace timesheet {
 
 // The window's own state: while it writes its own boxes, whether the month has unsaved edits, the
-// lists' guards against their own changes, and the cell and memo the entry works on.
+// lists' guards against their own changes, the cell and memo the entry works on, and what the
+// window shows of the month: the month list's area, the first day column and the work-item view.
 struct FormState {
     std::int16_t Ready = 0;     // 0 while the window writes its own boxes
     std::int16_t Changed = 0;   // -1: edits not saved
@@ -22,6 +23,9 @@ struct FormState {
     std::int16_t MemoAutoSet = 0;
     std::int16_t SaveOk = 0;
     std::int16_t GridRow = 0, GridColumn = 0;
+    std::int16_t MonthListArea = -1;    // the area whose months the month list holds
+    std::int16_t FirstVisibleDay = 0;   // DayIndex of the first day column
+    std::int16_t ItemView = 0;          // 0: indirect items 0-9 in the rows, 1: direct items 10-19
 };
 
 class FZTIME : public ui::Form {

@@ -66,28 +66,33 @@ void FZTIME::Kijundat_GotFocus(int i) { SelectForEntry(Kijundat[i], Kijundat[i].
 
 void FZTIME::YKdat_Change(int c) {
     if (State.Ready != 1) return;
-    m_.CurrentArea().PlanStart[static_cast<std::size_t>(m_.FirstVisibleDay + c)] = TimeBoxValue(YKdat[c].Text());
+    m_.CurrentArea().PlanStart[static_cast<std::size_t>(State.FirstVisibleDay + c)] = TimeBoxValue(YKdat[c].Text());
     ShowExpectedOvertime();
 }
 
 void FZTIME::YSdat_Change(int c) {
     if (State.Ready != 1) return;
-    m_.CurrentArea().PlanEnd[static_cast<std::size_t>(m_.FirstVisibleDay + c)] = TimeBoxValue(YSdat[c].Text());
+    m_.CurrentArea().PlanEnd[static_cast<std::size_t>(State.FirstVisibleDay + c)] = TimeBoxValue(YSdat[c].Text());
     ShowExpectedOvertime();
 }
 
 void FZTIME::JKdat_Change(int c) {
     if (State.Ready != 1) return;
-    const int day = m_.FirstVisibleDay + c;
+    const int day = State.FirstVisibleDay + c;
     const std::int16_t start = TimeBoxValue(JKdat[c].Text());
-    m_.CurrentArea().ActualStart[static_cast<std::size_t>(day)] = start;
+    const bool complete = IsCompleteTime(JKdat[c].Text());
+    records::TukiArea& area = m_.CurrentArea();
+    area.ActualStart[static_cast<std::size_t>(day)] = start;
+    // An end typed before the start becomes the day's end once the start is whole too, so that the
+    // counts below and the save see it; an end earlier than the start is kept but books nothing.
+    if (complete && IsCompleteTime(JSdat[c].Text()))
+        area.ActualEnd[static_cast<std::size_t>(day)] = TimeBoxValue(JSdat[c].Text());
     JKdat[c].ForeColor(LateStart(m_, day) ? WarningRed : ui::vbWindowText);
     if (AsksWorkType(JKdat[c].Text(), MUMO[c].Text(), m_.CalendarMonth, day)) {
         const core::MsgBoxResult answer =
             core::MsgBox(WorkTypePrompt, core::vbYesNoCancel | core::vbExclamation, WorkTypeTitle);
         MUMO[c].Text(answer == core::vbYes ? "ＡＭ" : answer == core::vbNo ? "夜勤" : "ズレ");
     }
-    const bool complete = IsCompleteTime(JKdat[c].Text());
     if (TimeBoxValue(JSdat[c].Text()) > start && complete && IsCompleteTime(JSdat[c].Text())) {
         CheckDayHoursChanged(c);
         SplitDayItemHours();
@@ -100,7 +105,7 @@ void FZTIME::JKdat_Change(int c) {
 
 void FZTIME::JSdat_Change(int c) {
     if (State.Ready != 1) return;
-    const int day = m_.FirstVisibleDay + c;
+    const int day = State.FirstVisibleDay + c;
     records::TukiArea& area = m_.CurrentArea();
     const auto k = static_cast<std::size_t>(day);
     // Until both boxes hold whole times the day has no end; the start stays as its box shows it.
@@ -130,7 +135,7 @@ void FZTIME::JSdat_Change(int c) {
 }
 
 void FZTIME::CheckDayHoursChanged(int c) {
-    const int day = m_.FirstVisibleDay + c;
+    const int day = State.FirstVisibleDay + c;
     const DayCheck check = CheckDayHours(m_, day, JKdat[c].Text(), JSdat[c].Text());
     bool book = check.action == DayBooking::Book;
     if (check.action == DayBooking::ClearOnly) {
@@ -149,7 +154,7 @@ void FZTIME::CheckDayHoursChanged(int c) {
     }
     if (book) {
         // The worked hours go on the first direct work item.
-        if (m_.ItemView == 0)
+        if (State.ItemView == 0)
             m_.ItemMonth.ItemHours[10][static_cast<std::size_t>(day)] = ClampHundredths(CellHundredths(check.worked));
         else if (check.worked > 0)
             TIMDAT[c].Text(text::Format(check.worked, "#0.00"));
@@ -165,13 +170,13 @@ void FZTIME::ClearGridColumn(int c) {
 void FZTIME::WarnOver24Hours() { core::MsgBox(Over24Prompt, core::vbOKOnly | core::vbCritical, Over24Title); }
 
 void FZTIME::M1_Change(int r) {
-    if (State.Ready != 1 || (m_.ItemView != 0 && m_.ItemView != 1)) return;
-    m_.ItemMonth.ItemName[static_cast<std::size_t>(m_.ItemView * 10 + r)].set(text::Trim(M1[r].Text()));
+    if (State.Ready != 1 || (State.ItemView != 0 && State.ItemView != 1)) return;
+    m_.ItemMonth.ItemName[static_cast<std::size_t>(State.ItemView * 10 + r)].set(text::Trim(M1[r].Text()));
 }
 
 void FZTIME::COM1_Change(int r) {
-    if (State.Ready != 1 || (m_.ItemView != 0 && m_.ItemView != 1)) return;
-    m_.ItemMonth.ItemCode[static_cast<std::size_t>(m_.ItemView * 10 + r)].set(text::Trim(COM1[r].Text()));
+    if (State.Ready != 1 || (State.ItemView != 0 && State.ItemView != 1)) return;
+    m_.ItemMonth.ItemCode[static_cast<std::size_t>(State.ItemView * 10 + r)].set(text::Trim(COM1[r].Text()));
     ShowDirectRatio();
 }
 
@@ -195,11 +200,11 @@ void FZTIME::TIMDAT_Change(int index) {
     if (State.Ready != 1) return;
     State.GridRow = static_cast<std::int16_t>(index / 100);
     State.GridColumn = static_cast<std::int16_t>(index % 100);
-    const int day = m_.FirstVisibleDay + State.GridColumn;
+    const int day = State.FirstVisibleDay + State.GridColumn;
     if (day > 31) return;
     // A value beyond the cell's range, or one that takes the day's regular or overtime part
     // beyond 24 hours, is refused before it is stored: the stored value comes back.
-    if (!HourCellFits(m_, m_.ItemView * 10 + State.GridRow, day, CellValue(TIMDAT[index].Text()))) {
+    if (!HourCellFits(m_, State.ItemView * 10 + State.GridRow, day, CellValue(TIMDAT[index].Text()))) {
         WarnOver24Hours();
         ShowHourCell(index);
         return;
@@ -211,8 +216,8 @@ void FZTIME::TIMDAT_Change(int index) {
 }
 
 void FZTIME::StoreHourCell(int index) {
-    const int row = index / 100, day = m_.FirstVisibleDay + index % 100;
-    m_.ItemMonth.ItemHours[static_cast<std::size_t>(m_.ItemView * 10 + row)][static_cast<std::size_t>(day)] =
+    const int row = index / 100, day = State.FirstVisibleDay + index % 100;
+    m_.ItemMonth.ItemHours[static_cast<std::size_t>(State.ItemView * 10 + row)][static_cast<std::size_t>(day)] =
         ClampHundredths(CellHundredths(CellValue(TIMDAT[index].Text())));
 }
 
@@ -222,37 +227,37 @@ void FZTIME::ShowItemRowTotals() {
 
 void FZTIME::ShowItemRowTotal(int index) {
     const int row = index / 100;
-    TMAX[row].Caption(HoursText(SumItemRow(m_.ItemMonth, m_.ItemView * 10 + row)));
+    TMAX[row].Caption(HoursText(SumItemRow(m_.ItemMonth, State.ItemView * 10 + row)));
 }
 
 void FZTIME::ShowWeekDayTotals() {
     for (int c = 0; c < 7; ++c) {
-        if (m_.FirstVisibleDay + c > 31) break;
+        if (State.FirstVisibleDay + c > 31) break;
         ShowDayRegular(c);
         ShowDayOvertime(c);
     }
 }
 
 void FZTIME::ShowDayRegular(int c) {
-    TTMAX[c].Caption(HoursText(m_.DayItemRegular[static_cast<std::size_t>(m_.FirstVisibleDay + c)]));
+    TTMAX[c].Caption(HoursText(m_.DayItemRegular[static_cast<std::size_t>(State.FirstVisibleDay + c)]));
 }
 
 void FZTIME::ShowDayOvertime(int c) {
-    ZZMAX[c].Caption(HoursText(m_.DayItemOvertime[static_cast<std::size_t>(m_.FirstVisibleDay + c)]));
+    ZZMAX[c].Caption(HoursText(m_.DayItemOvertime[static_cast<std::size_t>(State.FirstVisibleDay + c)]));
 }
 
 void FZTIME::StoreDayRegular(int c) {
-    m_.DayItemRegular[static_cast<std::size_t>(m_.FirstVisibleDay + c)] =
+    m_.DayItemRegular[static_cast<std::size_t>(State.FirstVisibleDay + c)] =
         ClampHundredths(CellHundredths(CellValue(TTMAX[c].Caption())));
 }
 
 void FZTIME::StoreDayOvertime(int c) {
-    m_.DayItemOvertime[static_cast<std::size_t>(m_.FirstVisibleDay + c)] =
+    m_.DayItemOvertime[static_cast<std::size_t>(State.FirstVisibleDay + c)] =
         ClampHundredths(CellHundredths(CellValue(ZZMAX[c].Caption())));
 }
 
 void FZTIME::TTMAX_Change(int c) {
-    if (State.Ready != 1 || m_.FirstVisibleDay + c > 31) return;
+    if (State.Ready != 1 || State.FirstVisibleDay + c > 31) return;
     if (CellValue(TTMAX[c].Caption()) > 24) {
         WarnOver24Hours();
         ShowDayRegular(c);
@@ -263,7 +268,7 @@ void FZTIME::TTMAX_Change(int c) {
 }
 
 void FZTIME::ZZMAX_Change(int c) {
-    if (State.Ready != 1 || m_.FirstVisibleDay + c > 31) return;
+    if (State.Ready != 1 || State.FirstVisibleDay + c > 31) return;
     if (CellValue(ZZMAX[c].Caption()) > 24) {
         WarnOver24Hours();
         ShowDayOvertime(c);
@@ -302,7 +307,7 @@ void FZTIME::ShowOvertimeTotal() {
 
 void FZTIME::MUMO_Change(int c) {
     if (State.Ready != 1) return;
-    m_.CurrentArea().DayMemo[static_cast<std::size_t>(m_.FirstVisibleDay + c)].set(text::Trim(MUMO[c].Text()));
+    m_.CurrentArea().DayMemo[static_cast<std::size_t>(State.FirstVisibleDay + c)].set(text::Trim(MUMO[c].Text()));
     CheckDayHoursChanged(c);
     SplitDayItemHours();
     ShowDirectRatio();

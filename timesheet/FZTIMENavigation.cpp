@@ -30,6 +30,7 @@ void FZTIME::SaveTimesheet() {
     SaveRequest request;
     request.tukiPath = session_.ServerFile(records::TukiFile);
     request.nendataPath = session_.ServerFile(records::NendataFile);
+    request.itemPath = ItemFileOf(session_, m_.Area);
     request.openItemFile = [this] { return OpenItemFileOf(session_, m_.Area, true); };
     request.seat = session_.CurrentSeat;
     request.offline = session_.OfflineMode == 1;
@@ -65,16 +66,21 @@ void FZTIME::NAMELIST_Click() {
         State.Ready = 0;
         const int entry = NAMELIST.ListIndex();
         const std::int16_t seat = entry >= 0 ? m_.ListSeat[static_cast<std::size_t>(entry)] : session_.CurrentSeat;
-        if (ReadSeat(session_, seat, m_.SeatRecord) == ReadOutcome::Failed) {
-            // The seat file cannot be read: the person shown stays.
+        // The new person's seat record, duty patterns and roster type, each read apart so that a
+        // failed read leaves the person shown with his own.
+        records::ZasekiRecord seatRecord = m_.SeatRecord;
+        DutyPatternList patterns = m_.DutyPatterns;
+        if (ReadSeat(session_, seat, seatRecord) == ReadOutcome::Failed ||
+            ReadDutyPatterns(session_, seat, patterns) == ReadOutcome::Failed) {
+            // The seat file or the duty patterns cannot be read: the person shown stays.
             core::MsgBox("データの読み込みに失敗しました。", core::vbOKOnly | core::vbCritical, "エラー");
             ReselectPerson();
             State.Ready = 1;
         } else {
             session_.CurrentSeat = seat;
+            m_.SeatRecord = seatRecord;
+            m_.DutyPatterns = patterns;
             m_.PersonGroup = text::Trim(m_.SeatRecord.Group.get());
-            // The new person's duty patterns and roster type.
-            LoadKinmuPatterns(m_, session_.Settings, seat, session_.ProgramFile(records::KinmuFile));
             Caption(TimesheetCaption(session_.Settings, seat));
             ReloadPerson();
             ShowDayHeader();

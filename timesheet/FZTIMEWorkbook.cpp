@@ -200,7 +200,7 @@ void FZTIME::ExcelReadSheet(office::Workbook& book, std::string& stepText, ui::P
         if (ReadSeat(session_, session_.CurrentSeat, m_.SeatRecord) == ReadOutcome::Failed) return;
         m_.PersonGroup = text::Trim(m_.SeatRecord.Group.get());
         // The workbook's person comes with the duty patterns and roster type of that person.
-        LoadKinmuPatterns(m_, session_.Settings, session_.CurrentSeat, session_.ProgramFile(records::KinmuFile));
+        if (ReadDutyPatterns(session_, session_.CurrentSeat, m_.DutyPatterns) == ReadOutcome::Failed) return;
         Caption(TimesheetCaption(session_.Settings, session_.CurrentSeat));
         ShowDayHeader();
         SetDayCount();

@@ -113,23 +113,6 @@ bool NoOvertimeDayOvertime(const MonthModel& m, int d) {
 
 // ---- duty patterns ----
 
-void LoadKinmuPatterns(MonthModel& m, const records::AlldataRecord& settings, int seat, const std::string& kinmuPath) {
-    if (seat < 0 || seat > 300) return;
-    const int first = settings.RosterType[static_cast<std::size_t>(seat)] == 2 ? 20 : 0;
-    try {
-        records::RecordFileOf<records::KinmuRecord> file(kinmuPath, false);
-        for (int n = 1; n <= 20; ++n) {
-            records::KinmuRecord& p = m.DutyPatterns[static_cast<std::size_t>(n)];
-            p = file.read(first + n);
-            // Keys stand left-aligned, a never-written key blank.
-            p.CalenKey.set(text::Trim(p.CalenKey.stored()));
-            p.MemoKey.set(text::Trim(p.MemoKey.stored()));
-        }
-    } catch (const os::IoError&) {
-        // The patterns not read stay as they were.
-    }
-}
-
 std::int16_t FindDayPattern(const MonthModel& m, int day) {
     const int d = day - 1;
     if (d < 0 || d > 31) return 1;

@@ -21,6 +21,9 @@ std::string Keyword(const records::FixedText<N>& field) {
     return text::Left(field.stored(), 2);
 }
 
+// The duty patterns of a roster type: 1 to 20 used.
+using DutyPatternList = std::array<records::KinmuRecord, 41>;
+
 struct MonthModel {
     // ---- record buffers ----
     records::ZasekiRecord SeatRecord;
@@ -28,7 +31,7 @@ struct MonthModel {
     records::TimRecord ItemMonth;          // the work items of the current area
     records::CalenRecord CalendarMonth;    // record ShownMonth of the local calendar
     records::NendataRecord YearRecord;
-    std::array<records::KinmuRecord, 41> DutyPatterns{};   // 1 to 20 used
+    DutyPatternList DutyPatterns{};
 
     // ---- the month shown ----
     std::array<std::int16_t, 301> ListSeat{};   // seat of each person-list entry
@@ -36,11 +39,8 @@ struct MonthModel {
     std::array<std::string, 7> WeekdayName;     // Sunday first
     std::int16_t ShownMonth = 0;        // roster month shown, 1 to 12 (else none)
     std::int16_t Area = 0;              // 0 odd months (Timki.tmp), 1 even months (Timgu.tmp)
-    std::int16_t MonthListArea = -1;    // the area whose months the month list holds
     std::int16_t RosterDayShift = 0;    // days from the 1st of ShownMonth back to DayIndex 0
     std::int16_t DayCount = 0;          // days of the shown roster month
-    std::int16_t FirstVisibleDay = 0;   // DayIndex of the first day column
-    std::int16_t ItemView = 0;          // 0: indirect items 0-9 in the rows, 1: direct items 10-19
     std::array<std::int16_t, 21> ItemEditable{};    // -1: no master name, the row's boxes are open
     std::array<std::int16_t, 32> DayItemRegular{}, DayItemOvertime{};
     std::array<float, 32> DayRegularHours{};
@@ -95,9 +95,6 @@ bool NoOvertimeDayOvertime(const MonthModel& m, int d);
 
 // ---- duty patterns ----
 
-// DutyPatterns 1 to 20 of the seat's roster type from the program folder's Kinmu.tmp; a failure
-// leaves the patterns as they were, silently.
-void LoadKinmuPatterns(MonthModel& m, const records::AlldataRecord& settings, int seat, const std::string& kinmuPath);
 // The pattern (1 to 20) of day number `day` (DayIndex + 1): by the memo, else by the calendar.
 std::int16_t FindDayPattern(const MonthModel& m, int day);
 

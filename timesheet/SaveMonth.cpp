@@ -13,15 +13,13 @@ client::SaveResult WriteTuki(const std::string& tukiPath, int seat, const record
     return client::Attempt(tukiPath, [&] { records::WriteRecordOf(tukiPath, seat, person); });
 }
 
-client::SaveResult WriteTim(const ItemFileOpener& openItemFile, int seat, const records::TimRecord& items) {
-    try {
+client::SaveResult WriteTim(const std::string& itemPath, const ItemFileOpener& openItemFile, int seat,
+                            const records::TimRecord& items) {
+    return client::Attempt(itemPath, [&] {
         records::RecordFileOf<records::TimRecord> file = openItemFile();
         file.write(seat, items);
         file.close();
-    } catch (const os::IoError& error) {
-        return {error};
-    }
-    return {};
+    });
 }
 
 namespace {
@@ -60,7 +58,7 @@ SaveResult SaveTimesheet(const SaveRequest& r) {
                                             "日の設定内容を修正して下さい。\r\n２４時間以上設定してます。",
                                         core::vbOKOnly | core::vbCritical, std::string(Over24Title)}};
     }
-    if (const client::SaveResult items = WriteTim(r.openItemFile, r.seat, m.ItemMonth); !items.ok())
+    if (const client::SaveResult items = WriteTim(r.itemPath, r.openItemFile, r.seat, m.ItemMonth); !items.ok())
         return WriteFailed(SaveOutcome::ItemsFailed, items);
     if (!r.offline) {
         // A failed yearly entry leaves the month and its work items saved; its message is shown.

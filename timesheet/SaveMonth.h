@@ -19,8 +19,10 @@ using ItemFileOpener = std::function<records::RecordFileOf<records::TimRecord>()
 
 // Writes record `seat` of the month file (tuki.tmp); a failure gives its error.
 client::SaveResult WriteTuki(const std::string& tukiPath, int seat, const records::TukiRecord& person);
-// Writes record `seat` of the work-item file; a failure gives its error.
-client::SaveResult WriteTim(const ItemFileOpener& openItemFile, int seat, const records::TimRecord& items);
+// Writes record `seat` of the work-item file at `itemPath`, opened by `openItemFile`; a failure gives
+// its error.
+client::SaveResult WriteTim(const std::string& itemPath, const ItemFileOpener& openItemFile, int seat,
+                            const records::TimRecord& items);
 
 // Asks one of the save's questions (yes or no, No the default) and gives true for Yes.
 using SaveQuestion = std::function<bool(const core::MessageBoxRequest& question)>;
@@ -30,7 +32,8 @@ using SaveQuestion = std::function<bool(const core::MessageBoxRequest& question)
 struct SaveRequest {
     std::string tukiPath;
     std::string nendataPath;
-    ItemFileOpener openItemFile;
+    std::string itemPath;          // the work-item file of the shown area
+    ItemFileOpener openItemFile;   // opens it
     int seat = 0;
     bool offline = false;
     std::array<std::string, 2> baseBoxes;

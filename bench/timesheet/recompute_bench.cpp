@@ -56,7 +56,7 @@ int main() {
     });
     const double scroll = bench::MicrosPerPass(kRounds, kRepeats, [&](int round) {
         w.HScroll1.Value((round % 24 + 1) * 900);
-        bench::g_sink = static_cast<std::size_t>(m.FirstVisibleDay);
+        bench::g_sink = static_cast<std::size_t>(w.State.FirstVisibleDay);
     });
     std::printf("Timesheet, a 31-day month with times every day and 20 work items booked (microseconds, fastest of %d runs of %d)\n",
                 kRepeats, kRounds);

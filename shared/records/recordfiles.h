@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/os/errors.h"
@@ -88,6 +89,22 @@ void RewriteRecordOf(std::string_view path, std::int64_t recordNo, Change&& chan
 inline constexpr int AgreedReadLimit = 10;
 inline constexpr int AgreedReadPauseMs = 50;
 std::string ReadAgreedRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo);
+// The same rule for records that one save writes together: `round` reads them all, in the order
+// the save writes them, and its result is taken when two successive rounds give the same value, at
+// most AgreedReadLimit rounds AgreedReadPauseMs apart. Rounds that never agree fail with
+// os::IoError 57 naming `path`; a read that fails throws as it does.
+void PauseBetweenAgreedReads();
+template <class Round>
+auto ReadAgreed(std::string_view path, Round&& round) -> std::decay_t<std::invoke_result_t<Round&>> {
+    auto last = round();
+    for (int rounds = 1; rounds < AgreedReadLimit; ++rounds) {
+        PauseBetweenAgreedReads();
+        auto again = round();
+        if (again == last) return again;
+        last = std::move(again);
+    }
+    throw os::IoError(os::ErrDeviceIO, std::string(path));
+}
 template <class R>
 R ReadAgreedRecordOf(std::string_view path, std::int64_t recordNo) {
     return R::decode(ReadAgreedRecord(path, R::Length, recordNo));

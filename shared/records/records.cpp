@@ -98,15 +98,10 @@ std::string SetStampText(std::int16_t setDate, std::int16_t setTime) {
     return buf;
 }
 
+void PauseBetweenAgreedReads() { std::this_thread::sleep_for(std::chrono::milliseconds(AgreedReadPauseMs)); }
+
 std::string ReadAgreedRecord(std::string_view path, std::size_t recordLength, std::int64_t recordNo) {
-    std::string last = os::ReadRecord(path, recordLength, recordNo);
-    for (int reads = 1; reads < AgreedReadLimit; ++reads) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(AgreedReadPauseMs));
-        std::string again = os::ReadRecord(path, recordLength, recordNo);
-        if (again == last) return again;
-        last = std::move(again);
-    }
-    throw os::IoError(os::ErrDeviceIO, std::string(path));
+    return ReadAgreed(path, [&] { return os::ReadRecord(path, recordLength, recordNo); });
 }
 
 std::string FileIn(std::string_view folder, std::string_view name) {

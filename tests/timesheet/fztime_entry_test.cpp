@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/core/msgbox.h"
 #include "tests/support/faults.h"
@@ -126,6 +127,49 @@ TEST_F(Entry, AnEndTypedBeforeTheStartAsksNothingAndBookingsStillSplit) {
     EXPECT_EQ(w->TMAXALL.Caption(), "7.75");
     EXPECT_EQ(w->ZMAXALL.Caption(), "-2.75");
 }
+
+// An end typed before the start becomes the day's end as soon as the start is whole: the day books
+// from both times, saves with its end and shows it again; an end earlier than the start books
+// nothing, and erasing the start leaves the end.
+struct EndTypedFirstCase {
+    const char* end;
+    const char* start;
+    std::int16_t storedEnd;
+    std::int16_t booked;   // on the first direct item
+    const char* saved;     // the day's actual times as saved
+};
+class EndTypedFirst : public Entry, public ::testing::WithParamInterface<EndTypedFirstCase> {};
+
+TEST_P(EndTypedFirst, IsStoredWithTheStartAndSavedAndShownAgain) {
+    const EndTypedFirstCase& c = GetParam();
+    FZTIME* w = open();
+    ASSERT_NE(w, nullptr);
+    ui.type(w->JSdat[1], c.end);
+    ui.type(w->JKdat[1], c.start);
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(area().ActualEnd[Today], c.storedEnd);
+    EXPECT_EQ(hours(10, Today), c.booked);
+
+    ui.click(w->OKBTN);
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(w->State.Changed, 0);
+    EXPECT_EQ(server.read<records::TukiRecord>(2).OddArea.ActualText[Today].get(), c.saved);
+    EXPECT_EQ(server.read<records::TimRecord>(records::TimkiFile, 2).ItemHours[10][Today], c.booked);
+
+    ui.click(w->NGBTN);
+    EXPECT_EQ(w->JSdat[1].Text(), c.end);
+    EXPECT_EQ(hours(10, Today), c.booked);
+    ui.setText(w->JKdat[1], "");
+    EXPECT_EQ(area().ActualEnd[Today], c.storedEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, EndTypedFirst,
+                         ::testing::Values(EndTypedFirstCase{"1200", "0830", 1200, 350, "22 08:30-12:00"},
+                                           EndTypedFirstCase{"2630", "0900", 2630, 725, "22 09:00-26:30"},
+                                           EndTypedFirstCase{"0800", "0830", 800, 0, "22 08:30-08:00"}),
+                         [](const ::testing::TestParamInfo<EndTypedFirstCase>& info) {
+                             return std::string("End") + info.param.end + "Start" + info.param.start;
+                         });
 
 // The afternoon answer writes its memo, and the end's own recalculation then books and splits.
 TEST_F(Entry, TheAfternoonAnswerIsFollowedByBookingsThatSplit) {

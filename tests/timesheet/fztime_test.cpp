@@ -87,7 +87,7 @@ TEST_F(Window, ShowsThePersonsMonthAroundToday) {
     EXPECT_EQ(s.month.RosterDayShift, -10);
 
     // Today, 12 May, is day 22 of the roster month: it stands in the second column.
-    EXPECT_EQ(s.month.FirstVisibleDay, 20);
+    EXPECT_EQ(w->State.FirstVisibleDay, 20);
     EXPECT_EQ(w->HI.Caption(), "11 月 12 火 13 水 14 木 15 金 16 土 17 日 ");
     EXPECT_EQ(w->MUMO[0].Text(), "休暇");
     EXPECT_EQ(w->YKdat[1].Text(), "0830");
@@ -101,7 +101,7 @@ TEST_F(Window, ShowsThePersonsMonthAroundToday) {
     EXPECT_EQ(w->Kijundat[1].Text(), "1730");
 
     // The direct items first: the master list's names, their hours by day.
-    EXPECT_EQ(s.month.ItemView, 1);
+    EXPECT_EQ(w->State.ItemView, 1);
     EXPECT_FALSE(w->HYOUJI[1].Enabled());
     EXPECT_EQ(w->M1[0].Text(), "設計");
     EXPECT_EQ(w->COM1[0].Text(), "52");
@@ -121,7 +121,7 @@ TEST_F(Window, ShowsThePersonsMonthAroundToday) {
 
     // The indirect view shows items 0 to 9.
     ui.click(w->HYOUJI[0]);
-    EXPECT_EQ(s.month.ItemView, 0);
+    EXPECT_EQ(w->State.ItemView, 0);
     EXPECT_EQ(w->TIMDAT[1].Text(), "");
 }
 
@@ -139,7 +139,7 @@ TEST_F(Window, ScrollBarSnapsToWholeDays) {
     ASSERT_NE(w, nullptr);
     w->HScroll1.Value(1000);
     EXPECT_EQ(w->HScroll1.Value(), 900);
-    EXPECT_EQ(s.month.FirstVisibleDay, 1);
+    EXPECT_EQ(w->State.FirstVisibleDay, 1);
     EXPECT_EQ(w->HI.Caption().substr(0, 6), "22 水");
     EXPECT_EQ(w->HScroll1.Max(), 30 * 900 - (static_cast<int>(w->Frame1.Width()) - 4730));
 }

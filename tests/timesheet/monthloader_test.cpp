@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/faults.h"
 #include "tests/timesheet/timesheet_fixture.h"
 #include "timesheet/MonthLoader.h"
 
@@ -77,6 +78,36 @@ TEST_F(Loader, AWorkItemFileNeverSavedReadsAsEmptyAndIsNotCreated) {
     EXPECT_EQ(m.PersonMonth, saved);
     EXPECT_EQ(m.ItemMonth, records::TimRecord{});
     EXPECT_FALSE(server.data.exists("Timgu.tmp"));
+}
+
+// Another PC saves the person's month and its work items together while they are read: what is
+// taken is one save's pair, never one save's month with the next one's work items.
+TEST_F(Loader, AMonthAndItsWorkItemsAreTakenFromOneSave) {
+    auto save = [&](std::int16_t n) {
+        records::TukiRecord month;
+        month.OddArea.Month = 5;
+        month.OddArea.PlanStart[21] = n;
+        records::TimRecord items;
+        items.ItemHours[10][21] = n;
+        server.write(2, month);
+        server.write(records::TimkiFile, 2, items);
+    };
+    save(1);
+    int monthReads = 0;
+    bool saved = false;
+    // Save 2 lands right after the month's second read.
+    testsupport::OnEachIo saving(testsupport::Io::Read, [&](std::size_t bytes) {
+        if (bytes == records::TukiRecord::Length) ++monthReads;
+        if (bytes == records::TimRecord::Length && monthReads == 2 && !saved) {
+            saved = true;
+            save(2);
+        }
+        return 0;
+    });
+    EXPECT_EQ(timesheet::ReadPersonMonthAndItems(s, 0, m), ReadOutcome::Read);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(m.PersonMonth.OddArea.PlanStart[21], 2);
+    EXPECT_EQ(m.ItemMonth.ItemHours[10][21], 2);
 }
 
 TEST_F(Loader, NoMonthShownReadsNoCalendar) {

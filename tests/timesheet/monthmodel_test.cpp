@@ -4,6 +4,7 @@
 
 #include "platform/text/dates.h"
 #include "tests/timesheet/timesheet_fixture.h"
+#include "timesheet/MonthLoader.h"
 #include "timesheet/MonthModel.h"
 
 namespace timesheettest {
@@ -140,13 +141,13 @@ TEST_F(Patterns, RosterTypeBTakesRecords21To40) {
     }
     MonthModel m;
     settings.RosterType[4] = 2;
-    LoadKinmuPatterns(m, settings, 4, server.data.win("Kinmu.tmp"));
+    EXPECT_EQ(ReadDutyPatterns(settings, 4, server.data.win("Kinmu.tmp"), m.DutyPatterns), ReadOutcome::Read);
     EXPECT_EQ(m.DutyPatterns[1].WorkHours, 21);
     EXPECT_EQ(m.DutyPatterns[20].WorkHours, 40);
-    LoadKinmuPatterns(m, settings, 2, server.data.win("Kinmu.tmp"));
+    EXPECT_EQ(ReadDutyPatterns(settings, 2, server.data.win("Kinmu.tmp"), m.DutyPatterns), ReadOutcome::Read);
     EXPECT_EQ(m.DutyPatterns[1].WorkHours, 1);
-    // A missing file leaves the patterns as they were, silently.
-    LoadKinmuPatterns(m, settings, 4, server.data.win("none.tmp"));
+    // A missing file is a failed read that leaves the patterns as they were.
+    EXPECT_EQ(ReadDutyPatterns(settings, 4, server.data.win("none.tmp"), m.DutyPatterns), ReadOutcome::Failed);
     EXPECT_EQ(m.DutyPatterns[1].WorkHours, 1);
 }
 

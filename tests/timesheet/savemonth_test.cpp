@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/error.h"
 #include "tests/support/faults.h"
 #include "tests/support/server_folder.h"
 #include "tests/timesheet/hours_fixture.h"
@@ -27,6 +28,7 @@ struct SaveFixture {
         r.tukiPath = server.data.win("Tuki.tmp");
         r.nendataPath = server.data.win("Nendata.tmp");
         std::string items = server.data.win(area != 0 ? "Timgu.tmp" : "Timki.tmp");
+        r.itemPath = items;
         r.openItemFile = [items] { return records::RecordFileOf<records::TimRecord>(items); };
         r.seat = 7;
         r.baseBoxes = {"8:30", "1700"};
@@ -127,6 +129,19 @@ TEST(SaveTimesheet, FailedWritesReportTheirOutcome) {
         EXPECT_EQ(saved.outcome, timesheet::SaveOutcome::ItemsFailed);
         ASSERT_TRUE(saved.message);
         EXPECT_NE(saved.message->prompt.find("書き込み失敗しました。（61）"), std::string::npos);
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_FALSE(f.server.data.exists("Nendata.tmp"));
+    }
+    {
+        // A work-item write that fails other than by an I/O error is a failed write all the same.
+        SaveFixture f;
+        testsupport::ScriptedBoxes boxes;
+        timesheet::SaveRequest r = f.request();
+        r.openItemFile = []() -> records::RecordFileOf<records::TimRecord> { throw ombrel::Error("no work items"); };
+        const timesheet::SaveResult saved = timesheet::SaveTimesheet(r);
+        EXPECT_EQ(saved.outcome, timesheet::SaveOutcome::ItemsFailed);
+        ASSERT_TRUE(saved.message);
+        EXPECT_NE(saved.message->prompt.find("書き込み失敗しました。（57）"), std::string::npos);
         EXPECT_TRUE(boxes.shown().empty());
         EXPECT_FALSE(f.server.data.exists("Nendata.tmp"));
     }

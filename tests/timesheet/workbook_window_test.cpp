@@ -1,12 +1,18 @@
 // The timesheet window's 保存･印刷 and 読込み on the in-memory office: the questions, the save before
 // the export, the person's workbook in the program folder, the print, every failure message, and the
-// workbook read back with its person and month.
+// workbook read back with its person and month; and duty patterns that cannot be read, at the load,
+// at a person change and in the workbook read.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/core/msgbox.h"
 #include "platform/office/fake.h"
+#include "tests/support/faults.h"
 #include "tests/timesheet/hours_fixture.h"
 #include "tests/timesheet/timesheet_fixture.h"
 #include "timesheet/TimesheetProgram.h"
@@ -205,7 +211,7 @@ TEST_F(Import, AnExportedMonthComesBackAsUnsavedChanges) {
     EXPECT_EQ(s.month.ItemMonth.ItemName[10].get(), "設計");
     EXPECT_EQ(s.month.ItemMonth.ItemCode[10].get(), "52");
     EXPECT_EQ(s.month.ItemMonth.ItemHours[10][21], 750);
-    EXPECT_EQ(s.month.FirstVisibleDay, 0);   // the month shown from its first day
+    EXPECT_EQ(w->State.FirstVisibleDay, 0);   // the month shown from its first day
     EXPECT_EQ(w->MUMO[0].Text(), "夜勤");
     EXPECT_EQ(w->State.Changed, -1);
     EXPECT_EQ(w->State.Ready, 1);
@@ -315,6 +321,89 @@ TEST_F(Import, AMonthSavedElsewhereWhileItIsReadIsTakenAsSaved) {
     EXPECT_EQ(s.month.PersonMonth.EvenArea.PlanStart[3], 845);
     EXPECT_EQ(s.month.PersonMonth.OddArea.PlanStart[0], 800);   // the workbook's days
 }
+
+// Duty patterns that cannot be read are said wherever the window reads them: opening ends the
+// program with nothing written, a person change keeps the person shown with his own patterns, and a
+// workbook read fails as its other failed reads do while the program goes on.
+struct UnreadablePatternsCase {
+    const char* name;
+    std::function<void(class UnreadablePatterns&)> run;
+};
+class UnreadablePatterns : public Import, public ::testing::WithParamInterface<UnreadablePatternsCase> {
+public:
+    // From the time it is made, the reads of duty patterns fail after the first `reads` of them.
+    std::unique_ptr<testsupport::OnEachIo> failPatternReads(int reads) {
+        return std::make_unique<testsupport::OnEachIo>(testsupport::Io::Read, [reads, n = 0](std::size_t bytes) mutable {
+            return bytes == records::KinmuRecord::Length && ++n > reads ? EIO : 0;
+        });
+    }
+    using Import::exists;
+    using Import::lastBox;
+    using Import::open;
+    using Import::read;
+    using Import::workbook;
+    using Workbooks::fake;
+    using Workbooks::program;
+    using Workbooks::s;
+};
+
+TEST_P(UnreadablePatterns, AreSaid) { GetParam().run(*this); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, UnreadablePatterns,
+    ::testing::Values(
+        UnreadablePatternsCase{"AtTheLoad",
+                               [](UnreadablePatterns& t) {
+                                   const auto before = t.server.snapshot("DATA");
+                                   const auto unreadable = t.failPatternReads(0);
+                                   t.ui.answer("データの読み込みに失敗しました。", core::vbOK);
+                                   t.open();
+                                   EXPECT_TRUE(t.ui.ended());
+                                   ASSERT_EQ(t.ui.boxes().size(), 1u);
+                                   EXPECT_EQ(t.lastBox().title, "エラー");
+                                   EXPECT_TRUE(testsupport::SameBytes(before, t.server.snapshot("DATA")));
+                               }},
+        UnreadablePatternsCase{"AtAPersonChange",
+                               [](UnreadablePatterns& t) {
+                                   // Seat 4 works roster type B, whose patterns (records 21 to 40) differ.
+                                   t.settings.RosterType[4] = 2;
+                                   t.server.write(1, t.settings);
+                                   for (int n = 21; n <= 40; ++n) {
+                                       records::KinmuRecord p = timesheet::testing::SamplePattern();
+                                       p.WorkHours = 800;
+                                       t.server.write(n, p);
+                                   }
+                                   FZTIME* w = t.open();
+                                   ASSERT_NE(w, nullptr);
+                                   const timesheet::DutyPatternList patterns = t.s.month.DutyPatterns;
+                                   const std::string name = t.s.month.SeatRecord.Name.get();
+                                   const auto unreadable = t.failPatternReads(5);
+                                   t.ui.answer("設定しましたか？", core::vbYes);
+                                   t.ui.answer("データの読み込みに失敗しました。", core::vbOK);
+                                   t.ui.choose(w->NAMELIST, 1);   // 佐藤, seat 4
+                                   EXPECT_EQ(t.lastBox().title, "エラー");
+                                   EXPECT_EQ(t.s.CurrentSeat, 2);
+                                   EXPECT_EQ(w->NAMELIST.ListIndex(), 0);
+                                   EXPECT_EQ(t.s.month.SeatRecord.Name.get(), name);
+                                   EXPECT_TRUE(t.s.month.DutyPatterns == patterns);
+                                   EXPECT_EQ(w->Caption(), "本社 勤務表・タイムシート");
+                                   EXPECT_EQ(w->State.Ready, 1);
+                               }},
+        UnreadablePatternsCase{"InTheImport",
+                               [](UnreadablePatterns& t) {
+                                   FZTIME* w = t.open();
+                                   ASSERT_NE(w, nullptr);
+                                   const auto unreadable = t.failPatternReads(0);
+                                   t.read(w, t.workbook("山田", CellValue::Number(5)),
+                                          "エクセルデータのインポートを失敗しました。\r\n原因不明");
+                                   EXPECT_EQ(t.lastBox().title, "インポート完了");
+                                   EXPECT_FALSE(t.ui.ended());
+                                   EXPECT_EQ(t.program.Window(), w);
+                                   EXPECT_EQ(w->State.Changed, 0);   // the saved month is back
+                                   EXPECT_EQ(t.fake.Alive(), 0);
+                                   EXPECT_FALSE(t.exists("A_WRK.XLS"));
+                               }}),
+    [](const ::testing::TestParamInfo<UnreadablePatternsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Import, TwoPersonsOfOneNameTakeTheShownOne) {
     server.write(3, Seat(3, "山田 花子"));

@@ -14,6 +14,7 @@
 #include "shared/records/recordfiles.h"
 #include "shared/records/roster.h"
 #include "timesheet/DayHours.h"
+#include "timesheet/MonthLoader.h"
 #include "timesheet/MonthModel.h"
 
 namespace fs = std::filesystem;
@@ -102,7 +103,10 @@ bool MakeTimesheetDemo(const std::string& root, const std::string& program, doub
         month.Area = timesheet::RosterAreaOf(now, startDay);
         month.PersonMonth = records::ReadRecordOf<records::TukiRecord>(records::FileIn(data, records::TukiFile), 1);
         month.CalendarMonth = Calendar(today.month, startDay, now);
-        timesheet::LoadKinmuPatterns(month, settings, 1, kinmu);
+        if (timesheet::ReadDutyPatterns(settings, 1, kinmu, month.DutyPatterns) == timesheet::ReadOutcome::Failed) {
+            std::fprintf(stderr, "ombrel-demo: cannot read the duty patterns of %s\n", kinmu.c_str());
+            return false;
+        }
         records::TukiArea& area = month.CurrentArea();
         if (area.Month != today.month) area = records::TukiArea{};
         area.Month = static_cast<std::int16_t>(today.month);
