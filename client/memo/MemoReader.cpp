@@ -7,7 +7,6 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/text/cp932.h"
-#include "platform/text/strings.h"
 #include "shared/helpers/chars.h"
 #include "shared/helpers/filehelpers.h"
 #include "shared/helpers/memofiles.h"
@@ -37,17 +36,17 @@ std::optional<MemoParties> PartiesOfMemoName(std::string_view fileName) {
 std::string KeptMemoName(std::string_view fileName) {
     const std::optional<helpers::MemoName> name = helpers::ParseMemoFileName(fileName);
     if (!name || name->broadcast()) return std::string(fileName);
-    // Only the fields of the name's fixed form change, the mark (characters 13 and 14) and the
-    // separator before the sender's seat ("AAA_SSS NNN.ext" ends every addressed name); the names
-    // stay as written, whatever they hold.
-    constexpr std::size_t MarkAt = 12, MarkChars = 2, SeparatorFromEnd = 12;
-    const std::string_view mark = name->mark == helpers::MemoMarkUnread   ? helpers::MemoMarkKept
-                                  : name->mark == helpers::MemoMarkSecret ? helpers::MemoMarkKeptSecret
-                                                                          : std::string_view(name->mark);
-    std::u32string kept = text::ToU32(fileName);
-    kept.replace(MarkAt, MarkChars, text::ToU32(mark));
-    kept[kept.size() - SeparatorFromEnd] = U'A';
-    return text::ToUtf8(kept);
+    // Only the bytes of the name's fixed fields change: the mark (bytes 19 to 24, after the date
+    // and the "｜" the parse has read as UTF-8) and the separator before the sender's seat (the name
+    // ends in "AAA_SSS NNN.ext", one byte a character). Every other byte stays as written, so names
+    // whose bytes are no UTF-8 text (a folder filled by hand) are kept whole.
+    constexpr std::size_t MarkAt = 18, MarkBytes = 6, SeparatorFromEnd = 12;
+    const std::string_view mark = fileName.substr(MarkAt, MarkBytes);
+    std::string kept(fileName);
+    if (mark == helpers::MemoMarkUnread) kept.replace(MarkAt, MarkBytes, helpers::MemoMarkKept);
+    else if (mark == helpers::MemoMarkSecret) kept.replace(MarkAt, MarkBytes, helpers::MemoMarkKeptSecret);
+    kept[kept.size() - SeparatorFromEnd] = 'A';
+    return kept;
 }
 
 bool InMemoFolder(std::string_view memoPath, std::string_view memoFolder) {

@@ -26,7 +26,8 @@ struct MemoParties {
 std::optional<MemoParties> PartiesOfMemoName(std::string_view fileName);
 
 // The name an addressee's memo is kept under once read: "A" instead of "_" between the two seats,
-// and the mark "保存" instead of "未読" or "保持" instead of "秘密"; the names in it stay as they are.
+// and the mark "保存" instead of "未読" or "保持" instead of "秘密"; every other byte of the name
+// stays as it is, whatever the names in it hold.
 // The same name for a memo already kept and for a name that is no addressed memo's.
 std::string KeptMemoName(std::string_view fileName);
 

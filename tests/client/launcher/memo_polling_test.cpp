@@ -197,12 +197,15 @@ TEST_F(AlarmPolling, AGivenAlarmMovesToTheWasteFolderADayAfterItsEnd) {
 
 // A given alarm that is still in the schedule folder two years after its start (it runs that long,
 // its end cannot be read, or its move to ごみ箱 failed) is never given again; nor is an alarm whose
-// notified name differs from its own in case only (one file under both names). The file stays.
+// notified name differs from its own in case only (one file under both names). The file stays. A
+// given alarm has no due time at all; one whose end is a day past moves to ごみ箱.
 TEST(AlarmPollingGiven, AFileIsNeverGivenOntoItself) {
     struct Case {
         const char* what;
         std::string name;
         bool trashBlocked = false;
+        bool given = true;   // marked "DEL"
+        bool movesToTrash = false;
     };
     for (const Case& c : std::vector<Case>{
              {"a long entry", AlarmName("005", "2022／05／01 10：00", "2024／12／31 17：00", "15", "分前", "DEL")},
@@ -210,15 +213,29 @@ TEST(AlarmPollingGiven, AFileIsNeverGivenOntoItself) {
               AlarmName("005", "2022／05／01 10：00", "2022／13／45 17：00", "15", "分前", "DEL")},
              {"a failed move to ごみ箱", AlarmName("005", "2022／05／01 10：00", "2022／05／01 11：00", "15", "分前", "DEL"),
               true},
-             {"a mark in small letters", AlarmName("005", "2024／05／13 08：00", "2024／05／13 09：00", "15", "分前", "del")},
+             {.what = "a mark in small letters",
+              .name = AlarmName("005", "2024／05／13 08：00", "2024／05／13 09：00", "15", "分前", "del"),
+              .given = false},
+             {.what = "an end a day past",
+              .name = AlarmName("005", "2024／05／12 07：00", "2024／05／12 08：00", "15", "分前", "DEL"),
+              .movesToTrash = true},
          }) {
         Poll run;
         run.schedule().put(c.name, "x");
         if (c.trashBlocked) run.client().put("ごみ箱", "a file in the way");
-        run.startAlarms();
+        launcher::Form1& f = run.startAlarms();
+        ASSERT_EQ(f.polling.AlarmEntries.size(), 1u) << c.what;
+        if (c.given) {
+            EXPECT_EQ(f.polling.AlarmEntries[0].AlarmTime, std::nullopt) << c.what;
+        }
         run.ui.advance(100);
         run.ui.advance(60000);
         EXPECT_TRUE(run.starts.empty()) << c.what;
+        if (c.movesToTrash) {
+            EXPECT_TRUE(run.schedule().list().empty()) << c.what;
+            EXPECT_EQ(run.client().bytes("ごみ箱/" + c.name), "x") << c.what;
+            continue;
+        }
         EXPECT_EQ(run.schedule().list(), std::vector<std::string>{c.name}) << c.what;
         EXPECT_EQ(run.schedule().bytes(c.name), "x") << c.what;
     }

@@ -396,6 +396,7 @@ TEST(KeptMemoName, MarksAndSeparator) {
     EXPECT_EQ(memoreader::KeptMemoName("06／03 08：30｜秘密｜鈴木_佐藤               012_007 001.ini"),
               "06／03 08：30｜保持｜鈴木_佐藤               012A007 001.ini");
     // Only the mark and the separator change: names holding a mark or an "A" stay as they are.
+    const std::string yamadaShiftJis = "\x8E\x52\x93\x63";   // 山田 in Shift-JIS, no UTF-8 text
     struct Case {
         std::string name, kept;
     };
@@ -408,6 +409,11 @@ TEST(KeptMemoName, MarksAndSeparator) {
               "06／03 08：30｜保存｜田中A_佐藤A" + std::string(19, ' ') + "012A007 001.txt"},
              {"06／03 08：30｜保存｜未読_秘密               012A007 001.txt",
               "06／03 08：30｜保存｜未読_秘密               012A007 001.txt"},
+             // A name field of Shift-JIS bytes (a folder filled by hand) keeps its bytes.
+             {"06／03 08：30｜未読｜鈴木_" + yamadaShiftJis + std::string(21, ' ') + "012_007 001.txt",
+              "06／03 08：30｜保存｜鈴木_" + yamadaShiftJis + std::string(21, ' ') + "012A007 001.txt"},
+             {"06／03 08：30｜秘密｜" + yamadaShiftJis + "_佐藤" + std::string(21, ' ') + "012_007 001.ini",
+              "06／03 08：30｜保持｜" + yamadaShiftJis + "_佐藤" + std::string(21, ' ') + "012A007 001.ini"},
              {"06／03 08：30｜★★｜未読のお知らせ_秘密  .txt", "06／03 08：30｜★★｜未読のお知らせ_秘密  .txt"},
              {"未読メモ.txt", "未読メモ.txt"},
          })

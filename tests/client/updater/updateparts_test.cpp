@@ -2,6 +2,7 @@
 // a part whose program cannot be written, a failed copy, and Set1.ini by its time.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,21 @@ namespace {
 using namespace updater;
 using updatertest::UpdaterTest;
 namespace fs = std::filesystem;
+
+// A started stand-in killed and reaped when the scope ends, however the test ends.
+class ScopedChild {
+public:
+    explicit ScopedChild(pid_t pid) : pid_(pid) {}
+    ~ScopedChild() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    ScopedChild(const ScopedChild&) = delete;
+    ScopedChild& operator=(const ScopedChild&) = delete;
+
+private:
+    pid_t pid_;
+};
 
 TEST_F(UpdaterTest, MissingStampFileUpdatesAndWritesIt) {
     client.put("勤務表.exe", "old timesheet");
@@ -95,17 +111,20 @@ TEST_F(UpdaterTest, RunningBoardIsSkipped) {
     const std::string before = client.bytes("Velkor.exe");
     const std::string record = pc.root().nativePath("board.txt");
     standins::ScopedEnv out("OMBREL_STANDIN_RECORD", record);
-    standins::ScopedEnv sleep("OMBREL_TEST_SLEEP_MS", "1000");
+    // The board runs far longer than any run of the test, however slow the machine; it is ended
+    // when the test ends.
+    standins::ScopedEnv sleep("OMBREL_TEST_SLEEP_MS", "60000");
     const pid_t board = fork();
     if (board == 0) {
         execl(client.nativePath("Velkor.exe").c_str(), "Velkor.exe", "MAIN", nullptr);
         _exit(127);
     }
+    ASSERT_GT(board, 0);
+    const ScopedChild boardRuns(board);
     ASSERT_TRUE(standins::WaitForLine(record, "arg=MAIN"));
     EXPECT_EQ(Run(), Outcome::LauncherStarted);
     EXPECT_EQ(client.bytes("Velkor.exe"), before);
     EXPECT_FALSE(client.exists("更新日付.ini"));
-    waitpid(board, nullptr, 0);
 }
 
 TEST_F(UpdaterTest, TimesheetGroupComesWithItsDataAndPrograms) {
