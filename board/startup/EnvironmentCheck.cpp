@@ -19,7 +19,9 @@ namespace board {
 namespace {
 
 constexpr std::string_view ServerTestPrefix = "mTestServerWrite";
-constexpr std::string_view ServerSettingsFile = "AllData.tmp";
+// The settings record as the server Dir failure names it; the check itself lists the folder of
+// records::AlldataFile.
+constexpr std::string_view ServerSettingsShown = "AllData.tmp";
 constexpr std::string_view ManualCheckLine = "手動で確認して駄目な場合は、アクセス権などを見直して下さい";
 // The runtime package of this build, which brings the runtime libraries of the library table.
 constexpr std::string_view RuntimePackage = "Ombrelランタイム";
@@ -78,8 +80,8 @@ core::MessageBoxRequest EnvironmentCheck(const BoardSession& session) {
 
     const std::string clientPath = session.ClientFolder + "\\" + std::string(client::PathFileLowerCase);
     if (!TestDir(clientPath)) return Failure("クライアントへのＤｉｒ関数が異常になりました", "パス：" + clientPath);
-    const std::string serverSettings = records::FileIn(sf, ServerSettingsFile);
-    if (!TestDir(serverSettings)) return Failure("サーバへのＤｉｒ関数が異常になりました", "パス：" + serverSettings);
+    if (!TestDir(records::FileIn(sf, records::AlldataFile)))
+        return Failure("サーバへのＤｉｒ関数が異常になりました", "パス：" + records::FileIn(sf, ServerSettingsShown));
 
     return {"正常っぽいです", core::vbInformation, "環境問題無し"};
 }
